@@ -1,0 +1,1 @@
+// TODO(pending): delete this file once the folder has a real source file.
