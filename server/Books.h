@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+class Database;
+
+/// Named values as they travel: numbers in decimal, flags as "1" and "0".
+using Fields = std::map<std::string, std::string>;
+
+/// How someone signs in: a provider ("anonymous", "fb", "apple") and the id there.
+struct Identity {
+    std::string provider;
+    std::string externalId;
+    bool operator==(const Identity&) const = default;
+};
+
+struct Score {
+    int level = 0;
+    std::int64_t points = 0;
+    int keys = 0;
+    bool operator==(const Score&) const = default;
+};
+
+enum class InboxKind : int { Gift = 0, Request = 1 };
+
+struct InboxItem {
+    std::string id; ///< Given by the books.
+    InboxKind kind = InboxKind::Gift;
+    std::string from;
+    std::string to;
+    std::string type;
+    std::int64_t value = 0;
+};
+
+enum class ReportKind : int { Feedback = 0, AgeVerification = 1 };
+
+/// Something that a player sent in, kept for people to read.
+struct Report {
+    std::string account;
+    Fields fields;
+};
+
+/// Everything that the service remembers, without the rules that requests obey. Usable from any thread.
+class Books {
+public:
+    explicit Books(const std::filesystem::path& file);
+    ~Books();
+
+    /// Runs the work as one transaction, which an exception undoes. Transactions nest.
+    void transaction(const std::function<void()>& work);
+
+    /// The identity's account, which is opened on first sight. It has no user record yet.
+    std::string openAccount(const Identity& identity);
+    std::optional<std::string> findAccount(const Identity& identity) const;
+    bool hasAccount(const std::string& account) const;
+    /// The accounts that have a user record, oldest first, without the demo friends.
+    std::vector<std::string> players() const;
+    void markAsDemo(const std::string& account);
+    bool isDemo(const std::string& account) const;
+    /// Forgets all that the player had, and how they signed in. The id is never given to anyone else.
+    void erase(const std::string& account);
+
+    std::vector<Identity> identities(const std::string& account) const;
+    void link(const std::string& account, const Identity& identity);
+
+    /// Tokens are kept as digests, so that the file signs nobody in.
+    void addTokens(const std::string& account, const std::string& access, const std::string& refresh);
+    std::optional<std::string> accountOfAccessToken(const std::string& token) const;
+    std::optional<std::string> accountOfRefreshToken(const std::string& token) const;
+    void revokeAccessTokens();
+
+    bool hasUser(const std::string& account) const;
+    Fields fields(const std::string& account) const;
+    /// Writes the given fields and keeps the others. The first one written makes the user record.
+    void setFields(const std::string& account, const Fields& fields);
+    /// A field as a number; 0 when it is absent or no number.
+    std::int64_t number(const std::string& account, const std::string& key) const;
+    /// Adds to a numeric field, which never falls below 0.
+    void add(const std::string& account, const std::string& key, std::int64_t change);
+
+    /// Owned products, with their quantities.
+    std::map<std::string, int> purchases(const std::string& account) const;
+    /// Adds to a quantity; at 0 the product is no longer owned.
+    void addPurchase(const std::string& account, const std::string& product, int change);
+
+    std::vector<Score> scores(const std::string& account, int map) const;
+    /// Keeps the higher points and, independently, the higher key count.
+    void addScore(const std::string& account, int map, const Score& score);
+
+    Fields challenge(const std::string& account, int map) const;
+    void setChallenge(const std::string& account, int map, const Fields& fields);
+
+    /// The items that wait for the account, oldest first.
+    std::vector<InboxItem> inbox(const std::string& account) const;
+    std::string deliver(const InboxItem& item);
+    void removeFromInbox(const std::string& id);
+
+    std::vector<Report> reports(ReportKind kind) const;
+    void addReport(ReportKind kind, const Report& report);
+
+    /// Server-set values that take the place of those in the content folder, for every player.
+    Fields settingOverrides() const;
+    void overrideSettings(const Fields& values);
+
+    /// Packages of the content folder, by id or by type, that are left out of the package list.
+    std::vector<std::string> withheldPackages() const;
+    void withholdPackages(const std::vector<std::string>& idsOrTypes);
+
+    /// The service's own notes, such as the port that it had last time.
+    std::optional<std::string> note(const std::string& key) const;
+    void setNote(const std::string& key, const std::string& value);
+
+private:
+    std::unique_ptr<Database> db;
+};
+
+} // namespace server
