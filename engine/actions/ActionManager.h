@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Steps the running actions, in the order in which they were started, and keeps their nodes alive.
+// Game code reaches it through Node. An action started during a frame first steps in the next.
+class ActionManager {
+public:
+    static ActionManager& getInstance();
+
+    void run(Node& node, ActionPtr action);
+    void stop(const Node& node, const Action* action);
+    void stopAll(const Node& node);
+    Action* findByTag(const Node& node, int tag) const;
+    int count(const Node& node) const;
+
+    void update(float dt);
+    void clear();
+
+private:
+    // One action on one node. Both are null once it has ended.
+    struct Run {
+        Ref<Node> node;
+        ActionPtr action;
+    };
+
+    void end(Run& run);
+
+    // Held by pointer, so that a run stays where it is while its action starts others.
+    std::vector<std::unique_ptr<Run>> runs;
+    std::unordered_map<const Node*, std::vector<Run*>> runsByNode;
+    const Action* stepping = nullptr;
+};
+
+} // namespace engine
