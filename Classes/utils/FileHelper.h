@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// File-system operations that report failure by their result and never throw.
+// Folder paths end with "/". Only isFileExist, getFullPath and getFileContent see packaged files.
+class FileHelper {
+public:
+    // The engine's view: an absolute path, or a name found through the search paths.
+    static bool isFileExist(const std::string& path);
+    static std::string getFullPath(const std::string& name);
+    static std::string getFileContent(const std::string& path);
+    static std::string getWritablePath();
+
+    // These look only at the text of a path.
+    static bool isDirectory(const std::string& path);
+    static std::string getFileName(const std::string& path);
+    static std::string getFileExtension(const std::string& path);
+    // Whether the path, appended to some folder, climbs out of that folder.
+    static bool leavesFolder(const std::string& path);
+
+    static bool isDirectoryExist(const std::string& path);
+    static std::string getCurrentPath();
+    static std::size_t getFileSize(const std::string& path);
+    // The time of the last status change, which is the nearest thing POSIX has to a creation time.
+    static std::int64_t getFileCreated(const std::string& path);
+    static std::int64_t getFileModified(const std::string& path);
+
+    // Unsorted. Each entry is the folder's text followed by the entry's name.
+    static std::vector<std::string> getFiles(const std::string& folder);
+    static std::vector<std::string> getFolders(const std::string& folder);
+
+    // Makes every missing level of an absolute path.
+    static bool createDirectory(const std::string& path);
+    // Deletes what it can of a tree, unlinking links without following them. False only for an empty path
+    // or the root, which are refused.
+    static bool removeDirectory(const std::string& path);
+    static bool remove(const std::string& path);
+    static bool rename(const std::string& from, const std::string& to);
+
+    static bool readData(const std::string& path, std::string& out);
+    static bool saveData(const std::string& path, const std::string& data);
+};
