@@ -1,0 +1,62 @@
+#include "backend/BackendDelegate.h"
+
+namespace vyr {
+
+decltype(BackendDelegate::nsVyrStarting) BackendDelegate::nsVyrStarting;
+decltype(BackendDelegate::nsVyrStarted) BackendDelegate::nsVyrStarted;
+decltype(BackendDelegate::nsIsReady) BackendDelegate::nsIsReady;
+decltype(BackendDelegate::nsVyrReady) BackendDelegate::nsVyrReady;
+decltype(BackendDelegate::nsVyrNoConnection) BackendDelegate::nsVyrNoConnection;
+decltype(BackendDelegate::defaultUserData) BackendDelegate::defaultUserData;
+decltype(BackendDelegate::switchUser) BackendDelegate::switchUser;
+decltype(BackendDelegate::switchUserComplete) BackendDelegate::switchUserComplete;
+decltype(BackendDelegate::deleteUser) BackendDelegate::deleteUser;
+decltype(BackendDelegate::deleteUserComplete) BackendDelegate::deleteUserComplete;
+decltype(BackendDelegate::nsUserChanged) BackendDelegate::nsUserChanged;
+decltype(BackendDelegate::patchUser) BackendDelegate::patchUser;
+decltype(BackendDelegate::patchUserFields) BackendDelegate::patchUserFields;
+decltype(BackendDelegate::patchUserCurrency) BackendDelegate::patchUserCurrency;
+decltype(BackendDelegate::getScore) BackendDelegate::getScore;
+decltype(BackendDelegate::getScores) BackendDelegate::getScores;
+decltype(BackendDelegate::getScoreLastLevel) BackendDelegate::getScoreLastLevel;
+decltype(BackendDelegate::getScoreKeysCount) BackendDelegate::getScoreKeysCount;
+decltype(BackendDelegate::fetchScores) BackendDelegate::fetchScores;
+decltype(BackendDelegate::getHighScore) BackendDelegate::getHighScore;
+decltype(BackendDelegate::fetchHighScore) BackendDelegate::fetchHighScore;
+decltype(BackendDelegate::nsHighScoresUpdated) BackendDelegate::nsHighScoresUpdated;
+decltype(BackendDelegate::startLevel) BackendDelegate::startLevel;
+decltype(BackendDelegate::winLevel) BackendDelegate::winLevel;
+decltype(BackendDelegate::fetchInbox) BackendDelegate::fetchInbox;
+decltype(BackendDelegate::acceptInboxItems) BackendDelegate::acceptInboxItems;
+decltype(BackendDelegate::deleteInboxItems) BackendDelegate::deleteInboxItems;
+decltype(BackendDelegate::getInboxGifts) BackendDelegate::getInboxGifts;
+decltype(BackendDelegate::getInboxGiftsCount) BackendDelegate::getInboxGiftsCount;
+decltype(BackendDelegate::getInboxRequests) BackendDelegate::getInboxRequests;
+decltype(BackendDelegate::getInboxRequestsCount) BackendDelegate::getInboxRequestsCount;
+decltype(BackendDelegate::sendGifts) BackendDelegate::sendGifts;
+decltype(BackendDelegate::sendRequests) BackendDelegate::sendRequests;
+decltype(BackendDelegate::nsInboxUpdated) BackendDelegate::nsInboxUpdated;
+decltype(BackendDelegate::fetchFriends) BackendDelegate::fetchFriends;
+decltype(BackendDelegate::getFriends) BackendDelegate::getFriends;
+decltype(BackendDelegate::getFriend) BackendDelegate::getFriend;
+decltype(BackendDelegate::nsFriedsUpdated) BackendDelegate::nsFriedsUpdated;
+decltype(BackendDelegate::getProducts) BackendDelegate::getProducts;
+decltype(BackendDelegate::getProduct) BackendDelegate::getProduct;
+decltype(BackendDelegate::getPurchases) BackendDelegate::getPurchases;
+decltype(BackendDelegate::getPurchase) BackendDelegate::getPurchase;
+decltype(BackendDelegate::nsProductsUpdated) BackendDelegate::nsProductsUpdated;
+decltype(BackendDelegate::nsPurchasesUpdated) BackendDelegate::nsPurchasesUpdated;
+decltype(BackendDelegate::makePurchase) BackendDelegate::makePurchase;
+decltype(BackendDelegate::consumePurchase) BackendDelegate::consumePurchase;
+decltype(BackendDelegate::purchaseValidate) BackendDelegate::purchaseValidate;
+decltype(BackendDelegate::purchaseProcessing) BackendDelegate::purchaseProcessing;
+decltype(BackendDelegate::purchaseProcess) BackendDelegate::purchaseProcess;
+decltype(BackendDelegate::purchaseCompleted) BackendDelegate::purchaseCompleted;
+decltype(BackendDelegate::getPackages) BackendDelegate::getPackages;
+decltype(BackendDelegate::getChallenge) BackendDelegate::getChallenge;
+decltype(BackendDelegate::setChallenge) BackendDelegate::setChallenge;
+decltype(BackendDelegate::sendFeedback) BackendDelegate::sendFeedback;
+decltype(BackendDelegate::sendAgeRange) BackendDelegate::sendAgeRange;
+decltype(BackendDelegate::nsSystemReward) BackendDelegate::nsSystemReward;
+
+} // namespace vyr

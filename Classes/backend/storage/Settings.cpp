@@ -1,0 +1,30 @@
+#include "backend/storage/Settings.h"
+
+#include "backend/storage/Storage.h"
+#include "utils/Codec.h"
+
+namespace vyr {
+
+void Settings::save_Internal() {
+    if (!mDirty || mFileName.empty()) {
+        return;
+    }
+    std::string text;
+    Codec::convert(mValues, text);
+    mDirty = !Storage::getInstance()->saveData(mFileName, text);
+}
+
+void Settings::load_Internal() {
+    std::string text;
+    if (Storage::getInstance()->readData(mFileName, text)) {
+        Codec::convert(text, mValues);
+    }
+}
+
+void Settings::reset(std::string fileName) {
+    mFileName = std::move(fileName);
+    mValues.clear();
+    mDirty = true;
+}
+
+} // namespace vyr

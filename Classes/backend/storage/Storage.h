@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace vyr {
+
+// The backend client's files, by name. Each is sealed with a digest and scrambled, and its previous version
+// stays behind as a ".bak" copy until the new one is whole. Any thread may call, one per file at a time.
+class Storage {
+public:
+    static Storage* getInstance();
+
+    const std::string& getRootPath() const { return mRootPath; }
+
+    // Leaves the text alone when neither the file nor its copy is sound. Damaged files are deleted.
+    bool readData(const std::string& name, std::string& text) const;
+    // An empty text deletes the file.
+    bool saveData(const std::string& name, const std::string& text) const;
+    // Deletes the file and its copy, and tells whether there was a copy.
+    bool remove(const std::string& name) const;
+
+private:
+    Storage();
+
+    std::string mRootPath;
+};
+
+} // namespace vyr

@@ -1,0 +1,130 @@
+#include "backend/storage/UserManager.h"
+
+#include "backend/Text.h"
+#include "backend/storage/Storage.h"
+#include "utils/SystemUtils.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+namespace vyr {
+namespace {
+
+constexpr const char* kFileName = "users.bin";
+
+template <class Value, class Getter>
+User* findUser(std::list<User>& users, const Value& value, Getter getter) {
+    const auto found = std::ranges::find(users, value, getter);
+    return found == users.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+UserManager* UserManager::getInstance() {
+    static UserManager instance;
+    return &instance;
+}
+
+UserManager::UserManager() {
+    load();
+}
+
+std::string UserManager::getUID() {
+    return fmt::format("{0:x}", SystemUtils::getId());
+}
+
+User* UserManager::getCurrentUser() {
+    if (!mCurrentUser) {
+        mCurrentUser = findUser(mUsers, true, &User::isActive);
+    }
+    return mCurrentUser ? mCurrentUser : switchUser(createUser()->getUserId());
+}
+
+User* UserManager::createUser() {
+    User& user = mUsers.emplace_back();
+    user.mUserId = getUID();
+    user.mNew = true;
+    save();
+    return &user;
+}
+
+User* UserManager::switchUser(const std::string& userId) {
+    User* chosen = getUser(userId);
+    if (!chosen) {
+        return nullptr;
+    }
+    mCurrentUser = chosen;
+    for (User& user : mUsers) {
+        user.mActive = &user == chosen;
+    }
+    save();
+    return chosen;
+}
+
+User* UserManager::getUser(const std::string& userId) {
+    return findUser(mUsers, userId, &User::getUserId);
+}
+
+User* UserManager::getUserByCorvexId(const std::string& corvexId) {
+    return findUser(mUsers, corvexId, &User::getCorvexId);
+}
+
+bool UserManager::linkCorvexId(User* user, const std::string& id) {
+    return isSafeAccountId(id) && link(user->mCorvexId, id);
+}
+
+bool UserManager::linkAppleId(User* user, const std::string& id) {
+    return isSafeExternalId(id) && link(user->mAppleId, id);
+}
+
+bool UserManager::linkFacebookId(User* user, const std::string& id) {
+    return isSafeExternalId(id) && link(user->mFacebookId, id);
+}
+
+bool UserManager::link(std::string& field, const std::string& id) {
+    field = id;
+    return save();
+}
+
+void UserManager::load() {
+    std::string text;
+    if (!mUsers.empty() || !Storage::getInstance()->readData(kFileName, text)) {
+        return;
+    }
+    for (const std::string& record : splitAny(text, "{}")) {
+        if (User user = parseUser(record); !user.mUserId.empty()) {
+            mUsers.push_back(std::move(user));
+        }
+    }
+}
+
+User UserManager::parseUser(const std::string& record) {
+    std::map<std::string, std::string> fields;
+    for (const std::string& field : splitAny(record, "|")) {
+        if (const size_t colon = field.find(':'); colon != std::string::npos) {
+            const std::string rest = field.substr(colon + 1);
+            fields[field.substr(0, colon)] = rest.substr(0, rest.find(':'));
+        }
+    }
+    User user;
+    user.mUserId = fields["uid"];
+    user.mCorvexId = fields["pid"];
+    user.mNetworkId = fields["nid"];
+    user.mFacebookId = fields["fid"];
+    user.mAppleId = fields["aid"];
+    user.mActive = fields["active"] == "1";
+    return user;
+}
+
+bool UserManager::save() const {
+    std::string text;
+    for (const User& user : mUsers) {
+        text += fmt::format("{{uid:{}|pid:{}|nid:{}|fid:{}|aid:{}|active:{:d}}}", user.mUserId,
+                            user.mCorvexId, user.mNetworkId, user.mFacebookId, user.mAppleId, user.mActive);
+    }
+    return text.empty() || Storage::getInstance()->saveData(kFileName, text);
+}
+
+} // namespace vyr
