@@ -22,8 +22,9 @@ bool isSecureAddress(std::string_view value) {
 constexpr Rule kAnyText{"a text", [](std::string_view) { return true; }};
 constexpr Rule kTenBytes{"a text of 10 bytes", [](std::string_view value) { return value.size() == 10; }};
 constexpr Rule kPage{"an https:// address", isSecureAddress};
-constexpr Rule kService{"an https:// address without a final \"/\"",
-                        [](std::string_view value) { return isSecureAddress(value) && !value.ends_with('/'); }};
+constexpr Rule kService{"an https:// address without a final \"/\"", [](std::string_view value) {
+                            return isSecureAddress(value) && !value.ends_with('/');
+                        }};
 
 struct Setting {
     std::string_view name;

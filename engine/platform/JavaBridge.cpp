@@ -55,8 +55,9 @@ JavaValue JavaBridge::invoke(std::string_view className, std::string_view method
         }
         return result;
     } catch (const std::exception& failure) {
-        platformLog(LogPriority::Error, "java",
-                    fmt::format("{}.{}{} failed: {}", call.className, method, call.signature(), failure.what()));
+        platformLog(
+            LogPriority::Error, "java",
+            fmt::format("{}.{}{} failed: {}", call.className, method, call.signature(), failure.what()));
         return call.emptyResult;
     }
 }

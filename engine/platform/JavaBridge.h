@@ -16,7 +16,8 @@ struct JavaBytes {
 };
 
 // What crosses the bridge: void, boolean, int, float, String, byte[] or String[].
-using JavaValue = std::variant<std::monostate, bool, int, float, std::string, JavaBytes, std::vector<std::string>>;
+using JavaValue =
+    std::variant<std::monostate, bool, int, float, std::string, JavaBytes, std::vector<std::string>>;
 
 // One call of a static Java method.
 struct JavaCall {
@@ -75,8 +76,8 @@ private:
         }
     }
 
-    static JavaValue invoke(std::string_view className, std::string_view method, std::vector<JavaValue> arguments,
-                            JavaValue emptyResult);
+    static JavaValue invoke(std::string_view className, std::string_view method,
+                            std::vector<JavaValue> arguments, JavaValue emptyResult);
 };
 
 } // namespace engine

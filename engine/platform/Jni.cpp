@@ -54,7 +54,8 @@ std::string toUtf8(const std::vector<jchar>& units) {
             character = kFirstSupplementary + ((character & kSurrogateMask) << kSurrogateBits | low);
         }
         char bytes[6];
-        text.append(bytes, g_unichar_to_utf8(g_unichar_validate(character) ? character : kReplacementCharacter, bytes));
+        text.append(bytes, g_unichar_to_utf8(
+                               g_unichar_validate(character) ? character : kReplacementCharacter, bytes));
     }
     return text;
 }

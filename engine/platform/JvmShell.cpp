@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-// Frees the local references made while it lives. A native thread never returns to Java, so nothing else would.
+// Frees the local references made while it lives. A native thread never returns to Java, so nothing else
+// would.
 class LocalFrame {
 public:
     explicit LocalFrame(JNIEnv* env) : env(env) {
@@ -57,8 +58,12 @@ struct ToJava {
     jvalue operator()(bool value) const { return {.z = value}; }
     jvalue operator()(int value) const { return {.i = value}; }
     jvalue operator()(float value) const { return {.f = value}; }
-    jvalue operator()(const std::string& text) const { return {.l = checked(env, jni::newString(env, text))}; }
-    jvalue operator()(const JavaBytes& bytes) const { return {.l = checked(env, jni::newByteArray(env, bytes.data))}; }
+    jvalue operator()(const std::string& text) const {
+        return {.l = checked(env, jni::newString(env, text))};
+    }
+    jvalue operator()(const JavaBytes& bytes) const {
+        return {.l = checked(env, jni::newByteArray(env, bytes.data))};
+    }
 
     jvalue operator()(const std::vector<std::string>& texts) const {
         const auto count = static_cast<jsize>(texts.size());
@@ -88,10 +93,16 @@ struct CallReturning {
     JavaValue operator()(bool) const {
         return checked(env, env->CallStaticBooleanMethodA(owner, method, arguments)) != JNI_FALSE;
     }
-    JavaValue operator()(int) const { return checked(env, env->CallStaticIntMethodA(owner, method, arguments)); }
-    JavaValue operator()(float) const { return checked(env, env->CallStaticFloatMethodA(owner, method, arguments)); }
+    JavaValue operator()(int) const {
+        return checked(env, env->CallStaticIntMethodA(owner, method, arguments));
+    }
+    JavaValue operator()(float) const {
+        return checked(env, env->CallStaticFloatMethodA(owner, method, arguments));
+    }
     JavaValue operator()(const std::string&) const { return jni::toText(env, object<jstring>()); }
-    JavaValue operator()(const JavaBytes&) const { return JavaBytes{jni::toBytes(env, object<jbyteArray>())}; }
+    JavaValue operator()(const JavaBytes&) const {
+        return JavaBytes{jni::toBytes(env, object<jbyteArray>())};
+    }
 
     JavaValue operator()(const std::vector<std::string>&) const {
         auto* array = object<jobjectArray>();
@@ -128,7 +139,8 @@ JavaValue JvmShell::invoke(const JavaCall& call) {
     }
     const LocalFrame frame{env};
     jclass owner = findClass(env, call.className);
-    jmethodID method = checked(env, env->GetStaticMethodID(owner, call.method.c_str(), call.signature().c_str()));
+    jmethodID method =
+        checked(env, env->GetStaticMethodID(owner, call.method.c_str(), call.signature().c_str()));
     std::vector<jvalue> arguments;
     for (const JavaValue& argument : call.arguments) {
         arguments.push_back(std::visit(ToJava{env}, argument));
@@ -144,10 +156,10 @@ jclass JvmShell::findClass(JNIEnv* env, const std::string& name) {
     std::string dotted = name;
     std::ranges::replace(dotted, '/', '.');
     jclass classClass = checked(env, env->FindClass("java/lang/Class"));
-    jmethodID forName = env->GetStaticMethodID(classClass, "forName",
-                                               "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
-    jobject found =
-        checked(env, env->CallStaticObjectMethod(classClass, forName, ToJava{env}(dotted).l, JNI_TRUE, classLoader));
+    jmethodID forName = env->GetStaticMethodID(
+        classClass, "forName", "(Ljava/lang/String;ZLjava/lang/ClassLoader;)Ljava/lang/Class;");
+    jobject found = checked(
+        env, env->CallStaticObjectMethod(classClass, forName, ToJava{env}(dotted).l, JNI_TRUE, classLoader));
 
     const auto known = classes.lock();
     jclass& kept = (*known)[name];
