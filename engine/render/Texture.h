@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Blend.h"
+#include "engine/render/GlObject.h"
+#include "engine/render/Image.h"
+
+#include <functional>
+
+namespace engine {
+
+// A picture that can be drawn. Its pixels go to GL when it is first drawn, and again after a lost context.
+// Texture coordinates run from (0, 0) at its top left to (1, 1) at its bottom right.
+class Texture : public Object {
+public:
+    using Painter = std::function<Image()>;
+
+    // `repaint` brings the pixels back after a lost context; without one, the texture keeps a copy of them.
+    static Ref<Texture> fromImage(Image image, Painter repaint = {});
+    // `paint` is not called before the pixels are needed.
+    static Ref<Texture> fromPainter(int pixelWidth, int pixelHeight, Painter paint);
+    // Transparent, to be drawn into; see RenderTarget.
+    static Ref<Texture> blank(int pixelWidth, int pixelHeight);
+
+    // The longest side that GL accepts, in pixels.
+    static int getMaxSize();
+
+    int getPixelWidth() const { return width; }
+    int getPixelHeight() const { return height; }
+    Size getPixelSize() const { return {width, height}; }
+    // In points: the pixel size divided by the content scale.
+    Size getContentSize() const;
+
+    // An opaque picture, such as a JPEG, counts as not premultiplied, so that a mask can give it an alpha.
+    bool isOpaque() const { return opaque; }
+    bool hasPremultipliedAlpha() const { return !opaque; }
+    BlendFunc getDefaultBlendFunc() const { return opaque ? blend::kStraight : blend::kPremultiplied; }
+
+    // Whether the picture repeats beyond its edges. Off at first.
+    void setRepeating(bool value);
+    bool isRepeating() const { return repeating; }
+    // Whether pixels are interpolated. On at first.
+    void setSmooth(bool value);
+
+    // The part, in texture coordinates, outside which every pixel is transparent.
+    Rect getPaintedArea();
+    // The GL name, with the pixels and the settings in place. May change the bound texture.
+    unsigned prepare();
+
+private:
+    Texture(int width, int height, Painter paint);
+
+    static Ref<Texture> adopt(Texture* texture);
+    void upload();
+
+    int width;
+    int height;
+    Painter paint;
+    std::optional<Image> waitingPixels;
+    GlObject object;
+    Rect paintedArea{0, 0, 1, 1};
+    bool opaque = false;
+    bool repeating = false;
+    bool smooth = true;
+    bool settingsAreStale = true;
+};
+
+} // namespace engine
