@@ -16,6 +16,15 @@ class Database;
 /// Named values as they travel: numbers in decimal, flags as "1" and "0".
 using Fields = std::map<std::string, std::string>;
 
+/// The user fields that the service itself changes.
+namespace field {
+inline constexpr char kAccount[] = "uid";
+inline constexpr char kCoins[] = "ingameCoins";
+inline constexpr char kCrystals[] = "ingameMoney";
+inline constexpr char kMaxLives[] = "totalLives";
+inline constexpr char kRemovalTime[] = "scheduledRemoval";
+} // namespace field
+
 /// How someone signs in: a provider ("anonymous", "fb", "apple") and the id there.
 struct Identity {
     std::string provider;
@@ -61,12 +70,17 @@ public:
     /// The identity's account, which is opened on first sight. It has no user record yet.
     std::string openAccount(const Identity& identity);
     std::optional<std::string> findAccount(const Identity& identity) const;
-    bool hasAccount(const std::string& account) const;
+    /// Opens an account under an id that a client brings from books that no longer exist.
+    void restoreAccount(const std::string& account);
     /// The accounts that have a user record, oldest first, without the demo friends.
     std::vector<std::string> players() const;
     void markAsDemo(const std::string& account);
     bool isDemo(const std::string& account) const;
-    /// Forgets all that the player had, and how they signed in. The id is never given to anyone else.
+    /// True the first time that it is asked of an account.
+    bool claimWelcome(const std::string& account);
+    /// The accounts whose scheduled removal time has come.
+    std::vector<std::string> dueForRemoval(std::int64_t now) const;
+    /// Forgets all that the player had, and how they signed in.
     void erase(const std::string& account);
 
     std::vector<Identity> identities(const std::string& account) const;
@@ -111,9 +125,9 @@ public:
     Fields settingOverrides() const;
     void overrideSettings(const Fields& values);
 
-    /// Packages of the content folder, by id or by type, that are left out of the package list.
+    /// Packages of the content folder, by id, name or type, that are left out of the package list.
     std::vector<std::string> withheldPackages() const;
-    void withholdPackages(const std::vector<std::string>& idsOrTypes);
+    void withholdPackages(const std::vector<std::string>& labels);
 
     /// The service's own notes, such as the port that it had last time.
     std::optional<std::string> note(const std::string& key) const;

@@ -1,0 +1,75 @@
+#include "server/Certificate.h"
+
+#include <fcntl.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <functional>
+#include <memory>
+
+namespace server {
+
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+void require(bool succeeded) {
+    if (!succeeded) {
+        throw std::runtime_error("cannot make the server's certificate");
+    }
+}
+
+void addExtension(X509* certificate, int kind, const char* value) {
+    const Owned<X509_EXTENSION> extension{X509V3_EXT_conf_nid(nullptr, nullptr, kind, value),
+                                          X509_EXTENSION_free};
+    require(extension && X509_add_ext(certificate, extension.get(), -1));
+}
+
+Owned<X509> selfSigned(EVP_PKEY* key) {
+    Owned<X509> owned{X509_new(), X509_free};
+    X509* certificate = owned.get();
+    require(certificate && X509_set_version(certificate, X509_VERSION_3));
+    require(ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1));
+    // Valid whatever the machine's date, since nothing would renew it.
+    require(ASN1_TIME_set_string_X509(X509_getm_notBefore(certificate), "20000101000000Z"));
+    require(ASN1_TIME_set_string_X509(X509_getm_notAfter(certificate), "99991231235959Z"));
+
+    X509_NAME* name = X509_get_subject_name(certificate);
+    const unsigned char commonName[] = "Tezmo local backend";
+    require(X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, commonName, -1, -1, 0));
+    require(X509_set_issuer_name(certificate, name) && X509_set_pubkey(certificate, key));
+    addExtension(certificate, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
+    require(X509_sign(certificate, key, EVP_sha256()));
+    return owned;
+}
+
+/// The file is for its owner's eyes only, and appears whole or not at all.
+void writePem(const std::filesystem::path& file, const std::function<int(BIO*)>& write) {
+    const std::string draft = file.string() + ".new";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    require(descriptor >= 0);
+    const Owned<BIO> stream{BIO_new_fd(descriptor, BIO_CLOSE), BIO_vfree};
+    require(stream && write(stream.get()));
+    std::filesystem::rename(draft, file);
+}
+
+} // namespace
+
+Certificate Certificate::in(const std::filesystem::path& folder) {
+    const Certificate files{folder / "certificate.pem", folder / "key.pem"};
+    if (exists(files.certificateFile) && exists(files.keyFile)) {
+        return files;
+    }
+    // An elliptic-curve key takes under a millisecond to make; an RSA key would hold up the first launch.
+    const Owned<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};
+    require(key != nullptr);
+    const Owned<X509> certificate = selfSigned(key.get());
+    writePem(files.keyFile, [&](BIO* out) {
+        return PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
+    writePem(files.certificateFile, [&](BIO* out) { return PEM_write_bio_X509(out, certificate.get()); });
+    return files;
+}
+
+} // namespace server

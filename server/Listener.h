@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace httplib {
+class SSLServer;
+}
+
+namespace server {
+
+class Service;
+struct Certificate;
+
+inline constexpr char kLoopback[] = "127.0.0.1";
+
+/// Serves the REST service and the content folder's downloads over HTTPS, for as long as it lives.
+class Listener {
+public:
+    Listener(int port, const Certificate& certificate, const Service& service,
+             const std::filesystem::path& contentFolder);
+    ~Listener();
+
+private:
+    std::unique_ptr<httplib::SSLServer> http;
+    std::thread thread;
+};
+
+} // namespace server

@@ -1,0 +1,105 @@
+#include "server/endpoints/Endpoints.h"
+
+namespace server {
+
+namespace {
+
+constexpr char kMoreLivesProduct[] = "additional_4_lives";
+constexpr char kMoreLives[] = "9";
+
+/// The game's own currencies. Any other is real money, which the platform's store has already taken.
+struct Purse {
+    const char* currency;
+    const char* field;
+    const char* failReason;
+};
+constexpr Purse kPurses[] = {
+    {"coins", field::kCoins, "insufficient_coins"},
+    {"crystals", field::kCrystals, "insufficient_crystals"},
+};
+
+/// A declined order is an answer, not a refusal: the client must not send it again.
+Reply declined(const char* reason) {
+    return {envelope("purchase_status", {{"status", "failed"}, {"failReason", reason}})};
+}
+
+/// Lives, unlimited-lives time and the unlocked locations are left out: the client counts those itself.
+void grant(const Call& call, const Offer& offer, bool inLevel) {
+    if (offer.type == "package") {
+        call.books.add(call.account, field::kCoins, offer.coins);
+        call.books.add(call.account, field::kCrystals, offer.crystals);
+    }
+    // The client uses such a booster up the moment it is bought, and tells nobody.
+    const bool spentAtOnce = inLevel && offer.isSingleUse();
+    if ((offer.type == "orb" || offer.type == "consumable") && !spentAtOnce) {
+        call.books.addPurchase(call.account, offer.product, 1);
+    }
+    if (offer.product == kMoreLivesProduct) {
+        call.books.setFields(call.account, {{field::kMaxLives, kMoreLives}});
+    }
+}
+
+void spendIfSingleUse(const Call& call, const std::string& product) {
+    const auto offer = call.content.catalogue.find(product);
+    if (offer && offer->isSingleUse()) {
+        call.books.addPurchase(call.account, product, -1);
+    }
+}
+
+} // namespace
+
+void spendSingleUseBoosters(const Call& call) {
+    for (const auto& [product, quantity] : call.books.purchases(call.account)) {
+        spendIfSingleUse(call, product);
+    }
+}
+
+Reply getProducts(const Call& call) {
+    return {call.content.catalogue.describe(call.books.purchases(call.account))};
+}
+
+Reply useProducts(const Call& call) {
+    for (const Json& product : parseList(call.request.body)) {
+        spendIfSingleUse(call, product);
+    }
+    return success();
+}
+
+/// Like the client, this sells one of each item whatever its "quantity".
+Reply purchase(const Call& call) {
+    const Catalogue& catalogue = call.content.catalogue;
+    const Json order = parseJson(call.request.body);
+    const bool inLevel = order.at("inLevel");
+
+    std::vector<Offer> goods;
+    std::map<std::string, std::int64_t> bill;
+    for (const Json& item : order.at("items")) {
+        const auto offer = catalogue.find(item.at("productId"), item.at("discountId"));
+        if (!offer) {
+            return declined("unknown_product");
+        }
+        const Price price = offer->priceIn(item.at("currency"));
+        bill[price.currency] += price.amount;
+        goods.push_back(*offer);
+        for (const std::string& product : offer->additional) {
+            if (const auto extra = catalogue.find(product)) {
+                goods.push_back(*extra);
+            }
+        }
+    }
+
+    for (const Purse& purse : kPurses) {
+        if (bill[purse.currency] > 0 && call.books.number(call.account, purse.field) < bill[purse.currency]) {
+            return declined(purse.failReason);
+        }
+    }
+    for (const Purse& purse : kPurses) {
+        call.books.add(call.account, purse.field, -bill[purse.currency]);
+    }
+    for (const Offer& offer : goods) {
+        grant(call, offer, inLevel);
+    }
+    return {envelope("purchase_status", {{"status", "completed"}})};
+}
+
+} // namespace server
