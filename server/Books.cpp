@@ -104,8 +104,8 @@ void Books::restoreAccount(const std::string& account) {
 }
 
 std::vector<std::string> Books::players() const {
-    return firstColumn(
-        db->run("SELECT id FROM accounts WHERE NOT demo AND id IN (SELECT account FROM fields) ORDER BY rowid"));
+    return firstColumn(db->run(
+        "SELECT id FROM accounts WHERE NOT demo AND id IN (SELECT account FROM fields) ORDER BY rowid"));
 }
 
 void Books::markAsDemo(const std::string& account) {
@@ -122,8 +122,9 @@ bool Books::claimWelcome(const std::string& account) {
 }
 
 std::vector<std::string> Books::dueForRemoval(std::int64_t now) const {
-    return firstColumn(db->run("SELECT account FROM fields WHERE key = ? AND CAST(value AS INTEGER) BETWEEN 1 AND ?",
-                               {field::kRemovalTime, now}));
+    return firstColumn(
+        db->run("SELECT account FROM fields WHERE key = ? AND CAST(value AS INTEGER) BETWEEN 1 AND ?",
+                {field::kRemovalTime, now}));
 }
 
 void Books::erase(const std::string& account) {
@@ -181,7 +182,8 @@ void Books::setFields(const std::string& account, const Fields& fields) {
 }
 
 std::int64_t Books::number(const std::string& account, const std::string& key) const {
-    const auto text = firstValue(db->run("SELECT value FROM fields WHERE account = ? AND key = ?", {account, key}));
+    const auto text =
+        firstValue(db->run("SELECT value FROM fields WHERE account = ? AND key = ?", {account, key}));
     return toInteger(text.value_or("")).value_or(0);
 }
 
@@ -203,7 +205,8 @@ std::map<std::string, int> Books::purchases(const std::string& account) const {
 
 void Books::addPurchase(const std::string& account, const std::string& product, int change) {
     transaction([&] {
-        db->run("INSERT INTO purchases VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET quantity = min(quantity + ?3, ?4)",
+        db->run("INSERT INTO purchases VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET quantity = min(quantity "
+                "+ ?3, ?4)",
                 {account, product, change, kMaxQuantity});
         db->run("DELETE FROM purchases WHERE account = ? AND quantity <= 0", {account});
     });
@@ -211,8 +214,9 @@ void Books::addPurchase(const std::string& account, const std::string& product, 
 
 std::vector<Score> Books::scores(const std::string& account, int map) const {
     std::vector<Score> found;
-    for (const auto& row : db->run(
-             "SELECT level, points, keys FROM scores WHERE account = ? AND map = ? ORDER BY level", {account, map})) {
+    for (const auto& row :
+         db->run("SELECT level, points, keys FROM scores WHERE account = ? AND map = ? ORDER BY level",
+                 {account, map})) {
         found.push_back({std::stoi(row[0]), std::stoll(row[1]), std::stoi(row[2])});
     }
     return found;
@@ -225,7 +229,8 @@ void Books::addScore(const std::string& account, int map, const Score& score) {
 }
 
 Fields Books::challenge(const std::string& account, int map) const {
-    return toFields(db->run("SELECT key, value FROM challenges WHERE account = ? AND map = ?", {account, map}));
+    return toFields(
+        db->run("SELECT key, value FROM challenges WHERE account = ? AND map = ?", {account, map}));
 }
 
 void Books::setChallenge(const std::string& account, int map, const Fields& fields) {
@@ -238,8 +243,8 @@ void Books::setChallenge(const std::string& account, int map, const Fields& fiel
 
 std::vector<InboxItem> Books::inbox(const std::string& account) const {
     std::vector<InboxItem> items;
-    for (const auto& row :
-         db->run("SELECT id, kind, sender, type, value FROM inbox WHERE account = ? ORDER BY id", {account})) {
+    for (const auto& row : db->run(
+             "SELECT id, kind, sender, type, value FROM inbox WHERE account = ? ORDER BY id", {account})) {
         items.push_back({row[0], InboxKind{std::stoi(row[1])}, row[2], account, row[3], std::stoll(row[4])});
     }
     return items;
@@ -256,8 +261,8 @@ void Books::removeFromInbox(const std::string& id) {
 
 std::vector<Report> Books::reports(ReportKind kind) const {
     std::vector<Report> found;
-    for (const auto& row :
-         db->run("SELECT account, fields FROM reports WHERE kind = ? ORDER BY rowid", {static_cast<int>(kind)})) {
+    for (const auto& row : db->run("SELECT account, fields FROM reports WHERE kind = ? ORDER BY rowid",
+                                   {static_cast<int>(kind)})) {
         found.push_back({row[0], nlohmann::json::parse(row[1]).get<Fields>()});
     }
     return found;

@@ -37,9 +37,11 @@ std::vector<Package> readPackages(const Json& index) {
 std::vector<DemoFriend> readFriends(const Json& file) {
     std::vector<DemoFriend> friends;
     for (const Json& entry : file.at("friends")) {
-        DemoFriend person{{"fb", entry.at("id")}, entry.at("name"), entry.at("lastLevel"), entry.at("typicalScore")};
+        DemoFriend person{
+            {"fb", entry.at("id")}, entry.at("name"), entry.at("lastLevel"), entry.at("typicalScore")};
         for (const Json& gift : entry.value("gifts", Json::array())) {
-            person.welcome.push_back({.kind = InboxKind::Gift, .type = gift.at("type"), .value = gift.at("value")});
+            person.welcome.push_back(
+                {.kind = InboxKind::Gift, .type = gift.at("type"), .value = gift.at("value")});
         }
         for (const Json& type : entry.value("requests", Json::array())) {
             person.welcome.push_back({.kind = InboxKind::Request, .type = type});

@@ -59,22 +59,23 @@ void explainFailures(httplib::Server& http) {
         }
     };
     http.set_error_handler(addBody);
-    http.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
-                                  const std::exception_ptr& thrown) {
-        try {
-            std::rethrow_exception(thrown);
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "server: {} {} failed: {}\n", request.method, request.path, error.what());
-        }
-        send(Refusal{Status::InternalError, "internal_error"}.reply(), response);
-    });
+    http.set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, const std::exception_ptr& thrown) {
+            try {
+                std::rethrow_exception(thrown);
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "server: {} {} failed: {}\n", request.method, request.path, error.what());
+            }
+            send(Refusal{Status::InternalError, "internal_error"}.reply(), response);
+        });
 }
 
 } // namespace
 
 Listener::Listener(int port, const Certificate& certificate, const Service& service,
                    const std::filesystem::path& contentFolder)
-    : http(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(), certificate.keyFile.c_str())) {
+    : http(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
+                                                certificate.keyFile.c_str())) {
     http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     http->set_socket_options(Port::share);
     http->set_tcp_nodelay(true);

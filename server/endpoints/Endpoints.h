@@ -18,7 +18,9 @@ struct Call {
     /// The values of the route's placeholders, by name.
     Fields path;
 
-    int pathNumber(const std::string& name) const { return static_cast<int>(parseNumber(path.at(name), kMax16)); }
+    int pathNumber(const std::string& name) const {
+        return static_cast<int>(parseNumber(path.at(name), kMax16));
+    }
 };
 
 /// The text after "<scheme> " in the request's authorization; refuses any other scheme.

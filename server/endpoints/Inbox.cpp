@@ -13,10 +13,9 @@ Reply list(const Call& call, InboxKind kind, const char* name) {
     Json items = Json::array();
     for (const InboxItem& item : call.books.inbox(call.account)) {
         if (item.kind == kind) {
-            items.push_back(envelope(name, {{"id", item.id},
-                                            {"fromUserId", item.from},
-                                            {"type", item.type},
-                                            {"value", item.value}}));
+            items.push_back(envelope(
+                name,
+                {{"id", item.id}, {"fromUserId", item.from}, {"type", item.type}, {"value", item.value}}));
         }
     }
     return {envelope(name, items)};
@@ -57,8 +56,11 @@ std::vector<InboxItem> take(const Call& call, InboxKind kind) {
 
 void fulfil(Books& books, const InboxItem& request) {
     if (books.hasUser(request.from)) {
-        books.deliver(
-            {.kind = InboxKind::Gift, .from = request.to, .to = request.from, .type = request.type, .value = 1});
+        books.deliver({.kind = InboxKind::Gift,
+                       .from = request.to,
+                       .to = request.from,
+                       .type = request.type,
+                       .value = 1});
     }
 }
 

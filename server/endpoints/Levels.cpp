@@ -88,7 +88,8 @@ Reply getHighScores(const Call& call) {
     }
     Json list = Json::array();
     for (const auto& [level, entries] : levels) {
-        list.push_back(envelope("highscore", {{"level", level}, {"scores", ranking(entries, count, call.account)}}));
+        list.push_back(
+            envelope("highscore", {{"level", level}, {"scores", ranking(entries, count, call.account)}}));
     }
     return {envelope("highscore", list)};
 }

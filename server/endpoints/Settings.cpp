@@ -40,12 +40,13 @@ Reply getUpdates(const Call& call) {
             return label == package.id || label == package.name || label == package.type;
         };
         if (std::ranges::none_of(withheld, namesPackage)) {
-            list.push_back(envelope("update", {{"checksum", package.id},
-                                               {"name", package.name},
-                                               {"package_key", package.key},
-                                               {"package_type", package.type},
-                                               {"app_version", package.version},
-                                               {"url", fmt::format("{}/packages/{}", call.address, package.file)}}));
+            list.push_back(
+                envelope("update", {{"checksum", package.id},
+                                    {"name", package.name},
+                                    {"package_key", package.key},
+                                    {"package_type", package.type},
+                                    {"app_version", package.version},
+                                    {"url", fmt::format("{}/packages/{}", call.address, package.file)}}));
         }
     }
     return {envelope("update", list)};

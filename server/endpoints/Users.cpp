@@ -20,8 +20,9 @@ Fields ownFields(const Call& call) {
 }
 
 Json describe(const std::string& account, const Identity& identity) {
-    return envelope("identity",
-                    {{"userId", account}, {"externalId", identity.externalId}, {"provider", identity.provider}});
+    return envelope(
+        "identity",
+        {{"userId", account}, {"externalId", identity.externalId}, {"provider", identity.provider}});
 }
 
 /// The account behind an identity, once somebody has played on it.
