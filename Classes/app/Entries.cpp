@@ -1,0 +1,126 @@
+#include "app/Entries.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/input/TextInput.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Director.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace entries {
+namespace {
+
+using engine::Director;
+
+bool launched = false;
+bool inBackground = false;
+engine::Clock::Duration lastFrameTime;
+
+void logDebug(std::string_view message) {
+    engine::platformLog(engine::LogPriority::Debug, "main", message);
+}
+
+void launch(engine::Size frame) {
+    Director::getInstance().setFrameSize(frame);
+    // TODO(pending): create the application object here, and end the director if its onLaunch() fails.
+}
+
+void restoreContext(engine::Size frame) {
+    if (engine::winSize() != frame) {
+        logDebug("The view size changes");
+        Director::getInstance().setFrameSize(frame);
+    }
+    // TODO(pending): reload the engine's and the toolkit's shaders, and all textures.
+    engine::NotificationCenter::getInstance().post(engine::kEventComeToForeground);
+}
+
+} // namespace
+
+void initRenderer(int width, int height) {
+    logDebug(fmt::format("initRenderer({}, {})", width, height));
+    const engine::Size frame{std::max(width, height), std::min(width, height)};
+    if (std::exchange(launched, true)) {
+        restoreContext(frame);
+    } else {
+        launch(frame);
+    }
+    lastFrameTime = engine::Clock::frameTime();
+}
+
+bool renderFrame() {
+    const auto now = engine::Clock::frameTime();
+    const std::chrono::duration<double> elapsed = now - std::exchange(lastFrameTime, now);
+    return Director::getInstance().runFrame(elapsed.count());
+}
+
+void enterBackground() {
+    if (std::exchange(inBackground, true)) {
+        return;
+    }
+    if (auto* application = engine::Application::current()) {
+        application->onBackground();
+    }
+    engine::NotificationCenter::getInstance().post(engine::kEventComeToBackground);
+}
+
+void enterForeground() {
+    if (!std::exchange(inBackground, false)) {
+        return;
+    }
+    // The time away is not made up for.
+    lastFrameTime = engine::Clock::frameTime();
+    if (auto* application = engine::Application::current()) {
+        application->onForeground();
+    }
+}
+
+void touch(engine::TouchPhase phase, int finger, engine::Vec2 point) {
+    engine::TouchDispatcher::getInstance().handleDeviceTouch(phase, finger, point);
+}
+
+void pressKey(engine::Key key) {
+    if (key == engine::Key::Back && wantsText()) {
+        engine::TextInput::end();
+    } else {
+        engine::KeypadDispatcher::getInstance().dispatch(key);
+    }
+}
+
+bool wantsText() {
+    return engine::TextInput::getDelegate() != nullptr;
+}
+
+void typeText(std::string_view text) {
+    if (auto* delegate = engine::TextInput::getDelegate()) {
+        delegate->onTextTyped(text);
+    }
+}
+
+void pressBackspace() {
+    if (auto* delegate = engine::TextInput::getDelegate()) {
+        delegate->onBackspace();
+    }
+}
+
+void pressReturn() {
+    engine::TextInput::end();
+}
+
+bool wantsExit() {
+    return Director::getInstance().isEndRequested();
+}
+
+void shutDown() {
+    engine::TextInput::end();
+    Director::getInstance().stopAnimation();
+    Director::getInstance().shutdown();
+    engine::Audio::instance().closeDevice();
+}
+
+} // namespace entries

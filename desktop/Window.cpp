@@ -1,0 +1,111 @@
+#include "desktop/Window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace desktop {
+namespace {
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Left to itself, SDL would end up with a driver that shows nothing, and the game would run unseen.
+void chooseVideoDriver() {
+    if (isSet("SDL_VIDEODRIVER")) {
+        return;
+    }
+    const bool hasX11 = isSet("DISPLAY");
+    const bool hasWayland = isSet("WAYLAND_DISPLAY");
+    if (!hasX11 && !hasWayland) {
+        throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : (hasX11 ? "x11,wayland" : "wayland"));
+}
+
+void requestContext() {
+    constexpr int kChannelBits = 8;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, kChannelBits);
+    }
+}
+
+} // namespace
+
+Window::Video::Video() {
+    chooseVideoDriver();
+    // A finger is one touch, not a touch and a mouse click.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // The engine links the GLES library itself, which works with EGL's contexts.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        fail("cannot reach the display");
+    }
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+void Window::DestroyWindow::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Window::DeleteContext::operator()(void* context) const {
+    SDL_GL_DeleteContext(context);
+}
+
+Window::Window(FrameSize size, bool fullscreen) {
+    requestContext();
+    const Uint32 flags = SDL_WINDOW_OPENGL | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A full screen is granted some time later, and the game lays itself out only once.
+    if (SDL_DisplayMode desktop; fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        size = {desktop.w, desktop.h};
+    }
+    window.reset(
+        SDL_CreateWindow("Tezmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+    if (!window) {
+        fail("cannot open a window");
+    }
+    recreateContext();
+}
+
+FrameSize Window::frameSize() const {
+    FrameSize size;
+    SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+FrameSize Window::pointerSize() const {
+    FrameSize size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    return size;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+void Window::recreateContext() {
+    context.reset();
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) {
+        fail("cannot draw with OpenGL ES 2");
+    }
+    // Where the display cannot pace the frames, the director still does.
+    SDL_GL_SetSwapInterval(1);
+}
+
+} // namespace desktop
