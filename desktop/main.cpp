@@ -31,11 +31,14 @@ desktop::FrameSize parseSize(const std::string& text) {
 void describeOptions(CLI::App& commandLine, Request& request) {
     commandLine.set_version_flag("--version", "tezmo " TEZMO_VERSION, "Print the version and exit");
     const auto setSize = [&request](const std::string& text) { request.host.size = parseSize(text); };
-    commandLine.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")->type_name("WxH");
+    commandLine.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")
+        ->type_name("WxH");
     commandLine.add_flag("--fullscreen", request.host.fullscreen, "Fill the screen");
-    commandLine.add_option("--data-dir", request.host.dataFolder, "Where progress is kept ($XDG_DATA_HOME/tezmo)")
+    commandLine
+        .add_option("--data-dir", request.host.dataFolder, "Where progress is kept ($XDG_DATA_HOME/tezmo)")
         ->type_name("DIR");
-    commandLine.add_option("--config", request.settingsFile, "Deployment settings, as JSON")->type_name("FILE");
+    commandLine.add_option("--config", request.settingsFile, "Deployment settings, as JSON")
+        ->type_name("FILE");
     commandLine.footer("Play with the mouse or a touch screen. Escape goes back; F1 is the menu key.");
 }
 

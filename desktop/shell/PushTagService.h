@@ -11,8 +11,9 @@ public:
     using Tags = std::map<std::string, std::string>;
 
     explicit PushTagService(Shell& shell) {
-        shell.define("com/onesignal/OneSignal", "sendTag",
-                     [this](const std::string& key, const std::string& value) { (*kept.lock())[key] = value; });
+        shell.define(
+            "com/onesignal/OneSignal", "sendTag",
+            [this](const std::string& key, const std::string& value) { (*kept.lock())[key] = value; });
     }
 
     Tags tags() { return *kept.lock(); }

@@ -74,7 +74,8 @@ private:
     using Method = std::function<engine::JavaValue(const Arguments&)>;
 
     template <typename Result, typename... Parameters>
-    void defineTyped(std::string className, std::string method, std::function<Result(Parameters...)> function) {
+    void defineTyped(std::string className, std::string method,
+                     std::function<Result(Parameters...)> function) {
         using Value = std::conditional_t<std::is_void_v<Result>, std::monostate, Result>;
         add({std::move(className), std::move(method), {std::decay_t<Parameters>{}...}, Value{}},
             [function](const Arguments& arguments) -> engine::JavaValue {

@@ -46,8 +46,9 @@ SystemService::SystemService(Shell& shell) {
     shell.define(kClass, "getFreeMemory", freeMemory);
     shell.define(kClass, "setBadgeNumber", [](int /*count*/) {});
     shell.define(kClass, "setVibrate", [](float /*seconds*/) {});
-    shell.define(kClass, "goToUrl",
-                 [&context](const std::string& url) { return isWebAddress(url) && context.openBrowser(url); });
+    shell.define(kClass, "goToUrl", [&context](const std::string& url) {
+        return isWebAddress(url) && context.openBrowser(url);
+    });
 }
 
 std::string SystemService::systemLocale() {
