@@ -1,11 +1,12 @@
 #pragma once
 
 #include "app/shared_queue.h"
+#include "engine/core/Object.h"
 
 #include <functional>
 
 // The way into the game thread: tasks pushed from any thread run there in order, within 0.3 s.
-class EngineHelper {
+class EngineHelper : public engine::Object {
 public:
     using Task = std::function<void()>;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,7 +40,8 @@ protected:
     virtual void writeError(const std::string& tag, const char* text, const std::size_t& length);
 
 private:
-    static void writeFormatted(const char* prefix, const char* format, std::va_list arguments);
+    class Line;
+
     std::string readLog() const;
 
     const std::string logsFolder;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <sigc++/signal.h>
 
 #include <cstdint>
 #include <string>
 
 // The date in whole seconds, the text of countdowns, and the tick that drives them.
-class TimeUtils {
+class TimeUtils : public engine::Object {
 public:
     static constexpr std::int64_t SECONDS_MINUTE = 60;
     static constexpr std::int64_t SECONDS_HOUR = 60 * SECONDS_MINUTE;
@@ -29,7 +31,7 @@ public:
     static std::string formatTime(std::int64_t seconds);
     static bool inRange(std::int64_t from, std::int64_t to, std::int64_t time);
 
-    static void onUpdate();
+    void onUpdate();
 
 private:
     TimeUtils();

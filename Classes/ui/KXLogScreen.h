@@ -1,0 +1,8 @@
+#pragma once
+
+// The on-screen log.
+// TODO(pending): everything.
+class KXLogScreen {
+public:
+    static void Release() {}
+};
