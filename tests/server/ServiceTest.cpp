@@ -1,0 +1,168 @@
+#include "server/Text.h"
+#include "tests/server/ServerTest.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace server {
+namespace {
+
+using Serving = ServerTest;
+
+Json batchItem(int id, const std::string& path, const char* method = "GET") {
+    return {{"requestId", id}, {"url", "/v2.0" + path}, {"method", method}, {"body", Json::object()}};
+}
+
+TEST_F(Serving, ABatchAnswersEachItemByItself) {
+    const Player player = newPlayer();
+    const Player other = newPlayer("device2");
+    const Answer answer =
+        call(player, "POST", "/batch",
+             {batchItem(1, player.path()), batchItem(8, player.path("/maps/0/levels"), "HEAD"),
+              batchItem(128, other.path("/gifts")), batchItem(256, "/updates?lastUpdateId=1")});
+    const Json items = answer.json();
+    EXPECT_EQ(answer.header("country_code"), "GB");
+    EXPECT_EQ(items.at(0)["body"]["properties"]["ingameCoins"], "5000");
+    EXPECT_EQ(items.at(1)["headers"]["etag"], Json::array({md5("0_0_0")}));
+    EXPECT_EQ(items.at(2)["code"], 403);
+    EXPECT_EQ(items.at(3)["requestId"], 256);
+    EXPECT_EQ(items.at(3)["code"], 200);
+
+    const Player stranger = signIn("device3");
+    const Json missing =
+        call(stranger, "POST", "/batch", Json::array({batchItem(8, stranger.path("/maps/0/levels"), "HEAD")}))
+            .json();
+    EXPECT_EQ(missing.at(0)["code"], 404);
+    EXPECT_EQ(missing.at(0)["body"]["properties"]["code"], "not_found.user");
+}
+
+TEST_F(Serving, TheChestWindowFollowsTheDateAndOverridesWin) {
+    const Player player = newPlayer();
+    const auto chests = [&] { return get(player, "/settings").properties("settings")["chests_challenge"]; };
+    now = kMonday + 7 * kDay - 1;
+    EXPECT_EQ(chests(), fmt::format("{}:168", kMonday));
+    now += 1;
+    EXPECT_EQ(chests(), fmt::format("{}:168", now.load()));
+
+    books().overrideSettings({{"chests_challenge", ""}, {"country_code", "US"}});
+    EXPECT_EQ(chests(), "");
+    EXPECT_EQ(get(player, "/settings").properties("settings")["daily_challenge"], "1");
+    EXPECT_EQ(get(player, "").header("country_code"), "US");
+}
+
+TEST_F(Serving, PackagesAndAvatarsCanBeDownloaded) {
+    const Player player = newPlayer();
+    EXPECT_EQ(call(player, "GET", "/updates?lastUpdateId=99").items("update").size(), 2u);
+    books().withholdPackages({"bonuslocation"});
+    EXPECT_EQ(call(player, "GET", "/updates?lastUpdateId=1").items("update"),
+              Json::array({{{"checksum", "a1"},
+                            {"name", "moths"},
+                            {"package_key", "k1"},
+                            {"package_type", "butterfly"},
+                            {"app_version", "1.0.0"},
+                            {"url", backend->address() + "/packages/a1.zip"}}}));
+    EXPECT_EQ(exchange("GET", "/packages/a1.zip").text, std::string("archive\0bytes", 13));
+    EXPECT_EQ(exchange("GET", "/avatars/avatar_1.png").text, "picture");
+}
+
+TEST_F(Serving, RefusalsHaveABodyAndChangeNothing) {
+    const Player ann = newPlayer("ann");
+    const Player bob = newPlayer("bob");
+    const std::string asAnn = "Bearer " + ann.accessToken;
+    const std::string annPath = "/v2.0" + ann.path();
+    const std::string patch = R"({"ingameCoins": "1"})";
+    const std::string provider = R"({"provider": "anonymous"})";
+    const auto giftFrom = [&](const std::string& sender) {
+        return Json{{"fromUserId", sender}, {"toUserId", ann.id}, {"type", "coins"}, {"value", "9"}};
+    };
+    struct Case {
+        int status;
+        std::string method;
+        std::string path;
+        std::string authorization;
+        std::string body;
+    };
+    const std::vector<Case> cases{
+        {401, "POST", "/v2.0/auth/token", credential("eve", "another salt"), provider},
+        {401, "POST", "/v2.0/auth/token", "Basic ====", provider},
+        {400, "POST", "/v2.0/auth/token", credential("eve", options.salt), R"({"provider": "none"})"},
+        {401, "POST", "/v2.0/auth/refresh_token", asAnn, ""},
+        {401, "PATCH", annPath, "Bearer " + ann.refreshToken, patch},
+        {401, "PATCH", annPath, "", patch},
+        {403, "PATCH", "/v2.0" + bob.path(), asAnn, patch},
+        {403, "GET", "/v2.0" + bob.path(), asAnn, ""},
+        {403, "POST", "/v2.0/users", asAnn, Json{{"uid", bob.id}}.dump()},
+        {403, "DELETE", "/v2.0/users", asAnn, Json{{"uid", Json::array({bob.id})}, {"delay", 0}}.dump()},
+        {403, "POST", "/v2.0/gifts", asAnn, Json{giftFrom(ann.id), giftFrom(bob.id)}.dump()},
+        {400, "PATCH", annPath, asAnn, R"({"ingameCoins": "1")"},
+        {400, "PATCH", annPath, asAnn, R"({"ingameCoins": {}})"},
+        {400, "PATCH", annPath, asAnn, std::string(100000, '[') + std::string(100000, ']')},
+        {413, "PATCH", annPath, asAnn, Json{{"ingameCoins", std::string(300000, '1')}}.dump()},
+        {400, "PUT", annPath + "/maps/0/levels/1/win", asAnn,
+         R"({"score": "5", "earned": "1", "coins": "x"})"},
+        {400, "PUT", annPath + "/maps/0/levels/70000/win", asAnn, R"({"score": "5", "earned": "1"})"},
+        {400, "POST", "/v2.0/batch", asAnn, Json::array({batchItem(1, "/batch", "POST")}).dump()},
+        {400, "POST", "/v2.0/nowhere", asAnn, "{}"},
+        {403, "GET", "/packages/../catalogue.json", "", ""},
+        {403, "GET", "/avatars/..%2f..%2fdata%2fkey.pem", "", ""},
+        {403, "GET", "/packages/" + (options.dataFolder / "key.pem").string(), "", ""},
+        {404, "GET", "/packages/..", "", ""},
+    };
+    const Fields annBefore = books().fields(ann.id);
+    const Fields bobBefore = books().fields(bob.id);
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.method + " " + refused.path + " " + refused.body.substr(0, 80));
+        const Answer answer =
+            exchange(refused.method, refused.path, {{"Authorization", refused.authorization}}, refused.body);
+        EXPECT_EQ(answer.status, refused.status);
+        EXPECT_THAT(answer.text, testing::HasSubstr(R"("class":"error")"));
+    }
+    EXPECT_EQ(books().fields(ann.id), annBefore);
+    EXPECT_EQ(books().fields(bob.id), bobBefore);
+    EXPECT_THAT(books().scores(ann.id, 0), testing::IsEmpty());
+    EXPECT_THAT(books().inbox(ann.id), testing::IsEmpty());
+    EXPECT_FALSE(books().findAccount({"anonymous", "eve"}));
+}
+
+TEST_F(Serving, AddressAndCertificateOutlastStopsAndRestarts) {
+    const Player player = newPlayer();
+    const std::string address = backend->address();
+    const auto certificate = readFile(backend->caFile());
+    using std::filesystem::perms;
+    EXPECT_EQ(status(options.dataFolder / "key.pem").permissions(), perms::owner_read | perms::owner_write);
+
+    backend->stop();
+    EXPECT_EQ(get(player, "").status, 0);
+    backend->start();
+    EXPECT_EQ(get(player, "").status, 200);
+    restart();
+    EXPECT_EQ(backend->address(), address);
+    EXPECT_EQ(readFile(backend->caFile()), certificate);
+
+    // A port that is in use is an error when it was asked for, and is passed over when only remembered.
+    EXPECT_NE(Server{options}.port(), backend->port());
+    options.port = backend->port();
+    EXPECT_THROW(Server{options}, std::runtime_error);
+}
+
+TEST_F(Serving, TheProgramPrintsItsAddressAndEndsOnASignal) {
+    const std::string command =
+        fmt::format("echo $$; exec '{}' --data-dir '{}' --content-dir '{}'", SERVER_PROGRAM,
+                    (folder / "alone").string(), options.contentFolder.string());
+    FILE* output = popen(command.c_str(), "r");
+    int process = 0;
+    int port = 0;
+    ASSERT_EQ(std::fscanf(output, "%d https://127.0.0.1:%d", &process, &port), 2);
+
+    httplib::SSLClient client{"127.0.0.1", port};
+    client.set_ca_cert_path(folder / "alone/certificate.pem");
+    const auto avatar = client.Get("/avatars/avatar_1.png");
+    EXPECT_TRUE(avatar && avatar->body == "picture");
+    kill(process, SIGTERM);
+    EXPECT_EQ(pclose(output), 0);
+}
+
+} // namespace
+} // namespace server
