@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace desktop {
 namespace {
@@ -22,6 +23,28 @@ int lowestFreeNumber(const std::map<SDL_FingerID, int>& fingers) {
         ++number;
     }
     return number;
+}
+
+std::optional<engine::EditKey> toEditKey(SDL_Keycode code) {
+    using engine::EditKey;
+    switch (code) {
+    case SDLK_BACKSPACE: return EditKey::Backspace;
+    case SDLK_DELETE: return EditKey::Delete;
+    case SDLK_LEFT: return EditKey::Left;
+    case SDLK_RIGHT: return EditKey::Right;
+    case SDLK_HOME: return EditKey::Home;
+    case SDLK_END: return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return EditKey::Enter;
+    default: return std::nullopt;
+    }
+}
+
+void paste() {
+    const std::unique_ptr<char, void (*)(void*)> text{SDL_GetClipboardText(), SDL_free};
+    if (text) {
+        entries::typeText(text.get());
+    }
 }
 
 } // namespace
@@ -83,17 +106,14 @@ void EventLoop::handleWindow(const SDL_WindowEvent& event) {
 }
 
 void EventLoop::handleKey(const SDL_KeyboardEvent& event) {
-    // Only the backspace repeats: a held Escape would close one window after another.
-    if (event.repeat != 0 && event.keysym.sym != SDLK_BACKSPACE) {
-        return;
-    }
-    switch (event.keysym.sym) {
-    case SDLK_ESCAPE: return entries::pressKey(engine::Key::Back);
-    case SDLK_F1: return entries::pressKey(engine::Key::Menu);
-    case SDLK_BACKSPACE: return entries::pressBackspace();
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return entries::pressReturn();
-    default: return;
+    const SDL_Keycode code = event.keysym.sym;
+    if (const auto key = toEditKey(code)) {
+        entries::pressEditKey(*key);
+    } else if (code == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+        paste();
+    } else if ((code == SDLK_ESCAPE || code == SDLK_F1) && event.repeat == 0) {
+        // Were these to repeat, a held Escape would close one window after another.
+        entries::pressKey(code == SDLK_ESCAPE ? engine::Key::Back : engine::Key::Menu);
     }
 }
 

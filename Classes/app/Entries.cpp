@@ -2,11 +2,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 #include <fmt/format.h>
@@ -17,6 +17,7 @@ namespace entries {
 namespace {
 
 using engine::Director;
+using engine::TextInput;
 
 bool launched = false;
 bool inBackground = false;
@@ -36,7 +37,8 @@ void restoreContext(engine::Size frame) {
         logDebug("The view size changes");
         Director::getInstance().setFrameSize(frame);
     }
-    // TODO(pending): reload the engine's and the toolkit's shaders, and all textures.
+    engine::Renderer::getInstance().reloadAfterContextLoss();
+    // TODO(pending): reload the toolkit's shaders.
     engine::NotificationCenter::getInstance().post(engine::kEventComeToForeground);
 }
 
@@ -86,30 +88,22 @@ void touch(engine::TouchPhase phase, int finger, engine::Vec2 point) {
 
 void pressKey(engine::Key key) {
     if (key == engine::Key::Back && wantsText()) {
-        engine::TextInput::end();
+        TextInput::getInstance().setFocus(nullptr);
     } else {
         engine::KeypadDispatcher::getInstance().dispatch(key);
     }
 }
 
 bool wantsText() {
-    return engine::TextInput::getDelegate() != nullptr;
+    return TextInput::getInstance().isActive();
 }
 
 void typeText(std::string_view text) {
-    if (auto* delegate = engine::TextInput::getDelegate()) {
-        delegate->onTextTyped(text);
-    }
+    TextInput::getInstance().insertText(text);
 }
 
-void pressBackspace() {
-    if (auto* delegate = engine::TextInput::getDelegate()) {
-        delegate->onBackspace();
-    }
-}
-
-void pressReturn() {
-    engine::TextInput::end();
+void pressEditKey(engine::EditKey key) {
+    TextInput::getInstance().pressKey(key);
 }
 
 bool wantsExit() {
@@ -117,7 +111,7 @@ bool wantsExit() {
 }
 
 void shutDown() {
-    engine::TextInput::end();
+    TextInput::getInstance().setFocus(nullptr);
     Director::getInstance().stopAnimation();
     Director::getInstance().shutdown();
     engine::Audio::instance().closeDevice();

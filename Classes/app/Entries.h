@@ -2,6 +2,7 @@
 
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/Touch.h"
+#include "engine/text/TextInput.h"
 
 #include <string_view>
 
@@ -31,8 +32,7 @@ void pressKey(engine::Key key);
 // Whether the host should offer its keyboard. What is typed at other times is ignored.
 bool wantsText();
 void typeText(std::string_view text);
-void pressBackspace();
-void pressReturn();
+void pressEditKey(engine::EditKey key);
 
 // Whether the game has asked to be closed.
 bool wantsExit();

@@ -71,12 +71,9 @@ JNIEXPORT void Java_net_corvexgames_engine_GameHost_typeText(JNIEnv* env, jclass
     entries::typeText(toText(env, text));
 }
 
-JNIEXPORT void Java_net_corvexgames_engine_GameHost_pressBackspace(JNIEnv*, jclass) {
-    entries::pressBackspace();
-}
-
-JNIEXPORT void Java_net_corvexgames_engine_GameHost_pressReturn(JNIEnv*, jclass) {
-    entries::pressReturn();
+// The keys are numbered from 0 in the order of engine::EditKey.
+JNIEXPORT void Java_net_corvexgames_engine_GameHost_pressEditKey(JNIEnv*, jclass, jint key) {
+    entries::pressEditKey(static_cast<engine::EditKey>(key));
 }
 
 JNIEXPORT jboolean Java_net_corvexgames_engine_GameHost_wantsExit(JNIEnv*, jclass) {
