@@ -6,7 +6,7 @@ namespace engine {
 // anew at the next use, and never deletes a name that has since been given to something else.
 class GlObject {
 public:
-    enum class Kind { Texture, Program, Shader, Buffer, Framebuffer, Renderbuffer };
+    enum class Kind { Texture, Program, Shader, Framebuffer, Renderbuffer };
 
     GlObject() = default;
     // Makes a new object. `shaderType` is for shaders only.

@@ -4,6 +4,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -53,7 +54,7 @@ public:
     bool isInView(const Rect& rect) const;
 
     // `texCoords` has its origin at the top left of what is shown; a negative side mirrors it.
-    void drawQuad(const Material& material, const Rect& rect, const Rect& texCoords, Rgba color);
+    void drawQuad(const Material& material, Rect rect, Rect texCoords, Rgba color);
     void drawMesh(const Material& material, std::span<const Vertex> vertices,
                   std::span<const uint16_t> indices);
     void fillRect(const Rect& rect, Color color, uint8_t opacity = kOpaque);
@@ -99,18 +100,18 @@ private:
     // The triangles that wait for one draw call.
     struct Batch {
         Material material;
-        Ref<Texture> texture;
-        Ref<Texture> mask;
-        Ref<ShaderProgram> program;
+        std::array<Ref<Object>, 3> keptAlive; // What the material points to.
         std::vector<Vertex> vertices;
         std::vector<uint16_t> indices;
     };
 
     Renderer();
 
+    bool ignoresTransparency(const Material& material) const;
     Material resolve(Material material, bool opaqueColor) const;
     uint16_t makeRoom(const Material& material, size_t vertexCount);
     void submitBatch();
+    void discardBatch();
     void applySurface();
     void applyScissor() const;
     void applyStencil() const;
@@ -119,8 +120,6 @@ private:
     std::vector<Surface> surfaces{Surface{}};
     glm::mat4 projection{1};
     Batch batch;
-    GlObject vertexBuffer;
-    GlObject indexBuffer;
     Ref<ShaderProgram> texturedProgram;
     Ref<ShaderProgram> solidProgram;
     // Set while a stencil's shape is being drawn.

@@ -33,7 +33,7 @@ public:
     ShaderProgram(std::string vertexSource, std::string fragmentSource);
 
     // Makes this another program, or the same one afresh. Uniform locations stay valid.
-    void setSources(std::string vertexSource, std::string fragmentSource);
+    void setSources(std::string vertex, std::string fragment);
 
     // A handle that is valid for this program's whole life. Setting a uniform that the sources lack, or a
     // negative location, does nothing.

@@ -36,8 +36,8 @@ public:
     // Each shows the whole of another picture. If that is missing or null they change nothing, and say so.
     bool setFile(const std::string& file);
     bool setFrame(const std::string& frameName);
-    bool setFrame(SpriteFrame* frame);
-    bool setTexture(Texture* texture);
+    bool setFrame(SpriteFrame* value);
+    bool setTexture(Texture* value);
     Texture* getTexture() const;
     // What is shown now; null without a texture.
     Ref<SpriteFrame> getFrame() const;

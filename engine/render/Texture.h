@@ -36,6 +36,12 @@ public:
     bool isOpaque() const { return opaque; }
     bool hasPremultipliedAlpha() const { return !opaque; }
     BlendFunc getDefaultBlendFunc() const { return opaque ? blend::kStraight : blend::kPremultiplied; }
+    // The vertex colour that tints and fades this texture.
+    Rgba getVertexColor(Color tint, uint8_t opacity) const {
+        return opaque ? Rgba::straight(tint, opacity) : Rgba::premultiplied(tint, opacity);
+    }
+    // From points to texture coordinates.
+    Rect toTexCoords(const Rect& rect) const;
 
     // Whether the picture repeats beyond its edges. Off at first.
     void setRepeating(bool value);

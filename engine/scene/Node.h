@@ -57,6 +57,8 @@ public:
 
     virtual void setVisible(bool value) { visible = value; }
     bool isVisible() const { return visible; }
+    // Whether the node and all its ancestors are visible.
+    bool isShown() const { return visible && (!parent || parent->isShown()); }
 
     // Colour and opacity. Any node stores them, but only one that hasOpacity() shows them, and fades and
     // tints leave the others alone. A node that cascades passes its opacity on to its children, and so has

@@ -1,0 +1,141 @@
+#include "engine/render/Texture.h"
+
+#include "engine/scene/Director.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+constexpr Rect kWholeTexture{0, 0, 1, 1};
+
+// With a margin of one pixel, over which interpolation fades the edge out.
+Rect findPaintedArea(const Image& image) {
+    int left = image.width;
+    int right = 0;
+    int top = image.height;
+    int bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        int first = 0;
+        while (first < image.width && image.at(first, y) == Rgba{}) {
+            ++first;
+        }
+        if (first == image.width) {
+            continue;
+        }
+        int end = image.width;
+        while (end > right && image.at(end - 1, y) == Rgba{}) {
+            --end;
+        }
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (top >= bottom) {
+        return {};
+    }
+    const Vec2 size{image.width, image.height};
+    return Rect::between(Vec2{left - 1, top - 1} / size, Vec2{right + 1, bottom + 1} / size);
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, Painter paint)
+    : width(width), height(height), paint(std::move(paint)) {}
+
+Ref<Texture> Texture::adopt(Texture* texture) {
+    Ref<Texture> owner{texture};
+    texture->release();
+    return owner;
+}
+
+Ref<Texture> Texture::fromImage(Image image, Painter repaint) {
+    Ref<Texture> texture = fromPainter(image.width, image.height, std::move(repaint));
+    texture->opaque = image.isOpaque();
+    if (texture->paint) {
+        texture->waitingPixels = std::move(image);
+    } else {
+        texture->paint = [copy = std::move(image)] { return copy; };
+    }
+    return texture;
+}
+
+Ref<Texture> Texture::fromPainter(int pixelWidth, int pixelHeight, Painter paint) {
+    return adopt(new Texture{pixelWidth, pixelHeight, std::move(paint)});
+}
+
+Ref<Texture> Texture::blank(int pixelWidth, int pixelHeight) {
+    return fromPainter(pixelWidth, pixelHeight, nullptr);
+}
+
+int Texture::getMaxSize() {
+    GLint size = 4096; // The answer while there is no context to ask.
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+}
+
+Size Texture::getContentSize() const {
+    return getPixelSize() / contentScale();
+}
+
+Rect Texture::toTexCoords(const Rect& rect) const {
+    const Size size = getContentSize();
+    return {rect.minX() / size.width, rect.minY() / size.height, rect.size.width / size.width,
+            rect.size.height / size.height};
+}
+
+void Texture::setRepeating(bool value) {
+    repeating = value;
+    settingsAreStale = true;
+}
+
+void Texture::setSmooth(bool value) {
+    smooth = value;
+    settingsAreStale = true;
+}
+
+Rect Texture::getPaintedArea() {
+    prepare();
+    return paintedArea;
+}
+
+unsigned Texture::prepare() {
+    if (!object) {
+        upload();
+    }
+    if (std::exchange(settingsAreStale, false)) {
+        const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+        const GLint wrap = repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glBindTexture(GL_TEXTURE_2D, object.get());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    }
+    return object.get();
+}
+
+void Texture::upload() {
+    Image image;
+    if (waitingPixels) {
+        image = *std::exchange(waitingPixels, std::nullopt);
+    } else if (paint) {
+        image = paint();
+    }
+    if (image.pixels.empty()) {
+        image = Image{width, height};
+    }
+    paintedArea = paint && !opaque ? findPaintedArea(image) : kWholeTexture;
+
+    object = GlObject{GlObject::Kind::Texture};
+    glBindTexture(GL_TEXTURE_2D, object.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    settingsAreStale = true;
+}
+
+} // namespace engine

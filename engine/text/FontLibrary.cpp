@@ -1,0 +1,77 @@
+#include "engine/text/FontLibrary.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/MissingAssets.h"
+#include "engine/text/Utf8.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+namespace engine {
+
+namespace {
+
+constexpr float kMinPixelSize = 1;
+constexpr float kMaxPixelSize = 2048;
+
+FontDescription describeFamily(const std::string& family) {
+    FontDescription description{pango_font_description_new(), pango_font_description_free};
+    pango_font_description_set_family(description.get(), family.c_str());
+    return description;
+}
+
+} // namespace
+
+FontLibrary& FontLibrary::getInstance() {
+    static auto* instance = new FontLibrary;
+    return *instance;
+}
+
+// Text is scaled and moved after it is painted, so it is neither hinted nor smoothed for one screen's pixels.
+FontLibrary::FontLibrary()
+    : fontMap(pango_cairo_font_map_new()), context(pango_font_map_create_context(fontMap)) {
+    const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options{
+        cairo_font_options_create(), cairo_font_options_destroy};
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options.get());
+}
+
+FontDescription FontLibrary::describe(const std::string& font, float pixelSize) {
+    FontDescription description = describeFamily(font);
+    if (font.ends_with(".ttf")) {
+        auto known = files.find(font);
+        if (known == files.end()) {
+            known = files.emplace(font, loadFile(font)).first;
+        }
+        description.reset(pango_font_description_copy(known->second.get()));
+    }
+    const float size = pixelSize > kMinPixelSize ? std::min(pixelSize, kMaxPixelSize) : kMinPixelSize;
+    pango_font_description_set_absolute_size(description.get(), size * PANGO_SCALE);
+    return description;
+}
+
+Paragraph FontLibrary::createParagraph(std::string_view text, const PangoFontDescription* font) const {
+    Paragraph paragraph{pango_layout_new(context), g_object_unref};
+    pango_layout_set_font_description(paragraph.get(), font);
+    pango_layout_set_text(paragraph.get(), utf8::makeValid(text).c_str(), -1);
+    return paragraph;
+}
+
+FontDescription FontLibrary::loadFile(const std::string& file) {
+    const std::string path = Files::find(file).value_or("");
+    const auto* fontconfigPath = reinterpret_cast<const FcChar8*>(path.c_str());
+    int faceCount = 0;
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> face{
+        path.empty() ? nullptr : FcFreeTypeQuery(fontconfigPath, 0, nullptr, &faceCount), FcPatternDestroy};
+    if (!face || !FcConfigAppFontAddFile(nullptr, fontconfigPath)) {
+        reportMissing(AssetKind::File, file);
+        return describeFamily("sans-serif");
+    }
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap));
+    return {pango_fc_font_description_from_pattern(face.get(), FALSE), pango_font_description_free};
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <pango/pango.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using FontDescription = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+using Paragraph = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+// Knows the system's fonts and those among the assets, and sets text in them.
+class FontLibrary {
+public:
+    static FontLibrary& getInstance();
+
+    // `font` is the asset name of a .ttf file or a list of families. A missing file is reported, and the
+    // system's plain face takes its place.
+    FontDescription describe(const std::string& font, float pixelSize);
+    // Bytes that are not UTF-8 are shown as replacement characters.
+    Paragraph createParagraph(std::string_view text, const PangoFontDescription* font) const;
+
+private:
+    FontLibrary();
+
+    FontDescription loadFile(const std::string& file);
+
+    PangoFontMap* fontMap;
+    PangoContext* context;
+    std::map<std::string, FontDescription> files;
+};
+
+} // namespace engine
