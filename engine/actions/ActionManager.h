@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -13,11 +14,13 @@ class ActionManager {
 public:
     static ActionManager& getInstance();
 
-    void run(Node& node, ActionPtr action);
+    // Returns the action as it runs: a copy, if the given one is already running.
+    Action* run(Node& node, ActionPtr action);
     void stop(const Node& node, const Action* action);
     void stopAll(const Node& node);
     Action* findByTag(const Node& node, int tag) const;
     int count(const Node& node) const;
+    bool isRunning(const Action& action) const;
 
     void update(float dt);
     void clear();
@@ -29,6 +32,7 @@ private:
         ActionPtr action;
     };
 
+    std::span<Run* const> runsOf(const Node* node) const;
     void end(Run& run);
 
     // Held by pointer, so that a run stays where it is while its action starts others.

@@ -194,6 +194,7 @@ private:
     Ref<Object> userObject;
 
     bool running = false;
+    bool leaving = false;
     bool transitionFinished = false;
     bool paused = true;
 };
