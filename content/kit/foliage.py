@@ -126,7 +126,7 @@ def cloud(colour=WHITE, seed=0, shade="#A9C4EE"):
     )
 
 
-def hills(width, horizon, bottom, height, colour, seed=0, waves=5):
+def hills(width, horizon, bottom, height, colour, seed=0, waves=2):
     """A band of rolling land in pixels. It is level with the horizon at both sides, so neighbours join."""
     chance = random.Random(seed)
     step = width / (2 * waves)

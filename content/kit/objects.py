@@ -182,7 +182,7 @@ def pandora(colour="#FFD75E", mood="happy", flap=0.0, halo=True):
                  centre=(0.42, 0.48), radius=0.62)
     return group(
         halo and glow(0, 2, 50, light(colour, 0.3)),
-        [put(wing, side * 25, 4, rotate=side * (8 + 24 * flap), flip=side < 0) for side in (-1, 1)],
+        [put(wing, side * 24, 2, 94, side * (20 * flap - 2), flip=side < 0) for side in (-1, 1)],
         path(figure, lit, stroke=dark(colour, 0.35), stroke_width=2.2),
         gloss(-15, -11, 9, 4.5, -40),
         put(face(mood), 0, 8, 88),

@@ -30,7 +30,7 @@ def tube(outline, colour, width, rim=2.5, cast=True):
     """A stroke as a finished object: ropes, handles, ticks, rings."""
     edge = dark(colour, 0.55)
     depth = width / 5
-    # Filters measure a shape without its stroke; the unpainted dot gives them room.
+    # Filters measure a shape without its stroke; an unpainted, shifted copy gives them room.
     room = line(outline, "none", 0, transform=f"translate({width} {width})")
     return group(
         group(room, line(outline, edge, width + 2 * rim), filter=_cast(depth, cast)),
