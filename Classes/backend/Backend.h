@@ -14,6 +14,9 @@ public:
     // Opens the current user's stores at once, and begins talking to the server on a later tick.
     // Later calls do nothing.
     void start();
+    // Ends the network thread at once; writes that are still unsent wait on disk for the next run.
+    // A host calls this before it takes down what that thread may use, such as the log's shell.
+    void stop();
 
 private:
     Backend();

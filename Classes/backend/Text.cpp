@@ -1,6 +1,10 @@
 #include "backend/Text.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace vyr {
 namespace {
@@ -22,6 +26,19 @@ std::vector<std::string> splitAny(std::string_view text, std::string_view separa
         start = text.find_first_not_of(separators, end);
     }
     return pieces;
+}
+
+std::string percentEncode(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> encoded{
+        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free};
+    return encoded ? encoded.get() : "";
+}
+
+void print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 bool isPlainFileName(std::string_view name) {

@@ -1,24 +1,18 @@
 #include "backend/storage/UserManager.h"
 
+#include "backend/Lookup.h"
 #include "backend/Text.h"
 #include "backend/storage/Storage.h"
 #include "utils/SystemUtils.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <map>
 
 namespace vyr {
 namespace {
 
 constexpr const char* kFileName = "users.bin";
-
-template <class Value, class Getter>
-User* findUser(std::list<User>& users, const Value& value, Getter getter) {
-    const auto found = std::ranges::find(users, value, getter);
-    return found == users.end() ? nullptr : &*found;
-}
 
 } // namespace
 
@@ -37,7 +31,7 @@ std::string UserManager::getUID() {
 
 User* UserManager::getCurrentUser() {
     if (!mCurrentUser) {
-        mCurrentUser = findUser(mUsers, true, &User::isActive);
+        mCurrentUser = findBy(mUsers, true, &User::isActive);
     }
     return mCurrentUser ? mCurrentUser : switchUser(createUser()->getUserId());
 }
@@ -64,11 +58,11 @@ User* UserManager::switchUser(const std::string& userId) {
 }
 
 User* UserManager::getUser(const std::string& userId) {
-    return findUser(mUsers, userId, &User::getUserId);
+    return findBy(mUsers, userId, &User::getUserId);
 }
 
 User* UserManager::getUserByCorvexId(const std::string& corvexId) {
-    return findUser(mUsers, corvexId, &User::getCorvexId);
+    return findBy(mUsers, corvexId, &User::getCorvexId);
 }
 
 bool UserManager::linkCorvexId(User* user, const std::string& id) {

@@ -1,0 +1,67 @@
+// The catalogue, the owned items and the road of an order. The game decides what an order costs and gives.
+
+#include "backend/facade/BackendState.h"
+#include "backend/rest/RestApi.h"
+#include "backend/stores/ShopManager.h"
+
+namespace vyr {
+
+using Status = PurchaseOrder::Status;
+
+void BackendState::getProducts(std::vector<Product>& out) {
+    out = mShop->getProducts();
+}
+
+void BackendState::getProduct(const std::string& productId, Product& out) {
+    out = mShop->getProduct(productId);
+}
+
+void BackendState::getPurchases(std::vector<Purchase>& out) {
+    out = mShop->getPurchases();
+}
+
+void BackendState::getPurchase(const std::string& productId, Purchase& out) {
+    out = mShop->getPurchase(productId);
+}
+
+void BackendState::makePurchase(const PurchaseOrder& order) {
+    Status validation = Status::NONE;
+    BackendDelegate::purchaseValidate.emit(order, validation);
+    if (validation != Status::SUCCESS) {
+        return BackendDelegate::purchaseCompleted.emit(order.orderId, validation);
+    }
+    BackendDelegate::purchaseProcessing.emit(order.orderId);
+
+    const auto onReply = [this, order, buyer = currentUser()](const Status& verdict, const RestStatus& status) {
+        Status outcome = verdict;
+        if (buyer != currentUser()) {
+            outcome = Status::FAILED;
+        } else if (verdict == Status::SUCCESS || status == RestStatus::NETWORK_ERROR) {
+            // An order that did not get through is granted on trust; the offline queue delivers it later.
+            outcome = applyOrder(order);
+        }
+        BackendDelegate::purchaseCompleted.emit(order.orderId, outcome);
+    };
+    api().makePurchase(currentAccount(), order, onReply);
+}
+
+Status BackendState::applyOrder(const PurchaseOrder& order) {
+    Status status = Status::NONE;
+    std::vector<Purchase> bought;
+    BackendDelegate::purchaseProcess.emit(order, status, bought);
+    mShop->mergePurchases(bought);
+    BackendDelegate::nsPurchasesUpdated.emit();
+    return status;
+}
+
+void BackendState::consumePurchase(const std::string& productId, int16_t quantity) {
+    // Every other use the server infers from the level reports.
+    if (const Purchase owned = mShop->getPurchase(productId); owned.permanent && owned.quantity < 0) {
+        api().useProducts(currentAccount(), {productId}, {});
+    }
+    if (mShop->consumePurchase(productId, quantity)) {
+        BackendDelegate::nsPurchasesUpdated.emit();
+    }
+}
+
+} // namespace vyr

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "backend/net/Http.h"
+#include "backend/net/RestToken.h"
+#include "backend/records/Provider.h"
+
+#include <sigc++/signal.h>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+class NetworkIO;
+
+namespace vyr {
+
+class Transfer;
+
+// Carries requests to the REST service, one at a time on its own thread, and reports each outcome on the game
+// thread. An account's queued writes always go out ahead of its next request.
+class RestClient {
+public:
+    class NetContext;
+    class CallbackHolder;
+    template <class... Arguments>
+    class CallbackDelegate;
+
+    enum class State { NONE = 0, OK = 1, ERROR = 2, ABORTED = 3, UNAUTHORIZED = 4 };
+
+    // How often one request is sent again after a 401 or an unfinished transfer.
+    static constexpr int kMaxRepeats = 2;
+
+    // Every request ends in exactly one of the first two, unless the client is stopped.
+    static sigc::signal<void(NetContext*)> onRequestSuccess;
+    static sigc::signal<void(NetContext*)> onRequestError;
+    static sigc::signal<void(NetContext*, unsigned long received, unsigned long expected)> onRequestProgress;
+    static sigc::signal<void(NetContext*)> onRequestAborted;
+
+    static RestClient* getInstance();
+
+    // Takes the request over and returns at once.
+    void send(std::unique_ptr<NetContext>& context);
+    // Asks for an identity's tokens in turn with the requests, and hands them over on the game thread.
+    void requestToken(const std::string& id, const Provider& provider, std::function<void(const RestToken&)> done);
+
+    // Cuts the running exchange short, queues the writes that are still unsent and ends the thread.
+    // From then on nothing is sent or reported.
+    void cleanup();
+
+    // A later line replaces an earlier one of the same name.
+    static HttpHeaders parseHeaders(const std::string& text);
+
+private:
+    using Context = std::shared_ptr<NetContext>;
+
+    RestClient();
+    ~RestClient();
+
+    // All that follows runs on the network thread.
+    void process(const Context& context);
+    State runWithRepeats(const Context& context);
+    State exchange(const Context& context, bool refreshToken);
+    void prepareTransfer(const NetContext& context, const std::string& accessToken);
+    State classifyReply() const;
+    void forgetReply();
+    void logFailure(const NetContext& context) const;
+    void postpone(std::span<const Context> contexts);
+    void report(sigc::signal<void(NetContext*)>& outcome, const Context& context);
+    void sendToMainThread(std::function<void()> task);
+
+    static size_t write_callback(char* data, size_t size, size_t count, void* client);
+    static size_t header_callback(char* data, size_t size, size_t count, void* client);
+    void receiveData(const char* data, size_t length);
+    void receiveHeader(const char* data, size_t length);
+
+    static void loadFromCache(const std::string& userId, std::vector<Context>& list);
+    static void saveToCache(const Context& context);
+    static void removeFromCache(const Context& context);
+
+    const std::string mUrl;
+    std::stop_source mStopped;
+    std::unique_ptr<Transfer> mTransfer;
+
+    // The exchange in progress.
+    Context mContext;
+    uint16_t mResponseCode = http::kNoReply;
+    uint64_t mContentLength = 0;
+    std::string mResponseData;
+    std::string mResponseHeaders;
+
+    std::unique_ptr<NetworkIO> mNetworkIO;
+};
+
+} // namespace vyr
