@@ -10,8 +10,9 @@
 namespace vyr {
 namespace {
 
-constexpr uint32_t kAccountFields = Variant::USER_DATA | Variant::SETTINGS | Variant::SCORES | Variant::PRODUCTS |
-                                    Variant::PURCHASES | Variant::REQUESTS | Variant::GIFTS | Variant::IDENTITIES;
+constexpr uint32_t kAccountFields = Variant::USER_DATA | Variant::SETTINGS | Variant::SCORES |
+                                    Variant::PRODUCTS | Variant::PURCHASES | Variant::REQUESTS |
+                                    Variant::GIFTS | Variant::IDENTITIES;
 
 constexpr int kLinkBonusCoins = 5000;
 constexpr int kLinkBonusCrystals = 10;
@@ -36,7 +37,8 @@ void BackendState::switchUser(const std::string& externalId, const Provider& pro
     }
     const Identity identity{.externalId = externalId, .provider = provider};
     RestClient::getInstance()->requestToken(
-        externalId, provider, [this, user, identity](const RestToken& token) { signIn(user, identity, token); });
+        externalId, provider,
+        [this, user, identity](const RestToken& token) { signIn(user, identity, token); });
 }
 
 void BackendState::signIn(const User* user, const Identity& identity, const RestToken& token) {
@@ -44,12 +46,13 @@ void BackendState::signIn(const User* user, const Identity& identity, const Rest
         endSwitch(false);
     } else if (token.userId == user->getCorvexId()) {
         // The identity is this account's already; only the device did not know.
-        api().getIdentity(token.userId, [this, user](const std::vector<Identity>& list, const RestStatus& status) {
-            if (isUsable(status, user)) {
-                updateIdentities(list);
-            }
-            endSwitch(true);
-        });
+        api().getIdentity(token.userId,
+                          [this, user](const std::vector<Identity>& list, const RestStatus& status) {
+                              if (isUsable(status, user)) {
+                                  updateIdentities(list);
+                              }
+                              endSwitch(true);
+                          });
     } else if (token.known) {
         adoptAccount(token.userId);
     } else if (identity.provider != Provider::ANONYMOUS && user->isAnonymous()) {

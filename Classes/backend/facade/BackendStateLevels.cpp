@@ -27,7 +27,8 @@ void BackendState::fetchScores(uint16_t mapId, const Done& done) {
     if (mScores->getFetchState(mapId) == FetchState::FETCHED) {
         return finish(done, true);
     }
-    const auto onChecksum = [=, this, asker = currentUser()](const std::string& checksum, const RestStatus& status) {
+    const auto onChecksum = [=, this, asker = currentUser()](const std::string& checksum,
+                                                             const RestStatus& status) {
         if (!isUsable(status, asker)) {
             finish(done, false);
         } else if (checksum == mScores->getScoreChecksum(mapId)) {
@@ -40,7 +41,8 @@ void BackendState::fetchScores(uint16_t mapId, const Done& done) {
 }
 
 void BackendState::downloadScores(uint16_t mapId, const Done& done) {
-    const auto onScores = [=, this, asker = currentUser()](const std::vector<Score>& list, const RestStatus& status) {
+    const auto onScores = [=, this, asker = currentUser()](const std::vector<Score>& list,
+                                                           const RestStatus& status) {
         const bool ok = isUsable(status, asker);
         if (ok) {
             mergeScores(mapId, list);
@@ -81,7 +83,8 @@ void BackendState::fetchHighScore(uint16_t mapId, uint16_t startLevel, uint16_t 
         finish(done, true);
         BackendDelegate::nsHighScoresUpdated.emit();
     };
-    api().getHighScore(currentAccount(), mapId, startLevel, endLevel, HighScore::kMaxLines, friendIds, onRankings);
+    api().getHighScore(currentAccount(), mapId, startLevel, endLevel, HighScore::kMaxLines, friendIds,
+                       onRankings);
 }
 
 // The game counts lives itself and patches them separately, so level reports ask the server to leave them be.
@@ -91,7 +94,8 @@ void BackendState::startLevel(uint16_t mapId, uint16_t level, Property fields) {
     api().startLevel(currentAccount(), mapId, level, fields, printStatus("RestApi::startLevel - "));
 }
 
-void BackendState::winLevel(uint16_t mapId, uint16_t level, uint32_t score, uint16_t earned, Property fields) {
+void BackendState::winLevel(uint16_t mapId, uint16_t level, uint32_t score, uint16_t earned,
+                            Property fields) {
     mScores->putScore(mapId, {level, score, earned});
     mScores->updateHighScore(currentAccount(), mapId, level, score);
 

@@ -32,7 +32,8 @@ void BackendState::makePurchase(const PurchaseOrder& order) {
     }
     BackendDelegate::purchaseProcessing.emit(order.orderId);
 
-    const auto onReply = [this, order, buyer = currentUser()](const Status& verdict, const RestStatus& status) {
+    const auto onReply = [this, order, buyer = currentUser()](const Status& verdict,
+                                                              const RestStatus& status) {
         Status outcome = verdict;
         if (buyer != currentUser()) {
             outcome = Status::FAILED;

@@ -42,7 +42,8 @@ std::vector<FriendProfile> addFound(std::vector<FriendProfile> friends, const st
     for (const Identity& identity : found) {
         if (FriendProfile* known = findBy(friends, identity.userId, &FriendProfile::getCorvexId)) {
             known->setProviderId(identity.provider, identity.externalId);
-        } else if (const SocialFriend* social = findBy(searched, identity.externalId, &SocialFriend::externalId)) {
+        } else if (const SocialFriend* social =
+                       findBy(searched, identity.externalId, &SocialFriend::externalId)) {
             FriendProfile& profile = friends.emplace_back();
             profile.setCorvexId(identity.userId);
             profile.setProviderId(identity.provider, identity.externalId);
@@ -55,8 +56,8 @@ std::vector<FriendProfile> addFound(std::vector<FriendProfile> friends, const st
 } // namespace
 
 template <class Item, class Operation>
-void BackendState::reportDecisions(const std::vector<Item>& changed, InboxStatus decision, Operation operation,
-                                   const char* logPrefix) {
+void BackendState::reportDecisions(const std::vector<Item>& changed, InboxStatus decision,
+                                   Operation operation, const char* logPrefix) {
     std::vector<Item> items = changed;
     std::erase_if(items, [decision](const Item& item) { return item.status != decision; });
     if (!items.empty()) {
@@ -151,7 +152,8 @@ void BackendState::fetchFriends(const Provider& provider, const std::vector<Soci
         externalIds.push_back(social.externalId);
     }
     // A failed search finds nobody, which still leaves the known friends to be refreshed.
-    const auto onFound = [=, this, asker = currentUser()](const std::vector<Identity>& found, const RestStatus&) {
+    const auto onFound = [=, this, asker = currentUser()](const std::vector<Identity>& found,
+                                                          const RestStatus&) {
         if (asker == currentUser()) {
             updateFriends(addFound(kept, found, unknown));
         }

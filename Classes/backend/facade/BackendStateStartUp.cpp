@@ -15,8 +15,8 @@ namespace {
 
 // The scores themselves are only downloaded when their checksum differs.
 constexpr uint32_t kStartUpFields = Variant::USER_DATA | Variant::SETTINGS | Variant::SCORE_CHECKSUM |
-                                    Variant::PRODUCTS | Variant::PURCHASES | Variant::REQUESTS | Variant::GIFTS |
-                                    Variant::PACKAGES | Variant::IDENTITIES;
+                                    Variant::PRODUCTS | Variant::PURCHASES | Variant::REQUESTS |
+                                    Variant::GIFTS | Variant::PACKAGES | Variant::IDENTITIES;
 
 // How often a user record that the server keeps losing is created again before the game goes on without it.
 constexpr int kMaxRecreations = 2;
@@ -79,7 +79,8 @@ void BackendState::openAccount(User* user, const RestToken& token, const std::op
         if (status != RestStatus::SUCCESS && toLink) {
             return reportNoConnection();
         }
-        // Linked even after a failure: the record waits in this account's queue, and later writes must follow it.
+        // Linked even after a failure: the record waits in this account's queue, and later writes must follow
+        // it.
         UserManager::getInstance()->linkCorvexId(user, account);
         if (!isUsable(status, user)) {
             return onReady();
@@ -104,16 +105,17 @@ void BackendState::checkUpdate(int recreationsLeft) {
         }
     };
     const User* user = currentUser();
-    api().getBatch(user->getCorvexId(), kStartUpFields, [=, this](const Variant& result, const RestStatus& status) {
-        if (isUsable(status, user)) {
-            updateBatch(result);
-            syncMainMap(user, result);
-        } else if (status == RestStatus::USER_NOT_FOUND && user == currentUser() && recreationsLeft > 0) {
-            api().postUser(user->getCorvexId(), firstUserRecord(user->getCorvexId()), onRecreated);
-        } else {
-            onReady();
-        }
-    });
+    api().getBatch(
+        user->getCorvexId(), kStartUpFields, [=, this](const Variant& result, const RestStatus& status) {
+            if (isUsable(status, user)) {
+                updateBatch(result);
+                syncMainMap(user, result);
+            } else if (status == RestStatus::USER_NOT_FOUND && user == currentUser() && recreationsLeft > 0) {
+                api().postUser(user->getCorvexId(), firstUserRecord(user->getCorvexId()), onRecreated);
+            } else {
+                onReady();
+            }
+        });
 }
 
 void BackendState::syncMainMap(const User* user, const Variant& result) {

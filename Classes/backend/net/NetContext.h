@@ -20,7 +20,8 @@ public:
 template <class... Arguments>
 class RestClient::CallbackDelegate final : public CallbackHolder {
 public:
-    explicit CallbackDelegate(std::function<void(const Arguments&...)> function) : mFunction(std::move(function)) {}
+    explicit CallbackDelegate(std::function<void(const Arguments&...)> function)
+        : mFunction(std::move(function)) {}
 
     void operator()(const Arguments&... arguments) const { mFunction(arguments...); }
 

@@ -31,9 +31,9 @@ RestToken readToken(const std::string& body) {
     if (member<std::string>(reply, "class") != "token" || !properties.is_object()) {
         return {};
     }
-    const RestToken token{member<std::string>(properties, "userId"),
-                          member<std::string>(properties, "access_token"),
-                          member<std::string>(properties, "refresh_token"), !member<bool>(properties, "isNew")};
+    const RestToken token{
+        member<std::string>(properties, "userId"), member<std::string>(properties, "access_token"),
+        member<std::string>(properties, "refresh_token"), !member<bool>(properties, "isNew")};
     const bool safe =
         isSafeAccountId(token.userId) && isSafeToken(token.accessToken) && isSafeToken(token.refreshToken);
     return safe ? token : RestToken();
@@ -54,7 +54,8 @@ RestAuth* RestAuth::getInstance() {
     return &instance;
 }
 
-RestAuth::RestAuth() : mUrl(RestConfig::REST_AUTH() + RestConfig::REST_VERSION), mSalt(RestConfig::REST_SALT()) {
+RestAuth::RestAuth()
+    : mUrl(RestConfig::REST_AUTH() + RestConfig::REST_VERSION), mSalt(RestConfig::REST_SALT()) {
     load();
 }
 

@@ -16,9 +16,10 @@ class RestAuth {
 public:
     static RestAuth* getInstance();
 
-    // For CORVEX the id is an account's, and its kept set serves unless a refresh is forced. Any other provider
-    // always asks the service. The result is incomplete on failure.
-    RestToken getToken(const std::string& id, const Provider& provider, bool forced, std::stop_token stop = {});
+    // For CORVEX the id is an account's, and its kept set serves unless a refresh is forced. Any other
+    // provider always asks the service. The result is incomplete on failure.
+    RestToken getToken(const std::string& id, const Provider& provider, bool forced,
+                       std::stop_token stop = {});
 
     RestToken queryToken(const std::string& id, const Provider& provider, std::stop_token stop = {}) const;
     RestToken queryToken(const RestToken& token, std::stop_token stop = {}) const;

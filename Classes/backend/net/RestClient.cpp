@@ -53,7 +53,8 @@ RestClient* RestClient::getInstance() {
 
 RestClient::RestClient()
     : mUrl(RestConfig::REST_API() + RestConfig::REST_VERSION), mTransfer(std::make_unique<Transfer>()) {
-    // Statics die in reverse order of birth, so what the network thread uses is made before it, to outlive it.
+    // Statics die in reverse order of birth, so what the network thread uses is made before it, to outlive
+    // it.
     RestAuth::getInstance();
     Logger::getInstance();
     SystemUtils::getUserAgent();

@@ -44,7 +44,8 @@ public:
     // Takes the request over and returns at once.
     void send(std::unique_ptr<NetContext>& context);
     // Asks for an identity's tokens in turn with the requests, and hands them over on the game thread.
-    void requestToken(const std::string& id, const Provider& provider, std::function<void(const RestToken&)> done);
+    void requestToken(const std::string& id, const Provider& provider,
+                      std::function<void(const RestToken&)> done);
 
     // Cuts the running exchange short, queues the writes that are still unsent and ends the thread.
     // From then on nothing is sent or reported.

@@ -91,45 +91,83 @@ void RestApi::onRequestAborted(NetContext* context) {
     context->processResponse();
 }
 
-void RestApi::getScores(const std::string& userId, uint16_t mapId, const Completion<std::vector<Score>>& done) {
+void RestApi::getScores(const std::string& userId, uint16_t mapId,
+                        const Completion<std::vector<Score>>& done) {
     send(userId, RestProcessor::getScores, done, {.method = GET, .path = mapPath(userId, mapId, "/levels")});
 }
 
-void RestApi::putScores(const std::string& userId, uint16_t mapId, const std::vector<Score>& scores, const Completion<>& done, bool queued) {
-    send(userId, RestProcessor::putScores, done, {.method = PUT, .path = mapPath(userId, mapId, "/levels"), .body = body::scores(scores), .queued = queued, .timeout = kLongTimeout});
+void RestApi::putScores(const std::string& userId, uint16_t mapId, const std::vector<Score>& scores,
+                        const Completion<>& done, bool queued) {
+    send(userId, RestProcessor::putScores, done,
+         {.method = PUT,
+          .path = mapPath(userId, mapId, "/levels"),
+          .body = body::scores(scores),
+          .queued = queued,
+          .timeout = kLongTimeout});
 }
 
-void RestApi::getScoresChecksum(const std::string& userId, uint16_t mapId, const Completion<std::string>& done) {
-    send(userId, RestProcessor::headScores, done, {.method = HEAD, .path = mapPath(userId, mapId, "/levels")});
+void RestApi::getScoresChecksum(const std::string& userId, uint16_t mapId,
+                                const Completion<std::string>& done) {
+    send(userId, RestProcessor::headScores, done,
+         {.method = HEAD, .path = mapPath(userId, mapId, "/levels")});
 }
 
-void RestApi::getHighScore(const std::string& userId, uint16_t mapId, uint16_t startLevel, uint16_t endLevel, uint16_t userCount, const Strings& friendIds, const Completion<std::vector<HighScore>>& done) {
-    const std::string query = fmt::format("/high-scores?startLevel={}&endLevel={}&userCount={}", startLevel, endLevel, userCount);
-    send(userId, RestProcessor::processGetHighScores, done, {.method = GET, .path = mapPath(userId, mapId, query), .header = "Friends: " + body::ids(friendIds)});
+void RestApi::getHighScore(const std::string& userId, uint16_t mapId, uint16_t startLevel, uint16_t endLevel,
+                           uint16_t userCount, const Strings& friendIds,
+                           const Completion<std::vector<HighScore>>& done) {
+    const std::string query =
+        fmt::format("/high-scores?startLevel={}&endLevel={}&userCount={}", startLevel, endLevel, userCount);
+    send(
+        userId, RestProcessor::processGetHighScores, done,
+        {.method = GET, .path = mapPath(userId, mapId, query), .header = "Friends: " + body::ids(friendIds)});
 }
 
-void RestApi::startLevel(const std::string& userId, uint16_t mapId, uint16_t level, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::processStartLevel, done, {.method = PUT, .path = mapPath(userId, mapId, fmt::format("/levels/{}/start", level)), .body = fields.to_json(), .queued = true});
+void RestApi::startLevel(const std::string& userId, uint16_t mapId, uint16_t level, const Property& fields,
+                         const Completion<>& done) {
+    send(userId, RestProcessor::processStartLevel, done,
+         {.method = PUT,
+          .path = mapPath(userId, mapId, fmt::format("/levels/{}/start", level)),
+          .body = fields.to_json(),
+          .queued = true});
 }
 
-void RestApi::winLevel(const std::string& userId, uint16_t mapId, uint16_t level, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::processWinLevel, done, {.method = PUT, .path = mapPath(userId, mapId, fmt::format("/levels/{}/win", level)), .body = fields.to_json(), .queued = true});
+void RestApi::winLevel(const std::string& userId, uint16_t mapId, uint16_t level, const Property& fields,
+                       const Completion<>& done) {
+    send(userId, RestProcessor::processWinLevel, done,
+         {.method = PUT,
+          .path = mapPath(userId, mapId, fmt::format("/levels/{}/win", level)),
+          .body = fields.to_json(),
+          .queued = true});
 }
 
-void RestApi::getProducts(const std::string& userId, const Completion<std::vector<Product>, std::vector<Purchase>>& done) {
-    send(userId, RestProcessor::processGetProducts, done, {.method = GET, .path = userPath(userId, "/products"), .header = "currencyInfo: " + base64_encode(kCurrencyInfo)});
+void RestApi::getProducts(const std::string& userId,
+                          const Completion<std::vector<Product>, std::vector<Purchase>>& done) {
+    send(userId, RestProcessor::processGetProducts, done,
+         {.method = GET,
+          .path = userPath(userId, "/products"),
+          .header = "currencyInfo: " + base64_encode(kCurrencyInfo)});
 }
 
 void RestApi::useProducts(const std::string& userId, const Strings& productIds, const Completion<>& done) {
-    send(userId, RestProcessor::processUseProducts, done, {.method = POST, .path = userPath(userId, "/products/use"), .body = body::ids(productIds), .queued = true});
+    send(userId, RestProcessor::processUseProducts, done,
+         {.method = POST,
+          .path = userPath(userId, "/products/use"),
+          .body = body::ids(productIds),
+          .queued = true});
 }
 
-void RestApi::makePurchase(const std::string& userId, const PurchaseOrder& order, const Completion<PurchaseOrder::Status>& done) {
-    send(userId, RestProcessor::processMakePurchase, done, {.method = POST, .path = userPath(userId, "/products/purchase"), .body = body::order(order), .queued = true});
+void RestApi::makePurchase(const std::string& userId, const PurchaseOrder& order,
+                           const Completion<PurchaseOrder::Status>& done) {
+    send(userId, RestProcessor::processMakePurchase, done,
+         {.method = POST,
+          .path = userPath(userId, "/products/purchase"),
+          .body = body::order(order),
+          .queued = true});
 }
 
 void RestApi::postUser(const std::string& userId, const Property& fields, const Completion<Property>& done) {
-    send(userId, RestProcessor::postUser, done, {.method = POST, .path = "/users", .body = fields.to_json(), .queued = true});
+    send(userId, RestProcessor::postUser, done,
+         {.method = POST, .path = "/users", .body = fields.to_json(), .queued = true});
 }
 
 void RestApi::getUserData(const std::string& userId, const Completion<Property>& done) {
@@ -141,19 +179,34 @@ void RestApi::getUserChecksum(const std::string& userId, const Completion<std::s
 }
 
 void RestApi::patchUserData(const std::string& userId, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::patchUserData, done, {.method = PATCH, .path = userPath(userId), .body = fields.to_json(), .queued = true});
+    send(userId, RestProcessor::patchUserData, done,
+         {.method = PATCH, .path = userPath(userId), .body = fields.to_json(), .queued = true});
 }
 
-void RestApi::mergeUser(const std::string& userId, const std::string& otherUserId, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::processMergeUser, done, {.method = POST, .path = userPath(userId, "/merge/" + percentEncode(otherUserId)), .body = fields.to_json(), .timeout = kLongTimeout});
+void RestApi::mergeUser(const std::string& userId, const std::string& otherUserId, const Property& fields,
+                        const Completion<>& done) {
+    send(userId, RestProcessor::processMergeUser, done,
+         {.method = POST,
+          .path = userPath(userId, "/merge/" + percentEncode(otherUserId)),
+          .body = fields.to_json(),
+          .timeout = kLongTimeout});
 }
 
 void RestApi::deleteUser(const std::string& userId, int64_t delaySeconds, const Completion<>& done) {
-    send(userId, RestProcessor::deleteUser, done, {.method = DELETE, .path = "/users", .body = body::deletion(userId, delaySeconds), .timeout = kLongTimeout});
+    send(userId, RestProcessor::deleteUser, done,
+         {.method = DELETE,
+          .path = "/users",
+          .body = body::deletion(userId, delaySeconds),
+          .timeout = kLongTimeout});
 }
 
-void RestApi::postAgeVerification(const std::string& userId, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::postAgeVerification, done, {.method = POST, .path = userPath(userId, "/a-verification"), .body = fields.to_json(), .queued = true});
+void RestApi::postAgeVerification(const std::string& userId, const Property& fields,
+                                  const Completion<>& done) {
+    send(userId, RestProcessor::postAgeVerification, done,
+         {.method = POST,
+          .path = userPath(userId, "/a-verification"),
+          .body = fields.to_json(),
+          .queued = true});
 }
 
 void RestApi::getSettings(const std::string& userId, const Completion<Property>& done) {
@@ -165,63 +218,93 @@ void RestApi::getIdentity(const std::string& userId, const Completion<std::vecto
 }
 
 void RestApi::setIdentity(const std::string& userId, const Identity& identity, const Completion<>& done) {
-    send(userId, RestProcessor::setIdentity, done, {.method = POST, .path = userPath(userId, "/identities"), .body = body::identityLink(identity)});
+    send(userId, RestProcessor::setIdentity, done,
+         {.method = POST, .path = userPath(userId, "/identities"), .body = body::identityLink(identity)});
 }
 
-void RestApi::getIdentities(const std::string& userId, const Provider& provider, const Strings& externalIds, const Completion<std::vector<Identity>>& done) {
-    send(userId, RestProcessor::getIdentities, done, {.method = POST, .path = fmt::format("/identities/{}/search", provider.getKey()), .body = body::identitySearch(externalIds)});
+void RestApi::getIdentities(const std::string& userId, const Provider& provider, const Strings& externalIds,
+                            const Completion<std::vector<Identity>>& done) {
+    send(userId, RestProcessor::getIdentities, done,
+         {.method = POST,
+          .path = fmt::format("/identities/{}/search", provider.getKey()),
+          .body = body::identitySearch(externalIds)});
 }
 
 void RestApi::getGifts(const std::string& userId, const Completion<std::vector<InboxGift>>& done) {
     send(userId, RestProcessor::getGifts, done, {.method = GET, .path = userPath(userId, "/gifts")});
 }
 
-void RestApi::postGifts(const std::string& userId, const std::vector<InboxGift>& gifts, const Completion<>& done) {
-    send(userId, RestProcessor::postGifts, done, {.method = POST, .path = "/gifts", .body = body::gifts(userId, gifts)});
+void RestApi::postGifts(const std::string& userId, const std::vector<InboxGift>& gifts,
+                        const Completion<>& done) {
+    send(userId, RestProcessor::postGifts, done,
+         {.method = POST, .path = "/gifts", .body = body::gifts(userId, gifts)});
 }
 
-void RestApi::acceptGifts(const std::string& userId, const std::vector<InboxGift>& gifts, const Completion<>& done) {
-    send(userId, RestProcessor::acceptGifts, done, {.method = POST, .path = userPath(userId, "/gifts/accept"), .body = idsOf(gifts), .queued = true});
+void RestApi::acceptGifts(const std::string& userId, const std::vector<InboxGift>& gifts,
+                          const Completion<>& done) {
+    send(userId, RestProcessor::acceptGifts, done,
+         {.method = POST, .path = userPath(userId, "/gifts/accept"), .body = idsOf(gifts), .queued = true});
 }
 
-void RestApi::deleteGifts(const std::string& userId, const std::vector<InboxGift>& gifts, const Completion<>& done) {
-    send(userId, RestProcessor::deleteGifts, done, {.method = DELETE, .path = userPath(userId, "/gifts"), .body = idsOf(gifts)});
+void RestApi::deleteGifts(const std::string& userId, const std::vector<InboxGift>& gifts,
+                          const Completion<>& done) {
+    send(userId, RestProcessor::deleteGifts, done,
+         {.method = DELETE, .path = userPath(userId, "/gifts"), .body = idsOf(gifts)});
 }
 
 void RestApi::getRequests(const std::string& userId, const Completion<std::vector<InboxRequest>>& done) {
     send(userId, RestProcessor::getRequests, done, {.method = GET, .path = userPath(userId, "/requests")});
 }
 
-void RestApi::postRequests(const std::string& userId, const std::vector<InboxRequest>& requests, const Completion<>& done) {
-    send(userId, RestProcessor::postRequests, done, {.method = POST, .path = "/requests", .body = body::requests(userId, requests)});
+void RestApi::postRequests(const std::string& userId, const std::vector<InboxRequest>& requests,
+                           const Completion<>& done) {
+    send(userId, RestProcessor::postRequests, done,
+         {.method = POST, .path = "/requests", .body = body::requests(userId, requests)});
 }
 
-void RestApi::acceptRequests(const std::string& userId, const std::vector<InboxRequest>& requests, const Completion<>& done) {
-    send(userId, RestProcessor::acceptRequests, done, {.method = POST, .path = userPath(userId, "/requests/accept"), .body = idsOf(requests), .queued = true});
+void RestApi::acceptRequests(const std::string& userId, const std::vector<InboxRequest>& requests,
+                             const Completion<>& done) {
+    send(userId, RestProcessor::acceptRequests, done,
+         {.method = POST,
+          .path = userPath(userId, "/requests/accept"),
+          .body = idsOf(requests),
+          .queued = true});
 }
 
-void RestApi::deleteRequests(const std::string& userId, const std::vector<InboxRequest>& requests, const Completion<>& done) {
-    send(userId, RestProcessor::deleteRequests, done, {.method = DELETE, .path = userPath(userId, "/requests"), .body = idsOf(requests)});
+void RestApi::deleteRequests(const std::string& userId, const std::vector<InboxRequest>& requests,
+                             const Completion<>& done) {
+    send(userId, RestProcessor::deleteRequests, done,
+         {.method = DELETE, .path = userPath(userId, "/requests"), .body = idsOf(requests)});
 }
 
 void RestApi::getChallenge(const std::string& userId, uint16_t mapId, const Completion<Property>& done) {
-    send(userId, RestProcessor::getChallenge, done, {.method = GET, .path = mapPath(userId, mapId, "/bf-challenge")});
+    send(userId, RestProcessor::getChallenge, done,
+         {.method = GET, .path = mapPath(userId, mapId, "/bf-challenge")});
 }
 
-void RestApi::patchChallenge(const std::string& userId, uint16_t mapId, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::patchChallenge, done, {.method = PATCH, .path = mapPath(userId, mapId, "/bf-challenge"), .body = fields.to_json(), .queued = true});
+void RestApi::patchChallenge(const std::string& userId, uint16_t mapId, const Property& fields,
+                             const Completion<>& done) {
+    send(userId, RestProcessor::patchChallenge, done,
+         {.method = PATCH,
+          .path = mapPath(userId, mapId, "/bf-challenge"),
+          .body = fields.to_json(),
+          .queued = true});
 }
 
 void RestApi::postFeedback(const std::string& userId, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::postFeedback, done, {.method = POST, .path = "/feedback", .body = fields.to_json()});
+    send(userId, RestProcessor::postFeedback, done,
+         {.method = POST, .path = "/feedback", .body = fields.to_json()});
 }
 
-void RestApi::getUpdates(const std::string& userId, const std::string& lastUpdateId, const Completion<std::vector<Package>>& done) {
-    send(userId, RestProcessor::processGetUpdates, done, {.method = GET, .path = "/updates?lastUpdateId=" + percentEncode(lastUpdateId)});
+void RestApi::getUpdates(const std::string& userId, const std::string& lastUpdateId,
+                         const Completion<std::vector<Package>>& done) {
+    send(userId, RestProcessor::processGetUpdates, done,
+         {.method = GET, .path = "/updates?lastUpdateId=" + percentEncode(lastUpdateId)});
 }
 
 void RestApi::getBatch(const std::string& userId, uint32_t fields, const Completion<Variant>& done) {
-    send(userId, RestProcessor::getBatch, done, {.method = POST, .path = "/batch", .body = body::batch(userId, fields)});
+    send(userId, RestProcessor::getBatch, done,
+         {.method = POST, .path = "/batch", .body = body::batch(userId, fields)});
 }
 
 } // namespace vyr

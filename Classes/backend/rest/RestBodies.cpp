@@ -62,7 +62,8 @@ bool isNumber(const std::string& text) {
 
 std::string scores(const std::vector<Score>& list) {
     return array(list, [](const Score& score) {
-        return fmt::format(R"({{"stage":"{}","score":"{}","earned":"{}"}})", score.level, score.score, score.earned);
+        return fmt::format(R"({{"stage":"{}","score":"{}","earned":"{}"}})", score.level, score.score,
+                           score.earned);
     });
 }
 
@@ -80,8 +81,8 @@ std::string gifts(const std::string& fromUserId, const std::vector<InboxGift>& l
 
 std::string requests(const std::string& fromUserId, const std::vector<InboxRequest>& list) {
     const auto write = [&](const InboxRequest& request) {
-        return fmt::format(R"({{"fromUserId":{},"toUserId":{},"type":{}}})", quote(fromUserId), quote(request.to),
-                           quote(request.type));
+        return fmt::format(R"({{"fromUserId":{},"toUserId":{},"type":{}}})", quote(fromUserId),
+                           quote(request.to), quote(request.type));
     };
     return array(list, write, hasReceiver);
 }
@@ -89,7 +90,8 @@ std::string requests(const std::string& fromUserId, const std::vector<InboxReque
 std::string order(const PurchaseOrder& order) {
     const auto write = [](const PurchaseOrder::Item& item) {
         return fmt::format(R"({{"productId":{},"discountId":{},"quantity":{},"currency":{}}})",
-                           quote(item.productId), quote(item.discountId), item.quantity, quote(item.currency));
+                           quote(item.productId), quote(item.discountId), item.quantity,
+                           quote(item.currency));
     };
     return fmt::format(R"({{"items":{},"mapId":{},"level":{},"inLevel":{}}})", array(order.items, write),
                        order.mapId, order.levelId, order.inGame);
@@ -116,10 +118,12 @@ std::string batch(const std::string& userId, uint32_t fields) {
     const auto write = [&](const SubRequest& request) {
         const std::string url =
             RestConfig::REST_VERSION + fmt::format(fmt::runtime(request.path), percentEncode(userId));
-        return fmt::format(R"({{"requestId":{},"url":{},"method":"{}","query":{{}},"headers":{{}},"body":{{}}}})",
-                           static_cast<uint32_t>(request.field), quote(url), request.method);
+        return fmt::format(
+            R"({{"requestId":{},"url":{},"method":"{}","query":{{}},"headers":{{}},"body":{{}}}})",
+            static_cast<uint32_t>(request.field), quote(url), request.method);
     };
-    return array(kSubRequests, write, [&](const SubRequest& request) { return (fields & request.field) != 0; });
+    return array(kSubRequests, write,
+                 [&](const SubRequest& request) { return (fields & request.field) != 0; });
 }
 
 } // namespace vyr::body

@@ -62,7 +62,8 @@ bool forEachValue(const Json& reply, const char* className, Visitor visit) {
 Property readProps(const Json& owner) {
     Property props;
     for (const auto& [key, value] : memberOfType(owner, "props", Json::value_t::object).items()) {
-        props.put(key, value.is_array() ? fmt::to_string(fmt::join(value.get<Strings>(), ",")) : textOf(value));
+        props.put(key,
+                  value.is_array() ? fmt::to_string(fmt::join(value.get<Strings>(), ",")) : textOf(value));
     }
     return props;
 }
@@ -83,8 +84,8 @@ std::vector<Product::Discount> readDiscounts(const Json& product) {
     std::vector<Product::Discount> discounts;
     for (const Json& discount : listMember(product, "discounts")) {
         if (const std::string id = text(discount, "discountId"); !id.empty()) {
-            discounts.push_back(
-                {id, readProps(discount), readPrices(discount), discount.value("additional_items", Strings())});
+            discounts.push_back({id, readProps(discount), readPrices(discount),
+                                 discount.value("additional_items", Strings())});
         }
     }
     return discounts;

@@ -22,7 +22,8 @@ public:
     // The class may be one name or a list of names.
     static bool has_class(const Json& reply, const std::string& name);
     // A member that is no string gives its JSON text.
-    static std::string get_string(const Json& object, const std::string& key, const std::string& fallback = {});
+    static std::string get_string(const Json& object, const std::string& key,
+                                  const std::string& fallback = {});
     // T is unsigned short, unsigned int or double. The member may be a number or the text of one.
     template <class T>
     static T get_number(const Json& object, const std::string& key, T fallback = {});
@@ -33,7 +34,8 @@ public:
     static bool parseRequests(const Json& reply, std::vector<InboxRequest>& requests);
     static bool parseIdentities(const Json& reply, std::vector<Identity>& identities);
     static bool parseUpdates(const Json& reply, std::vector<Package>& packages);
-    static bool parseProducts(const Json& reply, std::vector<Product>& products, std::vector<Purchase>& purchases);
+    static bool parseProducts(const Json& reply, std::vector<Product>& products,
+                              std::vector<Purchase>& purchases);
     static bool parseUser(const Json& reply, Property& fields);
     static bool parseSettings(const Json& reply, Property& settings);
     static bool parseChallenge(const Json& reply, Property& values);

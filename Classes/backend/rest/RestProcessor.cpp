@@ -55,8 +55,9 @@ void read(const NetContext* context, bool (*parse)(const Json&, Results&...)) {
 }
 
 void expectClass(const NetContext* context, const char* name) {
-    complete(context,
-             readReply(context, [&](const Json& reply) { return toStatus(RestParser::has_class(reply, name)); }));
+    complete(context, readReply(context, [&](const Json& reply) {
+                 return toStatus(RestParser::has_class(reply, name));
+             }));
 }
 
 void expectSuccessCode(const NetContext* context) {
@@ -152,12 +153,14 @@ bool readShopSection(const Json& item, Variant& result) {
 bool readAnySection(const NetContext* context, const Json& item, Variant& result) {
     switch (item.value<int64_t>("requestId", 0)) {
     case Variant::USER_DATA: return readUserSection(context, item, result);
-    case Variant::SETTINGS: return readSection(item, RestParser::parseSettings, result, &Variant::setSettings);
+    case Variant::SETTINGS:
+        return readSection(item, RestParser::parseSettings, result, &Variant::setSettings);
     case Variant::SCORES: return readSection(item, RestParser::parseScores, result, &Variant::setScores);
     case Variant::SCORE_CHECKSUM: return readChecksumSection(item, result);
     case Variant::PRODUCTS:
     case Variant::PURCHASES: return readShopSection(item, result);
-    case Variant::REQUESTS: return readSection(item, RestParser::parseRequests, result, &Variant::setRequests);
+    case Variant::REQUESTS:
+        return readSection(item, RestParser::parseRequests, result, &Variant::setRequests);
     case Variant::GIFTS: return readSection(item, RestParser::parseGifts, result, &Variant::setGifts);
     case Variant::PACKAGES: return readSection(item, RestParser::parseUpdates, result, &Variant::setPackages);
     case Variant::IDENTITIES:

@@ -21,7 +21,8 @@ static void from_json(const Json& json, FriendProfile& profile) {
     profile.setProviderId(Provider::FB, json.value("fbId", ""));
 }
 
-FriendManager::FriendManager(const std::string& userId) : mUserId(userId), mFileName(userId + "_friends.bin") {
+FriendManager::FriendManager(const std::string& userId)
+    : mUserId(userId), mFileName(userId + "_friends.bin") {
     load();
 }
 

@@ -134,7 +134,8 @@ void ScoreManager::mergeHighScores(uint16_t mapId, const std::vector<HighScore>&
     }
 }
 
-void ScoreManager::updateHighScore(const std::string& userId, uint16_t mapId, uint16_t level, uint32_t score) {
+void ScoreManager::updateHighScore(const std::string& userId, uint16_t mapId, uint16_t level,
+                                   uint32_t score) {
     HighScore ranking = getHighScore(mapId, level);
     ranking.setLevel(level);
     ranking.update(userId, score);
