@@ -1,34 +1,35 @@
 #include "desktop/FrameSize.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 namespace desktop {
 namespace {
 
-std::optional<int> parseSide(std::string_view text) {
-    int side = 0;
+constexpr int kShortestSide = 240;
+constexpr int kLongestSide = 8192;
+
+// 0 for what is not a number.
+int toNumber(std::string_view text) {
+    int number = 0;
     const char* end = text.data() + text.size();
-    const bool isNumber = std::from_chars(text.data(), end, side).ptr == end;
-    if (!isNumber || side < FrameSize::kShortestSide || side > FrameSize::kLongestSide) {
-        return std::nullopt;
-    }
-    return side;
+    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
 
 } // namespace
 
-std::optional<FrameSize> FrameSize::parse(std::string_view text) {
+FrameSize FrameSize::parse(std::string_view text) {
     const size_t cross = text.find('x');
-    if (cross == std::string_view::npos) {
-        return std::nullopt;
+    const int first = toNumber(text.substr(0, cross));
+    const int second = cross == std::string_view::npos ? 0 : toNumber(text.substr(cross + 1));
+    const FrameSize size{std::max(first, second), std::min(first, second)};
+    if (size.height < kShortestSide || size.width > kLongestSide) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a size: expected WxH, with sides from {} to {}", text, kShortestSide, kLongestSide));
     }
-    const auto first = parseSide(text.substr(0, cross));
-    const auto second = parseSide(text.substr(cross + 1));
-    if (!first || !second) {
-        return std::nullopt;
-    }
-    return FrameSize{std::max(*first, *second), std::min(*first, *second)};
+    return size;
 }
 
 } // namespace desktop

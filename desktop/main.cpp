@@ -10,27 +10,15 @@
 
 namespace {
 
-constexpr int kFailed = 1;
-constexpr int kMisused = 2;
-
 // What the player asked for on the command line.
 struct Request {
     desktop::HostOptions host;
     std::string settingsFile;
 };
 
-desktop::FrameSize parseSize(const std::string& text) {
-    using desktop::FrameSize;
-    if (const auto size = FrameSize::parse(text)) {
-        return *size;
-    }
-    throw CLI::ValidationError("--size", fmt::format("expected WxH, with sides from {} to {}",
-                                                     FrameSize::kShortestSide, FrameSize::kLongestSide));
-}
-
 void describeOptions(CLI::App& commandLine, Request& request) {
     commandLine.set_version_flag("--version", "tezmo " TEZMO_VERSION, "Print the version and exit");
-    const auto setSize = [&request](const std::string& text) { request.host.size = parseSize(text); };
+    const auto setSize = [&request](const std::string& text) { request.host.size = desktop::FrameSize::parse(text); };
     commandLine.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", request.host.fullscreen, "Fill the screen");
@@ -79,14 +67,14 @@ int main(int argc, char** argv) {
         describeOptions(commandLine, request);
         commandLine.parse(argc, argv);
         play(std::move(request));
-        return 0;
+        return EXIT_SUCCESS;
     } catch (const CLI::Success& helpOrVersion) {
         return commandLine.exit(helpOrVersion);
     } catch (const CLI::ParseError& misuse) {
         fmt::print(stderr, "tezmo: {} (see --help)\n", misuse.what());
-        return kMisused;
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "tezmo: {}\n", failure.what());
-        return kFailed;
+        return EXIT_FAILURE;
     }
 }

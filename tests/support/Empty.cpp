@@ -1,1 +1,0 @@
-// TODO(pending): delete this file once the folder has a real source file.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <ostream>
+
+namespace engine {
+
+void PrintTo(Rgba pixel, std::ostream* out);
+
+} // namespace engine
+
+namespace test {
+
+// Matches a pixel whose red, green and blue are each within the tolerance:
+// EXPECT_THAT(game.pixel({10, 10}), HasColor({255, 0, 0})).
+testing::Matcher<engine::Rgba> HasColor(engine::Color color, int tolerance = 2);
+
+// Writes the image as it would be seen on a screen, which ignores alpha.
+void savePng(const engine::Image& image, const std::filesystem::path& file);
+
+} // namespace test
