@@ -27,7 +27,9 @@ FrameSize FrameSize::parse(std::string_view text) {
     const int second = cross == std::string_view::npos ? 0 : toNumber(text.substr(cross + 1));
     const FrameSize size{std::max(first, second), std::min(first, second)};
     if (size.height < kShortestSide || size.width > kLongestSide) {
-        throw std::invalid_argument(fmt::format("\"{}\" is not a size: expected WxH, with sides from {} to {}", text, kShortestSide, kLongestSide));
+        throw std::invalid_argument(
+            fmt::format("\"{}\" is not a size: expected WxH, with sides from {} to {}", text, kShortestSide,
+                        kLongestSide));
     }
     return size;
 }

@@ -18,7 +18,9 @@ struct Request {
 
 void describeOptions(CLI::App& commandLine, Request& request) {
     commandLine.set_version_flag("--version", "tezmo " TEZMO_VERSION, "Print the version and exit");
-    const auto setSize = [&request](const std::string& text) { request.host.size = desktop::FrameSize::parse(text); };
+    const auto setSize = [&request](const std::string& text) {
+        request.host.size = desktop::FrameSize::parse(text);
+    };
     commandLine.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", request.host.fullscreen, "Fill the screen");

@@ -10,6 +10,7 @@ public:
     }
 
     void start() {}
+    bool isPlayReady() const { return true; }
 
     void setRetina(bool value) { retina = value; }
     bool isRetina() const { return retina; }

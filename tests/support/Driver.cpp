@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
+#include "state/GState.h"
 #include "tests/support/Workers.h"
 
 #include <fmt/format.h>
@@ -76,7 +77,8 @@ Driver::Driver(Setup setup) {
     launched = true;
     if (setup.boot == Boot::BlankScene) {
         showScene();
-        // TODO(pending): wait until GState::isPlayReady().
+        const auto isReady = [] { return GState::getInstance()->isPlayReady(); };
+        await("the game to be ready", isReady, kUsualTimeLimit, Where::current());
     }
 }
 
@@ -155,8 +157,8 @@ void Driver::await(const std::string& what, const Condition& condition, double t
 }
 
 void Driver::fail(const std::string& message, Where where) const {
-    throw std::runtime_error(
-        fmt::format("{}:{}: {}. On the screen:\n{}", where.file_name(), where.line(), message, describe(scene())));
+    throw std::runtime_error(fmt::format("{}:{}: {}. On the screen:\n{}", where.file_name(), where.line(),
+                                         message, describe(scene())));
 }
 
 void Driver::setDate(std::int64_t date) {

@@ -77,7 +77,8 @@ public:
     // Lets game time pass. Before each frame, the other threads get the real time that they need.
     void wait(double seconds);
     // Waits, as above, for no longer than it takes. Throws, saying what is on the screen, if it never holds.
-    void waitUntil(const Condition& condition, double timeLimit = kUsualTimeLimit, Where where = Where::current());
+    void waitUntil(const Condition& condition, double timeLimit = kUsualTimeLimit,
+                   Where where = Where::current());
     // Frames are not drawn unless this is set, or something asks for their pixels.
     void setDrawing(bool everyFrame) { drawsEveryFrame = everyFrame; }
     // Jumps to a date, in UTC seconds, without a frame. The backend follows.
@@ -105,12 +106,14 @@ public:
 
     template <typename T>
     T* waitFor(double timeLimit = kUsualTimeLimit, Where where = Where::current()) {
-        await(nameOf(typeid(T)), [this] { return find<T>() != nullptr; }, timeLimit, where);
+        await(
+            nameOf(typeid(T)), [this] { return find<T>() != nullptr; }, timeLimit, where);
         return find<T>();
     }
     template <typename T>
     void waitUntilGone(double timeLimit = kUsualTimeLimit, Where where = Where::current()) {
-        await(nameOf(typeid(T)) + " to go", [this] { return find<T>() == nullptr; }, timeLimit, where);
+        await(
+            nameOf(typeid(T)) + " to go", [this] { return find<T>() == nullptr; }, timeLimit, where);
     }
     engine::Node* waitForText(std::string_view text, Where where = Where::current());
 

@@ -73,8 +73,8 @@ engine::Vec2 centerOf(const Node& node) {
 }
 
 std::string nameOf(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name{abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free};
+    const std::unique_ptr<char, void (*)(void*)> name{
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free};
     return name ? name.get() : type.name();
 }
 

@@ -13,7 +13,8 @@ namespace test {
 namespace {
 
 MATCHER_P2(IsWithin, color, tolerance,
-           fmt::format("is {}within {} of ({}, {}, {})", negation ? "not " : "", tolerance, color.r, color.g, color.b)) {
+           fmt::format("is {}within {} of ({}, {}, {})", negation ? "not " : "", tolerance, color.r, color.g,
+                       color.b)) {
     return std::abs(arg.r - color.r) <= tolerance && std::abs(arg.g - color.g) <= tolerance &&
            std::abs(arg.b - color.b) <= tolerance;
 }

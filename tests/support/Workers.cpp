@@ -27,9 +27,9 @@ bool isBusy(const std::filesystem::path& thread) {
 
 bool isAnyWorkerBusy() {
     const std::string self = std::to_string(gettid());
-    return std::ranges::any_of(std::filesystem::directory_iterator{"/proc/self/task"}, [&](const auto& thread) {
-        return thread.path().filename() != self && isBusy(thread.path());
-    });
+    return std::ranges::any_of(
+        std::filesystem::directory_iterator{"/proc/self/task"},
+        [&](const auto& thread) { return thread.path().filename() != self && isBusy(thread.path()); });
 }
 
 } // namespace

@@ -24,12 +24,15 @@ struct Request {
 };
 
 void describeOptions(CLI::App& commandLine, Request& request) {
-    const auto setSize = [&request](const std::string& text) { request.size = desktop::FrameSize::parse(text); };
+    const auto setSize = [&request](const std::string& text) {
+        request.size = desktop::FrameSize::parse(text);
+    };
     commandLine.add_option("DIR", request.folder, "Where the pictures go")->required();
     commandLine.add_option("NAME", request.names, "Screens, or patterns such as 'shop-*' (all)");
     commandLine.add_option_function<std::string>("--size", setSize, "The pictures' size")->type_name("WxH");
     commandLine.add_option("--lang", request.language, "The device's language")->type_name("CODE");
-    commandLine.add_option("-j,--jobs", request.jobs, "How many screens to build at once")->check(CLI::PositiveNumber);
+    commandLine.add_option("-j,--jobs", request.jobs, "How many screens to build at once")
+        ->check(CLI::PositiveNumber);
 }
 
 // By name.

@@ -78,7 +78,8 @@ void showInvertedStencil(Node& card) {
 void showWrapping(Node& card) {
     constexpr Size kColumn{320, 0};
     card.addChild(text("Three or more bubbles of one colour burst.", 22, {180, 160}, kColumn, HAlign::Left));
-    card.addChild(text("Those that hang from nothing fall to the ground.", 22, {180, 65}, kColumn, HAlign::Right));
+    card.addChild(
+        text("Those that hang from nothing fall to the ground.", 22, {180, 65}, kColumn, HAlign::Right));
 }
 
 void showScripts(Node& card) {
@@ -87,8 +88,9 @@ void showScripts(Node& card) {
 
 void showSample(test::Driver& game) {
     constexpr std::pair<const char*, void (*)(Node&)> kCards[] = {
-        {"Transforms", showTransforms},            {"Blending", showBlending}, {"Stencil", showStencil},
-        {"Inverted stencil", showInvertedStencil}, {"Wrapping", showWrapping}, {"Scripts", showScripts},
+        {"Transforms", showTransforms}, {"Blending", showBlending},
+        {"Stencil", showStencil},       {"Inverted stencil", showInvertedStencil},
+        {"Wrapping", showWrapping},     {"Scripts", showScripts},
     };
     constexpr int kColumns = 3;
     constexpr Size kDesignSize{1280, 720};
