@@ -1,9 +1,9 @@
 #include "app/Entries.h"
 
+#include "app/AppDelegate.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
@@ -19,6 +19,7 @@ namespace {
 using engine::Director;
 using engine::TextInput;
 
+std::unique_ptr<AppDelegate> application;
 bool launched = false;
 bool inBackground = false;
 engine::Clock::Duration lastFrameTime;
@@ -29,7 +30,10 @@ void logDebug(std::string_view message) {
 
 void launch(engine::Size frame) {
     Director::getInstance().setFrameSize(frame);
-    // TODO(pending): create the application object here, and end the director if its onLaunch() fails.
+    application = std::make_unique<AppDelegate>();
+    if (!application->onLaunch()) {
+        Director::getInstance().end();
+    }
 }
 
 void restoreContext(engine::Size frame) {
@@ -65,7 +69,7 @@ void enterBackground() {
     if (std::exchange(inBackground, true)) {
         return;
     }
-    if (auto* application = engine::Application::current()) {
+    if (application) {
         application->onBackground();
     }
     engine::NotificationCenter::getInstance().post(engine::kEventComeToBackground);
@@ -77,7 +81,7 @@ void enterForeground() {
     }
     // The time away is not made up for.
     lastFrameTime = engine::Clock::frameTime();
-    if (auto* application = engine::Application::current()) {
+    if (application) {
         application->onForeground();
     }
 }
@@ -113,6 +117,7 @@ bool wantsExit() {
 void shutDown() {
     TextInput::getInstance().setFocus(nullptr);
     Director::getInstance().stopAnimation();
+    application.reset();
     Director::getInstance().shutdown();
     engine::Audio::instance().closeDevice();
 }

@@ -11,5 +11,9 @@ class SplashScreen : public engine::Layer {
 public:
     enum class InitMode : std::int16_t { Normal = 0, SignIn = 1 };
 
-    static engine::Scene* create(InitMode /*mode*/) { return engine::Scene::create(); }
+    static engine::Scene* create(InitMode /*mode*/) {
+        auto* scene = engine::Scene::create();
+        scene->addChild(engine::make<SplashScreen>());
+        return scene;
+    }
 };

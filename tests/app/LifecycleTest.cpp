@@ -1,0 +1,131 @@
+#include "app/AppNotifications.h"
+#include "app/AppStartup.h"
+#include "desktop/shell/AlarmService.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/platform/Files.h"
+#include "engine/render/ColorLayer.h"
+#include "splash/SplashScreen.h"
+#include "state/GState.h"
+#include "tests/support/Driver.h"
+#include "utils/GSettings.h"
+#include "utils/Preloader.h"
+#include "utils/TZSound.h"
+
+using namespace test;
+using testing::Pair;
+
+namespace {
+
+struct Screen {
+    desktop::FrameSize size;
+    float contentScale;
+    bool tablet;
+};
+
+using ScreenTest = testing::TestWithParam<Screen>;
+
+auto isDueInDays(int days) {
+    using Alarm = desktop::AlarmService::Alarm;
+    return testing::AllOf(testing::Field(&Alarm::delaySeconds, days * 86400),
+                          testing::Field(&Alarm::text, testing::HasSubstr(" ")));
+}
+
+} // namespace
+
+TEST_P(ScreenTest, DecidesTheArtAndWhetherThisIsATablet) {
+    const auto [size, contentScale, tablet] = GetParam();
+    Driver game{{.size = size}};
+
+    EXPECT_EQ(engine::contentScale(), contentScale);
+    EXPECT_EQ(GState::getInstance()->isIPad(), tablet);
+    EXPECT_EQ(
+        testing::Value(engine::Files::searchPaths(), testing::Contains(testing::EndsWith("NonRetina/"))),
+        contentScale == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenTest,
+                         testing::Values(Screen{{1200, 700}, 1, false}, Screen{{1024, 768}, 2, true},
+                                         Screen{{1080, 800}, 2, false}));
+
+TEST(LaunchTest, GoesThroughTheLoaderToTheStartScreen) {
+    Driver game;
+    game.waitFor<Preloader>();
+    game.waitFor<SplashScreen>();
+}
+
+TEST(LaunchTest, TheNextRunStartsWithTheSavedVolumes) {
+    phase([] {
+        Driver game;
+        EXPECT_TRUE(GSettings::isFirstLoad());
+        GSettings::setMusicVolume(0.25f);
+    });
+    phase([] {
+        Driver game;
+        EXPECT_FALSE(GSettings::isFirstLoad());
+        EXPECT_FLOAT_EQ(TZSound::getInstance()->getMusicVolume(), 0.25f);
+        EXPECT_FLOAT_EQ(TZSound::getInstance()->getEffectsVolume(), 0.7f);
+    });
+}
+
+TEST(LaunchTest, AnActionIsTakenUpAtLaunchOrAtOnce) {
+    auto* startup = AppStartup::getInstance();
+    startup->setAction("early");
+    EXPECT_EQ(startup->getAction(), "early");
+
+    Driver game;
+    EXPECT_EQ(startup->getAction(), "");
+    startup->setAction("late");
+    EXPECT_EQ(startup->getAction(), "");
+}
+
+TEST(BackgroundTest, EveryReturnRenewsTheFourRemindersEvenBeforeAnySceneRuns) {
+    Driver game;
+    game.clearRecords();
+    game.enterBackground();
+    game.enterForeground();
+
+    for (const char* method : {"removeAlarm", "scheduleAlarm"}) {
+        EXPECT_GE(game.javaCalls(method).size(), 4) << method;
+    }
+    EXPECT_THAT(game.shell().service<desktop::AlarmService>().alarms(),
+                testing::IsSupersetOf(
+                    {Pair("reminder1day", isDueInDays(1)), Pair("reminder3day", isDueInDays(3)),
+                     Pair("reminder5day", isDueInDays(5)), Pair("reminder10day", isDueInDays(10))}));
+}
+
+TEST(BackgroundTest, TellsTheGameInOrderAndStandsStillMeanwhile) {
+    Driver game{{.boot = Boot::BlankScene}};
+    const std::vector<std::string> names{kNotificationComeToBackground, kNotificationGamePause,
+                                         kNotificationHardwarePause,    kNotificationGameResume,
+                                         kNotificationComeToForeground, kNotificationHardwareResume};
+    std::vector<std::string> heard;
+    const auto observer = engine::makeRef<engine::Object>();
+    for (const auto& name : names) {
+        engine::NotificationCenter::getInstance().addObserver(observer.get(), name,
+                                                              [&, name] { heard.push_back(name); });
+    }
+    bool moved = false;
+    game.scene()->runAfter(0.1f, [&] { moved = true; });
+
+    game.enterBackground();
+    game.step(Driver::kFramesPerSecond);
+    EXPECT_FALSE(moved);
+    game.enterForeground();
+    game.waitUntil([&] { return moved; });
+    EXPECT_EQ(heard, names);
+}
+
+TEST(BackgroundTest, ThePictureComesBackFromBlackInANewContext) {
+    Driver game{{.boot = Boot::BlankScene}};
+    game.show(engine::ColorLayer::create(engine::kWhite));
+    const engine::Vec2 center = engine::winSize().center();
+
+    game.enterBackground();
+    game.loseContext();
+    game.enterForeground();
+    EXPECT_THAT(game.pixel(center), HasColor(engine::kBlack));
+
+    game.wait(1.1);
+    EXPECT_THAT(game.pixel(center), HasColor(engine::kWhite));
+    EXPECT_EQ(game.scene()->getChildren().size(), 1);
+}

@@ -1,0 +1,73 @@
+#include "tests/utils/Sandbox.h"
+#include "utils/FileHelper.h"
+#include "utils/XmlUtils.h"
+
+#include <filesystem>
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using FilesTest = Sandbox;
+
+TEST_F(FilesTest, MakesFoldersOnlyWhereItCan) {
+    EXPECT_TRUE(FileHelper::createDirectory(data + "a//b/c/"));
+    EXPECT_TRUE(FileHelper::isDirectoryExist(data + "a/b/c"));
+    EXPECT_TRUE(FileHelper::createDirectory(data + "a/b/c"));
+
+    write(data + "file", "");
+    for (const std::string& path : {data + "file", data + "file/below", "relative/folder"s, ""s}) {
+        EXPECT_FALSE(FileHelper::createDirectory(path)) << path;
+    }
+}
+
+TEST_F(FilesTest, ListsFilesAndFoldersApart) {
+    write(data + "folder/inner", "");
+    write(data + "file", "");
+    std::filesystem::create_symlink(data + "nowhere", data + "dangling");
+
+    EXPECT_THAT(FileHelper::getFiles(data), ElementsAre(data + "file"));
+    EXPECT_THAT(FileHelper::getFolders(data), ElementsAre(data + "folder/"));
+    EXPECT_THAT(FileHelper::getFiles(data + "absent/"), IsEmpty());
+    EXPECT_THAT(FileHelper::getFolders(""), IsEmpty());
+}
+
+TEST_F(FilesTest, RemovesATreeWithoutFollowingLinks) {
+    write(data + "tree/a/b/file", "");
+    write(data + "precious/file", "");
+    std::filesystem::create_directory_symlink(data + "precious", data + "tree/a/link");
+    std::filesystem::create_directory_symlink(data + "precious", data + "link");
+
+    for (const char* name : {"tree/", "link/", "absent"}) {
+        EXPECT_TRUE(FileHelper::removeDirectory(data + name));
+    }
+    EXPECT_THAT(FileHelper::getFolders(data), ElementsAre(data + "precious/"));
+    EXPECT_TRUE(FileHelper::isFileExist(data + "precious/file"));
+}
+
+TEST_F(FilesTest, KeepsEveryByteAndOwnsUpToFailures) {
+    std::string text;
+    for (const std::string& bytes : {"a\0\r\n\xff"s, ""s}) {
+        ASSERT_TRUE(FileHelper::saveData(data + "file", bytes));
+        EXPECT_TRUE(FileHelper::readData(data + "file", text));
+        EXPECT_EQ(text, bytes);
+    }
+    EXPECT_FALSE(FileHelper::readData(data + "absent", text));
+    EXPECT_FALSE(FileHelper::readData(data, text));
+    EXPECT_FALSE(FileHelper::saveData(data + "absent/file", "x"));
+    EXPECT_FALSE(FileHelper::saveData("/dev/full", "x"));
+}
+
+TEST_F(FilesTest, XmlSurvivesBeingSavedAndRead) {
+    pugi::xml_document written;
+    const auto node = written.append_child("note");
+    XmlUtils::setAttribute(node, "to", "first");
+    XmlUtils::setAttribute(node, "to", "<second>");
+    XmlUtils::setTextContent(node, "a & b");
+    ASSERT_TRUE(XmlUtils::xmlSaveFile(data + "note.xml", written));
+
+    pugi::xml_document read;
+    ASSERT_TRUE(XmlUtils::xmlReadFile(data + "note.xml", read));
+    EXPECT_EQ(XmlUtils::getAttribute(read.child("note"), "to"), "<second>");
+    EXPECT_EQ(XmlUtils::getTextContent(read.child("note")), "a & b");
+}
