@@ -1,25 +1,117 @@
 #pragma once
 
-#include <string>
+#include "utils/AppVersion.h"
 
-// The downloadable content packages.
-// TODO(pending): everything; no package is known yet.
+#include <sigc++/signal.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DownloadProgress;
+
+// The content that changes without an update of the app: zip archives that the backend lists, each
+// unpacked into a folder of its own.
 class PackageManager {
 public:
     struct PackageType {
-        static constexpr const char* MAPS_PART = "maps_part";
+        static inline const std::string GENERIC = "generic";
+        static inline const std::string LEVELS = "levels";
+        static inline const std::string MAPS_INFO = "maps_info";
+        static inline const std::string MAPS_PART = "maps_part";
+        static inline const std::string BONUS = "bonuslocation";
+        static inline const std::string BONUS_INFO = "bonusinfo";
+        static inline const std::string PROMO = "promo";
+        static inline const std::string SPECIAL_OFFER = "specialoffer";
+        static inline const std::string BUTTERFLY = "butterfly";
     };
 
     struct Package {
+        // Unique; also the name of the package's folder.
         std::string id;
+        std::string name;
+        // Names an offer.
+        std::string key;
         std::string type;
+        std::string url;
+        // For most types, the oldest app that can use the package.
+        AppVersion version;
+
+        bool empty() const { return id.empty(); }
     };
 
-    static PackageManager* getInstance() {
-        static PackageManager instance;
-        return &instance;
-    }
+    enum class State : std::int32_t {
+        Initial = 0,
+        Loading = 1,
+        Ready = 2,
+        // The batch ended with a failure, and waits to be retried or cancelled.
+        Failed = 3,
+        Cancelled = 4,
+    };
 
-    Package getRemotePackage(const std::string& /*name*/) const { return {}; }
-    void download(const Package& /*package*/) {}
+    // The current batch, counted in packages.
+    struct DownloadInfo {
+        std::uint16_t total = 0;
+        std::uint16_t loaded = 0;
+        std::uint16_t failed = 0;
+        // Percent of the package that is arriving now.
+        std::uint16_t progress = 0;
+    };
+
+    // A batch ended well or was cancelled: the installed packages may be used.
+    static inline sigc::signal<void()> sigReady;
+    // The same, for the one batch of the update check.
+    static inline sigc::signal<void()> sigUpdateReady;
+    // The download figures changed.
+    static inline sigc::signal<void()> sigLoading;
+    static inline sigc::signal<void()> sigStateChanged;
+
+    static PackageManager* getInstance();
+    static bool isSupported(const Package& package);
+
+    // Once a run: removes what the backend no longer lists, and downloads what is missing. Adventures and
+    // map chapters wait until they are asked for.
+    void checkUpdate();
+    bool isUpdateReady() const { return updateReady; }
+    bool isReady() const { return ready; }
+    State getState() const { return state; }
+    DownloadInfo getDownloadInfo() const { return downloadInfo; }
+
+    // Starts a batch, or joins the one that is loading.
+    void download(const std::vector<Package>& packages);
+    void download(const Package& package);
+    void cancelDownload();
+    void retryDownload();
+
+    // Installed packages, grouped in the order of the types.
+    std::vector<Package> getPackages(const std::vector<std::string>& types) const;
+    std::vector<Package> getPackages(const std::string& type) const;
+    // The installed and the listed package of that name; empty when there is none.
+    Package getPackage(const std::string& name) const;
+    Package getRemotePackage(const std::string& name) const;
+    // Ends in "/". Empty for an empty package.
+    std::string getPackagePath(const Package& package) const;
+
+private:
+    PackageManager();
+
+    void readRemotePackages();
+    void removeUnlistedPackages();
+    bool install(const Package& package, const std::string& archive);
+    void becomeReady(State readyState);
+    void onDownloadComplete(const Package& package, const std::string& data, bool success);
+    void onDownloadProgress(const DownloadProgress& figures);
+
+    const std::string packagesDir;
+    State state = State::Initial;
+    DownloadInfo downloadInfo;
+    // Goes up with every cancel, which tells the downloads of an abandoned batch from current ones.
+    unsigned batch = 0;
+    bool ready = false;
+    bool updateChecked = false;
+    bool updateReady = false;
+    // Not installed yet; a failed package stays here for the retry.
+    std::vector<Package> pending;
+    std::vector<Package> remote;
+    std::vector<Package> local;
 };

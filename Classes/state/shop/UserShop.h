@@ -1,0 +1,95 @@
+#pragma once
+
+#include "backend/records/Purchase.h"
+#include "backend/records/PurchaseOrder.h"
+#include "engine/core/Object.h"
+#include "state/shop/Product.h"
+#include "state/shop/PurchaseStatus.h"
+
+#include <sigc++/signal.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// The game's one way to the shop: it answers from the catalogue, turns every purchase into a backend order,
+// and grants what was bought.
+//
+// A buyer chooses a key, which comes back with the answers to its purchase. A purchase of something that the
+// catalogue or the store does not know is dropped without any answer.
+class UserShop : public engine::Object {
+public:
+    static inline sigc::signal<void(const std::string& key)> nsPurchaseProcessing;
+    static inline sigc::signal<void(const std::string& key, const PurchaseStatus&)> nsPurchaseCompleted;
+    static inline sigc::signal<void()> nsUpdateProducts;
+    static inline sigc::signal<void()> nsUpdatePurchases;
+
+    static UserShop* getInstance();
+
+    std::vector<Product> getProducts() const;
+    // Empty when the catalogue has no such product.
+    Product getProduct(const std::string& productId) const;
+    bool isProductExist(const std::string& productId) const;
+    bool isPurchased(const std::string& productId) const;
+    void consumePurchase(const std::string& productId, std::int16_t quantity);
+
+    // Buys for coins or crystals. An empty currency stands for that of the product's first price.
+    void purchaseInGame(const std::string& productId, const std::string& currency,
+                        const std::string& discountId, const std::string& key);
+    // Sends the order, and takes a price in real money as paid.
+    void makePurchase(const std::string& productId, const std::string& currency,
+                      const std::string& discountId, const std::string& key);
+    // `additional` marks the products that come on top of a discount.
+    void giveProduct(const std::string& productId, const std::string& discountId, bool additional);
+
+    // The platform's store, where things are sold for real money.
+    void purchaseInStore(const std::string& productId, const std::string& discountId, const std::string& key);
+    // The price as the store writes it; empty when the store does not know it.
+    std::string getStorePrice(const std::string& productId, const std::string& discountId) const;
+    bool convertProductIdToStoreId(const std::string& productId, const std::string& discountId,
+                                   std::string& storeId) const;
+    bool convertStoreIdToProductId(const std::string& storeId, std::string& productId,
+                                   std::string& discountId) const;
+    void storeFetchProducts();
+    // Grants what was paid for but never delivered, and asks the store for more of the kind.
+    void storeFetchPurchases();
+
+private:
+    using OrderStatus = vyr::PurchaseOrder::Status;
+
+    // A purchase that was handed to the store.
+    struct PurchaseInfo {
+        std::string productId;
+        std::string discountId;
+        std::string storeId;
+    };
+
+    UserShop();
+
+    // The level being played, or else the last one won.
+    static std::uint16_t purchaseLevel();
+    static Params monetizeParams();
+    static Params progressData();
+
+    void deliver(const vyr::PurchaseOrder::Item& item, std::vector<vyr::Purchase>& purchases);
+    void onPurchaseValidate(const vyr::PurchaseOrder& order, OrderStatus& status);
+    void onPurchaseProcessing(std::uint64_t orderId);
+    void onPurchaseProcess(const vyr::PurchaseOrder& order, OrderStatus& status,
+                           std::vector<vyr::Purchase>& purchases);
+    void onPurchaseCompleted(std::uint64_t orderId, const OrderStatus& status);
+    void onProductsUpdated();
+    void onPurchasesUpdated();
+
+    static void reportPayment(const PurchaseInfo& purchase);
+    void finishUnfinishedPurchases();
+    // Prices are read from the store when they are shown.
+    void onStoreReceiveProducts(bool /*ok*/) {}
+    void onStoreReceivePurchase(bool ok);
+    void onStorePurchaseCompleted(const std::string& storeId, const std::string& key, bool success);
+
+    // The buyer's key of each order under way, by order id.
+    std::map<std::uint64_t, std::string> orderKeys;
+    // The latest store purchase of each buyer, by key.
+    std::map<std::string, PurchaseInfo> storePurchases;
+};
