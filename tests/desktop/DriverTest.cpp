@@ -1,0 +1,111 @@
+#include "tests/support/Driver.h"
+
+#include "engine/core/GameThread.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "tests/desktop/InputLog.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest-spi.h>
+
+#include <csignal>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace engine;
+using namespace test;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Driver, TapsTheTopmostVisibleTextAndDrags) {
+    Driver game{{.boot = Boot::Engine}};
+    auto* input = game.show(make<InputLog>());
+    for (const float x : {100, 200, 300}) {
+        game.show(Label::create("Play", "Sans", 20))->setPosition({x, 50});
+    }
+    game.find<Label>()->setVisible(false);
+
+    game.tapText("Play");
+    game.drag({0, 0}, {20, 40}, 2);
+
+    EXPECT_THAT(input->take(), ElementsAre("began #0 200,50", "ended #0 200,50", "began #0 0,0", "moved #0 10,20",
+                                           "moved #0 20,40", "ended #0 20,40"));
+}
+
+TEST(Driver, SeesPixelsTheRightWayUpAlsoInANewContext) {
+    constexpr Color kRed{255, 0, 0};
+    Driver game{{.boot = Boot::Engine, .size = {800, 480}}};
+    EXPECT_EQ(contentScale(), 1);
+    game.show(ColorLayer::create(kRed, kOpaque, {10, 20}));
+    EXPECT_THAT(game.pixel({9, 19}), HasColor(kRed));
+    EXPECT_THAT(game.pixel({9, 20}), HasColor(kBlack));
+
+    game.loseContext();
+    game.saveScreenshot(dataFolder() / "shot.png");
+
+    const auto saved = Image::decode(readFile(dataFolder() / "shot.png"));
+    ASSERT_TRUE(saved);
+    EXPECT_THAT(saved->at(0, 479), HasColor(kRed));
+    EXPECT_THAT(saved->at(799, 0), HasColor(kBlack));
+}
+
+TEST(Driver, HoldsTheGamesClockBackWhileAThreadWorks) {
+    Driver game{{.boot = Boot::Headless}};
+    bool done = false;
+    const std::jthread worker{[&done] {
+        for (const auto end = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < end;) {
+        }
+        runOnGameThread([&done] { done = true; });
+    }};
+
+    game.waitUntil([&] { return done; });
+
+    EXPECT_LT(Clock::utcSeconds() - test::Setup::kUsualDate, 5);
+}
+
+TEST(Driver, AWaitInVainSaysWhereItWasAndWhatIsShown) {
+    Driver game{{.boot = Boot::Engine}};
+    game.show(Label::create("Loading", "Sans", 20));
+
+    EXPECT_THAT([&] { game.waitFor<ColorLayer>(0); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    AllOf(HasSubstr("DriverTest.cpp"), HasSubstr("engine::ColorLayer"), HasSubstr("\"Loading\""))));
+}
+
+TEST(Driver, FailsOnAMissThatWasNotDeclared) {
+    const auto play = [] {
+        Driver game{{.boot = Boot::Engine}};
+        game.expectMissing(AssetKind::Picture, "Maps/*");
+        reportMissing(AssetKind::Picture, "Maps/sky.png");
+        reportMissing(AssetKind::Sound, "Maps/wind.mp3");
+    };
+    EXPECT_NONFATAL_FAILURE(play(), "Missing sound \"Maps/wind.mp3\"");
+}
+
+TEST(Phases, ARestartFindsTheFilesTheBackendAndTheDateAsTheyWereLeft) {
+    phase([] {
+        Driver game{{.boot = Boot::Headless}};
+        writeFile(Files::writablePath() + "progress", "level 7");
+        remember("certificate", readFile(game.backend().caFile()));
+        game.skipTime(1h);
+        game.step(Driver::kFramesPerSecond);
+    });
+    EXPECT_EQ(readFile(dataFolder() / "progress"), "level 7");
+    phase([] {
+        Driver game{{.boot = Boot::Headless}};
+        EXPECT_EQ(readFile(Files::writablePath() + "progress"), "level 7");
+        EXPECT_EQ(readFile(game.backend().caFile()), recall("certificate"));
+        EXPECT_EQ(Clock::utcSeconds(), test::Setup::kUsualDate + 3601);
+    });
+}
+
+TEST(Phases, APhaseThatThrowsOrDiesFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(phase([] { throw std::runtime_error("on purpose"); }), "status 1");
+    EXPECT_NONFATAL_FAILURE(phase([] { std::raise(SIGKILL); }), "status 137");
+}
+
+} // namespace
