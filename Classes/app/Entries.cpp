@@ -1,6 +1,7 @@
 #include "app/Entries.h"
 
 #include "app/AppDelegate.h"
+#include "backend/Backend.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/TouchDispatcher.h"
@@ -115,6 +116,7 @@ bool wantsExit() {
 }
 
 void shutDown() {
+    vyr::Backend::getInstance()->stop();
     TextInput::getInstance().setFocus(nullptr);
     Director::getInstance().stopAnimation();
     application.reset();

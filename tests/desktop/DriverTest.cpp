@@ -32,8 +32,8 @@ TEST(Driver, TapsTheTopmostVisibleTextAndDrags) {
     game.tapText("Play");
     game.drag({0, 0}, {20, 40}, 2);
 
-    EXPECT_THAT(input->take(), ElementsAre("began #0 200,50", "ended #0 200,50", "began #0 0,0", "moved #0 10,20",
-                                           "moved #0 20,40", "ended #0 20,40"));
+    EXPECT_THAT(input->take(), ElementsAre("began #0 200,50", "ended #0 200,50", "began #0 0,0",
+                                           "moved #0 10,20", "moved #0 20,40", "ended #0 20,40"));
 }
 
 TEST(Driver, SeesPixelsTheRightWayUpAlsoInANewContext) {
@@ -57,7 +57,8 @@ TEST(Driver, HoldsTheGamesClockBackWhileAThreadWorks) {
     Driver game{{.boot = Boot::Headless}};
     bool done = false;
     const std::jthread worker{[&done] {
-        for (const auto end = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < end;) {
+        for (const auto end = std::chrono::steady_clock::now() + 300ms;
+             std::chrono::steady_clock::now() < end;) {
         }
         runOnGameThread([&done] { done = true; });
     }};
@@ -72,8 +73,8 @@ TEST(Driver, AWaitInVainSaysWhereItWasAndWhatIsShown) {
     game.show(Label::create("Loading", "Sans", 20));
 
     EXPECT_THAT([&] { game.waitFor<ColorLayer>(0); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    AllOf(HasSubstr("DriverTest.cpp"), HasSubstr("engine::ColorLayer"), HasSubstr("\"Loading\""))));
+                testing::ThrowsMessage<std::runtime_error>(AllOf(
+                    HasSubstr("DriverTest.cpp"), HasSubstr("engine::ColorLayer"), HasSubstr("\"Loading\""))));
 }
 
 TEST(Driver, FailsOnAMissThatWasNotDeclared) {

@@ -1,4 +1,5 @@
 #include "desktop/EventLoop.h"
+
 #include "engine/platform/Application.h"
 #include "tests/desktop/InputLog.h"
 #include "tests/support/Driver.h"
@@ -46,7 +47,8 @@ protected:
 
 TEST_F(EventLoopTest, TheLeftButtonAndEachFingerAreTouches) {
     deliver({mouseMotion(0, 5, 5), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 5, 5),
-             mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 20), mouseMotion(SDL_BUTTON_LMASK, 110, 30),
+             mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 20),
+             mouseMotion(SDL_BUTTON_LMASK, 110, 30),
              mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 110, 30)});
     EXPECT_THAT(input->take(), ElementsAre("began #0 100,700", "moved #0 110,690", "ended #0 110,690"));
 
@@ -62,8 +64,13 @@ TEST_F(EventLoopTest, EscapePutsTheKeyboardAwayBeforeItGoesBack) {
     deliver({});
     EXPECT_TRUE(SDL_IsTextInputActive());
 
-    deliver({{.text = {SDL_TEXTINPUT, 0, 0, "é"}}, key(SDLK_BACKSPACE, true), key(SDLK_ESCAPE), key(SDLK_ESCAPE, true),
-             key(SDLK_ESCAPE), key(SDLK_F1), key(SDLK_BACKSPACE)});
+    deliver({{.text = {SDL_TEXTINPUT, 0, 0, "é"}},
+             key(SDLK_BACKSPACE, true),
+             key(SDLK_ESCAPE),
+             key(SDLK_ESCAPE, true),
+             key(SDLK_ESCAPE),
+             key(SDLK_F1),
+             key(SDLK_BACKSPACE)});
 
     EXPECT_THAT(input->take(), ElementsAre("typed é", "backspace", "focus lost", "back", "menu"));
     EXPECT_FALSE(SDL_IsTextInputActive());

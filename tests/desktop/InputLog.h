@@ -28,7 +28,9 @@ private:
     void keyBackClicked() override { lines.emplace_back("back"); }
     void keyMenuClicked() override { lines.emplace_back("menu"); }
     void onTextTyped(std::string_view text) override { lines.push_back(fmt::format("typed {}", text)); }
-    void onEditKey(engine::EditKey key) override { lines.emplace_back(key == engine::EditKey::Backspace ? "backspace" : "edit"); }
+    void onEditKey(engine::EditKey key) override {
+        lines.emplace_back(key == engine::EditKey::Backspace ? "backspace" : "edit");
+    }
     void onFocusLost() override { lines.emplace_back("focus lost"); }
     std::string getTypedText() const override { return {}; }
 

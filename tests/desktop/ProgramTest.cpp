@@ -70,8 +70,10 @@ TEST_F(ProgramTest, RefusesInOneLineAndLeavesTheDataAlone) {
     expectRefusal(command({"--config", folder / "bad.json"}), "sallt");
     expectRefusal(command({"--data-dir", data / "saved"}), "cannot write");
     expectRefusal(command({"--data-dir", "/proc"}), "cannot write");
-    expectRefusal(command({}, {{"SDL_VIDEODRIVER", ""}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", ""}}), "display");
-    expectRefusal(command({}, {{"SDL_VIDEODRIVER", ""}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", ":4321"}}), "display");
+    expectRefusal(command({}, {{"SDL_VIDEODRIVER", ""}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", ""}}),
+                  "display");
+    expectRefusal(command({}, {{"SDL_VIDEODRIVER", ""}, {"WAYLAND_DISPLAY", ""}, {"DISPLAY", ":4321"}}),
+                  "display");
 
     EXPECT_EQ(std::distance(fs::directory_iterator{data}, {}), 1);
     EXPECT_EQ(test::readFile(data / "saved"), "progress");
@@ -95,7 +97,8 @@ TEST_F(ProgramTest, KeepsItsFolderToItselfAndEndsInOrderOnASignal) {
 }
 
 TEST_F(ProgramTest, StartsNoBackendOfItsOwnWhenAnotherIsNamed) {
-    test::writeFile(folder / "other.json", R"({"apiUrl": "https://127.0.0.1:1", "authUrl": "https://127.0.0.1:1"})");
+    test::writeFile(folder / "other.json",
+                    R"({"apiUrl": "https://127.0.0.1:1", "authUrl": "https://127.0.0.1:1"})");
     Process game{command({"--config", folder / "other.json", "--data-dir", folder / "chosen"}), log};
     ASSERT_NO_FATAL_FAILURE(waitForLaunch(game, "1280, 720"));
 

@@ -2,11 +2,11 @@
 #include "desktop/shell/AlarmService.h"
 #include "desktop/shell/AppStoreService.h"
 #include "desktop/shell/PushTagService.h"
+#include "desktop/shell/SystemService.h"
 #include "tests/support/Driver.h"
 #include "utils/AlarmHelper.h"
 #include "utils/OneSignalWrapper.h"
 #include "utils/SystemUtils.h"
-#include "desktop/shell/SystemService.h"
 
 #include <cstdlib>
 
@@ -55,7 +55,8 @@ TEST_F(ShellTest, KeepsAlarmsAndTags) {
 TEST_F(ShellTest, AnswersTheAgeQueryAsToldAndAsLateAsTold) {
     EngineHelper::getInstance();
     std::vector<int> lowerBounds;
-    StoreUtils::nsFetchAgeRange.connect([&](AgeRangeStatus, short lower, short) { lowerBounds.push_back(lower); });
+    StoreUtils::nsFetchAgeRange.connect(
+        [&](AgeRangeStatus, short lower, short) { lowerBounds.push_back(lower); });
 
     game.shell().answers().hold();
     StoreUtils::getInstance()->fetchAgeRange(0);
@@ -77,8 +78,10 @@ TEST_F(ShellTest, AMethodWithAnotherSignatureIsNotFound) {
 }
 
 TEST(SystemLocale, ComesFromTheEnvironment) {
-    const std::array<const char*, 3> cases[] = {
-        {"", "pt_BR.UTF-8", "pt_BR"}, {"ca_ES@valencia", "pt_BR", "ca_ES"}, {"C.UTF-8", "pt_BR", "en_US"}, {"", "", "en_US"}};
+    const std::array<const char*, 3> cases[] = {{"", "pt_BR.UTF-8", "pt_BR"},
+                                                {"ca_ES@valencia", "pt_BR", "ca_ES"},
+                                                {"C.UTF-8", "pt_BR", "en_US"},
+                                                {"", "", "en_US"}};
     unsetenv("LC_MESSAGES");
     for (const auto& [all, language, expected] : cases) {
         setenv("LC_ALL", all, 1);

@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+
 #include "engine/platform/Files.h"
 #include "engine/platform/MissingAssets.h"
 #include "tests/support/Process.h"
@@ -24,7 +25,8 @@ protected:
             samples += std::string(100, '\x30') + std::string(100, '\xd0');
         }
         test::writeFile(folder / "tone.raw", samples);
-        test::Process encoder{{{"lame", "--quiet", "-r", "-m", "m", folder / "tone.raw", folder / "tone.mp3"}}};
+        test::Process encoder{
+            {{"lame", "--quiet", "-r", "-m", "m", folder / "tone.raw", folder / "tone.mp3"}}};
         ASSERT_EQ(encoder.wait(), 0);
         engine::Files::setAssetRoot(folder.path().string());
         setenv("SDL_DISKAUDIOFILE", (folder / "heard.raw").c_str(), 1);
@@ -94,7 +96,8 @@ TEST_F(AudioTest, BehavesTheSameWithoutADevice) {
 TEST_F(AudioTest, AnAbsentFileIsReportedAndADamagedOneIsSilent) {
     ASSERT_TRUE(open("disk"));
     std::vector<std::string> missing;
-    engine::setMissingAssetListener([&](engine::AssetKind, std::string_view name) { missing.emplace_back(name); });
+    engine::setMissingAssetListener(
+        [&](engine::AssetKind, std::string_view name) { missing.emplace_back(name); });
     test::writeFile(folder / "damaged.mp3", "not a sound");
 
     audio.playEffect("damaged.mp3");

@@ -1,4 +1,5 @@
 #include "engine/platform/Files.h"
+
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
