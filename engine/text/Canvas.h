@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
-#include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <memory>
 
@@ -16,6 +17,11 @@ public:
     cairo_t* get() const { return context.get(); }
     // Sets what is painted with; `color` is not premultiplied.
     void setColor(Rgba color);
+    void fill(const Rect& rect, float cornerRadius = 0);
+    void stroke(std::initializer_list<Vec2> points, float width);
+    // Adds an outline to Cairo's path.
+    void trace(const Rect& rect, float cornerRadius);
+    void write(PangoLayout* paragraph, Vec2 topLeft);
     // Ends the painting.
     Image finish();
 

@@ -23,6 +23,13 @@ FontDescription describeFamily(const std::string& family) {
 
 } // namespace
 
+Size measure(const Paragraph& paragraph) {
+    int width = 0;
+    int height = 0;
+    pango_layout_get_size(paragraph.get(), &width, &height);
+    return Size{width, height} / PANGO_SCALE;
+}
+
 FontLibrary& FontLibrary::getInstance() {
     static auto* instance = new FontLibrary;
     return *instance;
@@ -37,6 +44,7 @@ FontLibrary::FontLibrary()
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(context, options.get());
+    pango_context_set_round_glyph_positions(context, FALSE);
 }
 
 FontDescription FontLibrary::describe(const std::string& font, float pixelSize) {

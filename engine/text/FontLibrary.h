@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <pango/pango.h>
 
 #include <map>
@@ -11,6 +13,9 @@ namespace engine {
 
 using FontDescription = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
 using Paragraph = std::unique_ptr<PangoLayout, decltype(&g_object_unref)>;
+
+// The room that a paragraph's lines take.
+Size measure(const Paragraph& paragraph);
 
 // Knows the system's fonts and those among the assets, and sets text in them.
 class FontLibrary {

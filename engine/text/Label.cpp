@@ -5,8 +5,6 @@
 #include "engine/text/Canvas.h"
 #include "engine/text/FontLibrary.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 
 namespace engine {
@@ -36,8 +34,7 @@ public:
     Image paint() const {
         Canvas canvas{width, height};
         canvas.setColor(Rgba::straight(kWhite, kOpaque));
-        cairo_move_to(canvas.get(), left, top);
-        pango_cairo_show_layout(canvas.get(), paragraph.get());
+        canvas.write(paragraph.get(), {left, top});
         return canvas.finish();
     }
 
