@@ -126,7 +126,8 @@ void TextField::paint(Canvas& canvas) {
         Look fitting = look;
         fitting.fontSize *= std::min(1.0f, getContentSize().width / std::max(needed, 1.0f));
         const Paragraph hint = typeset(placeholder, fitting, getWrapWidth());
-        canvas.write(hint.get(), {0, editor.isMultiline() ? 0 : (getContentSize().height - measure(hint).height) / 2});
+        canvas.write(hint.get(),
+                     {0, editor.isMultiline() ? 0 : (getContentSize().height - measure(hint).height) / 2});
     } else {
         canvas.write(typeset(text, look, getWrapWidth()).get(), textOrigin);
     }
@@ -149,8 +150,8 @@ void TextField::layOut() {
     const Paragraph paragraph = typeset(editor.getText(), look, getWrapWidth());
     PangoRectangle place;
     pango_layout_get_cursor_pos(paragraph.get(), static_cast<int>(editor.getCaretOffset()), &place, nullptr);
-    caret = {pango_units_to_double(place.x), pango_units_to_double(place.y), look.fontSize * kCaretWidthPerFontSize,
-             pango_units_to_double(place.height)};
+    caret = {pango_units_to_double(place.x), pango_units_to_double(place.y),
+             look.fontSize * kCaretWidthPerFontSize, pango_units_to_double(place.height)};
 
     const Size text = measure(paragraph);
     const Size room = getContentSize();

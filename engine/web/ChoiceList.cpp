@@ -43,9 +43,11 @@ void ChoiceList::paint(Canvas& canvas) {
     canvas.setColor(Rgba::straight(look.color, kOpaque));
     canvas.fill({{0, 0}, size}, kCornerRadius);
     canvas.setColor(Rgba::straight(kWhite, kOpaque));
-    canvas.fill({kBorder, kBorder, size.width - 2 * kBorder, size.height - 2 * kBorder}, kCornerRadius - kBorder);
+    canvas.fill({kBorder, kBorder, size.width - 2 * kBorder, size.height - 2 * kBorder},
+                kCornerRadius - kBorder);
     canvas.setColor(Rgba::straight(look.color, kHighlightOpacity));
-    canvas.fill({0, rowHeight * static_cast<float>(control->getChosen()), size.width, rowHeight}, kCornerRadius);
+    canvas.fill({0, rowHeight * static_cast<float>(control->getChosen()), size.width, rowHeight},
+                kCornerRadius);
 
     canvas.setColor(Rgba::straight(look.color, kOpaque));
     float top = 0;

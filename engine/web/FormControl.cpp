@@ -33,7 +33,8 @@ std::string textOf(litehtml::element& element) {
 }
 
 std::string percentEncode(const std::string& text) {
-    const std::unique_ptr<char, decltype(&g_free)> encoded{g_uri_escape_string(text.c_str(), nullptr, FALSE), g_free};
+    const std::unique_ptr<char, decltype(&g_free)> encoded{g_uri_escape_string(text.c_str(), nullptr, FALSE),
+                                                           g_free};
     return encoded.get();
 }
 
@@ -47,7 +48,8 @@ litehtml::element::ptr closest(litehtml::element::ptr element, std::string_view 
 }
 
 bool FormControl::isControl(const litehtml::element& element) {
-    return isTag(element, "input") || isTag(element, "textarea") || isTag(element, "select") || isTag(element, "button");
+    return isTag(element, "input") || isTag(element, "textarea") || isTag(element, "select") ||
+           isTag(element, "button");
 }
 
 FormControl::FormControl(litehtml::element::ptr source)
@@ -118,7 +120,8 @@ void FormControl::paint(Canvas& canvas) const {
         const float arrow = getLook().fontSize / 4;
         const Vec2 tip{box.maxX() - 2 * arrow, box.center().y + arrow / 2};
         canvas.stroke({tip + Vec2{-arrow, -arrow}, tip, tip + Vec2{arrow, -arrow}}, arrow / 2);
-        paintCaption(canvas, captions[chosen], {box.origin, {box.size.width - 4 * arrow, box.size.height}}, false);
+        paintCaption(canvas, captions[chosen], {box.origin, {box.size.width - 4 * arrow, box.size.height}},
+                     false);
     }
 }
 
@@ -141,7 +144,8 @@ void FormControl::readOptions() {
     }
 }
 
-void FormControl::paintCaption(Canvas& canvas, const std::string& caption, const Rect& box, bool centered) const {
+void FormControl::paintCaption(Canvas& canvas, const std::string& caption, const Rect& box,
+                               bool centered) const {
     const Paragraph line =
         FontLibrary::getInstance().createParagraph(caption, PagePainter::fontOf(*element).description.get());
     pango_layout_set_width(line.get(), pango_units_from_double(box.size.width));

@@ -86,8 +86,9 @@ litehtml::document::ptr PagePainter::parse(const std::string& html) {
     return litehtml::document::createFromUTF8(html.c_str(), this, &context);
 }
 
-litehtml::uint_ptr PagePainter::create_font(const char* family, int size, int weight, litehtml::font_style style,
-                                            unsigned decoration, litehtml::font_metrics* metrics) {
+litehtml::uint_ptr PagePainter::create_font(const char* family, int size, int weight,
+                                            litehtml::font_style style, unsigned decoration,
+                                            litehtml::font_metrics* metrics) {
     const std::string name = toFontName(family);
     FontDescription description = FontLibrary::getInstance().describe(name, static_cast<float>(size));
     if (weight != PANGO_WEIGHT_NORMAL) {
@@ -96,8 +97,8 @@ litehtml::uint_ptr PagePainter::create_font(const char* family, int size, int we
     if (style == litehtml::fontStyleItalic) {
         pango_font_description_set_style(description.get(), PANGO_STYLE_ITALIC);
     }
-    Font& font = *fonts.emplace_back(
-        std::make_unique<Font>(name, std::move(description), (decoration & litehtml::font_decoration_underline) != 0));
+    Font& font = *fonts.emplace_back(std::make_unique<Font>(
+        name, std::move(description), (decoration & litehtml::font_decoration_underline) != 0));
     const auto handle = reinterpret_cast<litehtml::uint_ptr>(&font);
 
     const Paragraph sample = typeset("x", handle);
@@ -135,7 +136,8 @@ void PagePainter::draw_list_marker(litehtml::uint_ptr canvas, const litehtml::li
 
 void PagePainter::draw_background(litehtml::uint_ptr canvas, const litehtml::background_paint& background) {
     toCanvas(canvas).setColor(toRgba(background.color));
-    toCanvas(canvas).fill(toRect(background.clip_box), static_cast<float>(background.border_radius.top_left_x));
+    toCanvas(canvas).fill(toRect(background.clip_box),
+                          static_cast<float>(background.border_radius.top_left_x));
 }
 
 // The borders are the ring between two outlines, in the colour of the widest.
@@ -149,8 +151,9 @@ void PagePainter::draw_borders(litehtml::uint_ptr canvas, const litehtml::border
     if (widthOf(widest) == 0) {
         return;
     }
-    const Rect inner = Rect::between({box.left() + widthOf(&borders.left), box.top() + widthOf(&borders.top)},
-                                     {box.right() - widthOf(&borders.right), box.bottom() - widthOf(&borders.bottom)});
+    const Rect inner =
+        Rect::between({box.left() + widthOf(&borders.left), box.top() + widthOf(&borders.top)},
+                      {box.right() - widthOf(&borders.right), box.bottom() - widthOf(&borders.bottom)});
     Canvas& surface = toCanvas(canvas);
     surface.setColor(toRgba(widest->color));
     surface.trace(inner, static_cast<float>(borders.radius.top_left_x - widest->width));

@@ -36,12 +36,12 @@ public:
     const char* get_default_font_name() const override { return "sans-serif"; }
     void transform_text(std::string&, litehtml::text_transform) override {}
 
-    void draw_text(litehtml::uint_ptr canvas, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
-                   const litehtml::position& box) override;
+    void draw_text(litehtml::uint_ptr canvas, const char* text, litehtml::uint_ptr font,
+                   litehtml::web_color color, const litehtml::position& box) override;
     void draw_list_marker(litehtml::uint_ptr canvas, const litehtml::list_marker& marker) override;
     void draw_background(litehtml::uint_ptr canvas, const litehtml::background_paint& background) override;
-    void draw_borders(litehtml::uint_ptr canvas, const litehtml::borders& borders, const litehtml::position& box,
-                      bool root) override;
+    void draw_borders(litehtml::uint_ptr canvas, const litehtml::borders& borders,
+                      const litehtml::position& box, bool root) override;
     void set_clip(const litehtml::position&, const litehtml::border_radiuses&, bool, bool) override {}
     void del_clip() override {}
 

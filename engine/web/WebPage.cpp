@@ -52,7 +52,8 @@ void WebPage::tap(Vec2 worldPoint, const Rect& inSight) {
 
     const Vec2 local = convertToNodeSpace(worldPoint);
     const glm::ivec2 pixel{local.x, getContentSize().height - local.y};
-    const litehtml::element::ptr tapped = document->root()->get_element_by_point(pixel.x, pixel.y, pixel.x, pixel.y);
+    const litehtml::element::ptr tapped =
+        document->root()->get_element_by_point(pixel.x, pixel.y, pixel.x, pixel.y);
     if (const litehtml::element::ptr link = closest(tapped, "a")) {
         blur();
         navigated(link->get_attr("href", ""));
@@ -129,13 +130,15 @@ FormControl* WebPage::controlFor(const litehtml::element::ptr& tapped) {
         const auto found = std::ranges::find_if(controls, matches, &FormControl::getElement);
         return found == controls.end() ? nullptr : &*found;
     };
-    FormControl* direct = find([&](const auto& element) { return closest(tapped, element->get_tagName()) == element; });
+    FormControl* direct =
+        find([&](const auto& element) { return closest(tapped, element->get_tagName()) == element; });
     const litehtml::element::ptr label = closest(tapped, "label");
     if (direct || !label) {
         return direct;
     }
     if (const char* id = label->get_attr("for")) {
-        return find([id](const auto& element) { return std::string_view{id} == element->get_attr("id", ""); });
+        return find(
+            [id](const auto& element) { return std::string_view{id} == element->get_attr("id", ""); });
     }
     return find([&](const auto& element) { return element->is_visible() && element->is_ancestor(label); });
 }

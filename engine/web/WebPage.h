@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// The whole of one laid-out page, with its forms; a WebView shows part of it. Its units are the page's pixels.
+// The whole of one laid-out page, with its forms; a WebView shows part of it. Its units are the page's
+// pixels.
 class WebPage : public PaintedNode {
 public:
     // The page is as wide as the view, or with `obeyViewport` as its viewport tag asks, and at least as high.

@@ -73,7 +73,8 @@ void WebView::onTouchMoved(const Touch& touch) {
     if (!dragging) {
         return;
     }
-    const float pull = convertToNodeSpace(touch.getLocation()).y - convertToNodeSpace(touch.getStartLocation()).y;
+    const float pull =
+        convertToNodeSpace(touch.getLocation()).y - convertToNodeSpace(touch.getStartLocation()).y;
     const float wanted = scrollAtTouch + pull;
     const float allowed = std::clamp(wanted, 0.0f, getMaxScroll());
     page->stopAllActions();

@@ -10,8 +10,8 @@ namespace engine {
 
 class WebPage;
 
-// Shows a page of HTML that the game hands it, clipped to its size and scrolled by dragging. It is anchored at
-// its centre and, like a system's own view, gets the touches within it before any window does.
+// Shows a page of HTML that the game hands it, clipped to its size and scrolled by dragging. It is anchored
+// at its centre and, like a system's own view, gets the touches within it before any window does.
 //
 // It runs no script and fetches nothing, pictures included. A page may have links, and forms that are sent
 // by GET, made of:
@@ -40,8 +40,8 @@ public:
 
     // Else the page lies on white.
     void setBackgroundTransparent() { transparent = true; }
-    // When set, a page with <meta name="viewport" content="width=700"> is laid out that wide and scaled to the
-    // view. Otherwise a pixel of the page is a pixel of the game's pictures.
+    // When set, a page with <meta name="viewport" content="width=700"> is laid out that wide and scaled to
+    // the view. Otherwise a pixel of the page is a pixel of the game's pictures.
     void setScalesPageToFit(bool value) { scalesPageToFit = value; }
     // Whether the page can be pulled a little beyond its ends. On at first.
     void setBounces(bool value) { bounces = value; }
