@@ -3,18 +3,61 @@
 import random
 
 from kit.objects import (
-    BOLT, SHIELD, clock, coin, flame, flat_coin, heart, infinity, pandora, plus,
+    BOLT,
+    SHIELD,
+    clock,
+    coin,
+    flame,
+    flat_coin,
+    heart,
+    infinity,
+    pandora,
+    plus,
 )
 from kit.ornaments import plate
 from kit.palette import (
-    BLUE, CREAM, GOLD, GREEN, ICE, INK, LEAF, ORANGE, PINK, RED, SILVER, SKY, TEAL, VIOLET, WHITE, WOOD, YELLOW,
-    dark, light,
+    BLUE,
+    CREAM,
+    GOLD,
+    GREEN,
+    ICE,
+    INK,
+    LEAF,
+    ORANGE,
+    PINK,
+    RED,
+    SILVER,
+    SKY,
+    TEAL,
+    VIOLET,
+    WHITE,
+    WOOD,
+    YELLOW,
+    dark,
+    light,
 )
 from kit.shading import ball, gloss, glow, marble, orb, rays, solid, sparkle, tube
 from kit.surfaces import card, well
 from kit.svg import (
-    bevel, blur, box, circle, disc, ellipse, group, icon, line, mask, numerals, path, polar, polygon, put, radial,
-    rect, star, svg,
+    bevel,
+    blur,
+    box,
+    circle,
+    disc,
+    ellipse,
+    group,
+    icon,
+    line,
+    mask,
+    numerals,
+    path,
+    polar,
+    polygon,
+    put,
+    radial,
+    rect,
+    star,
+    svg,
 )
 
 SHEET = "game/FastOrbs/sprites_orbs_revolver.plist"
@@ -22,15 +65,23 @@ RAINBOW = RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET
 
 
 def figure(characters, y, size, edge, colour=WHITE):
-    return [numerals(characters, 0, y, size, edge, stroke=edge, stroke_width=size / 6),
-            numerals(characters, 0, y, size, colour)]
+    return [
+        numerals(characters, 0, y, size, edge, stroke=edge, stroke_width=size / 6),
+        numerals(characters, 0, y, size, colour),
+    ]
 
 
 def curved_arrow(start, end, colour, radius=38, width=11):
     """Along a circle about the origin between two angles, with its head at the end."""
     clockwise = end > start
     arc = "M%.1f %.1fA%d %d 0 %d %d %.1f %.1f" % (
-        *polar(radius, start), radius, radius, abs(end - start) > 180, clockwise, *polar(radius, end))
+        *polar(radius, start),
+        radius,
+        radius,
+        abs(end - start) > 180,
+        clockwise,
+        *polar(radius, end),
+    )
     head = solid(polygon([(-3, -16), (20, 0), (-3, 16)], 3), colour, depth=2)
     return [tube(arc, colour, width), put(head, *polar(radius, end), rotate=end + (8 if clockwise else 172))]
 
@@ -97,7 +148,9 @@ def fire_ball():
 
 def spectrum():
     blade = "M0 0C-6-20 6-38 22-39A45 45 0 0 1 45 0C34-16 14-16 0 0Z"
-    blades = [put(path(blade, colour, stroke=colour), rotate=60 * index) for index, colour in enumerate(RAINBOW)]
+    blades = [
+        put(path(blade, colour, stroke=colour), rotate=60 * index) for index, colour in enumerate(RAINBOW)
+    ]
     return [circle(0, 0, 48, WHITE), group(blades, filter=bevel(4)), glow(0, 0, 26), sparkle(0, 0, 22)]
 
 
@@ -114,14 +167,19 @@ def stop_timer():
 def ghost_crusher():
     sheet = "M-31 38V-8C-31-50 31-50 31-8V38Q24 42 16 30Q8 44 0 38Q-8 44-16 30Q-24 42-31 38Z"
     eyes = [line(f"M{x - 6} -16l12 12m0-12l-12 12", INK, 4) for x in (-13, 13)]
-    return [solid(sheet, "#E6E4FB"), eyes, ellipse(0, 12, 6, 8, INK), put(solid(star(48, 22, 6, 1), YELLOW, 5), 31, -30, 44)]
+    return [
+        solid(sheet, "#E6E4FB"),
+        eyes,
+        ellipse(0, 12, 6, 8, INK),
+        put(solid(star(48, 22, 6, 1), YELLOW, 5), 31, -30, 44),
+    ]
 
 
 def super_floor():
     return [
-        tube("M-16 40L16 35L-16 29L16 23", SILVER, 5, rim=2),
-        solid(box(-44, 10, 88, 14, 7), GOLD),
-        line("M-34-34L-6 2L12-16", CREAM, 5, stroke_dasharray="1 10"),
+        [solid(box(x, 20, 14, 22, 4), SILVER, 2, 2) for x in (-32, 18)],
+        solid(box(-48, 8, 96, 19, 8), GOLD),
+        line("M-34-34L-6 2L12-16", CREAM, 7, stroke_dasharray="1 12"),
         put(marble(RED), 22, -26, 42),
     ]
 
@@ -160,7 +218,7 @@ def orbs():
         5: (dark(TEAL, 0.1), detonator()),
         6: (GOLD, alternative_colour()),
         7: (BLUE, scroll()),
-        8: (PINK, shield(VIOLET, figure("×", 21, 66, dark(VIOLET, 0.5)))),
+        8: (PINK, shield(VIOLET, figure("×2", 13, 42, dark(VIOLET, 0.5)))),
         9: (ORANGE, bomb()),
         10: (GREEN, precision()),
         11: ("#4B4FE0", put(solid(BOLT, YELLOW, depth=3), size=112)),
@@ -181,8 +239,10 @@ def orbs():
 
 def medallion():
     """The round setting in which windows show a booster or another prize."""
-    studs = [circle(*polar(42.5, angle), 1.9, ball(TEAL), stroke=dark(GOLD, 0.55), stroke_width=0.6)
-             for angle in range(0, 360, 30)]
+    studs = [
+        circle(*polar(42.5, angle), 1.9, ball(TEAL), stroke=dark(GOLD, 0.55), stroke_width=0.6)
+        for angle in range(0, 360, 30)
+    ]
     velvet = radial(light(VIOLET, 0.2), dark(VIOLET, 0.25), dark(VIOLET, 0.6))
     return [
         solid(disc(0, 0, 46), GOLD, 1.2, 1.4),
@@ -195,14 +255,19 @@ def medallion():
 def hollow_rays(colour, count, opacity):
     """Light that surrounds a prize without washing it out."""
     ring = mask(circle(0, 0, 50, radial((0.15, "#000000"), (0.45, WHITE))))
-    beams = [rays(colour, count, 0.45, opacity), put(rays(colour, count, 0.2, opacity), size=80, rotate=180 / count)]
+    beams = [
+        rays(colour, count, 0.45, opacity),
+        put(rays(colour, count, 0.2, opacity), size=80, rotate=180 / count),
+    ]
     return group(group(beams, filter=blur(0.5)), mask=ring)
 
 
 def glints():
     chance = random.Random(4)
-    return [sparkle(*polar(chance.uniform(24, 42), angle + chance.uniform(-12, 12)), chance.uniform(3, 7))
-            for angle in range(0, 360, 45)]
+    return [
+        sparkle(*polar(chance.uniform(24, 42), angle + chance.uniform(-12, 12)), chance.uniform(3, 7))
+        for angle in range(0, 360, 45)
+    ]
 
 
 def build(out):
@@ -212,8 +277,9 @@ def build(out):
     pictures = {
         "Shop/orb_big_unknown_background": icon(170, medallion()),
         "Shop/small_shop_frame": svg(140, 154, card(5, 5, 130, 143, 18), well(13, 20, 114, 114, 57)),
-        "Shop/orb_select_border": svg(156, 170, line(outline, YELLOW, 9, filter=blur(3.5)),
-                                      tube(outline, GOLD, 5, 1.2, cast=False)),
+        "Shop/orb_select_border": svg(
+            156, 170, line(outline, YELLOW, 9, filter=blur(3.5)), tube(outline, GOLD, 5, 1.2, cast=False)
+        ),
         "Shop/shop_item_active_bg": svg(136, 58, plate(4, 2, 128, 51, CREAM, 20)),
         "Interface/blink_0": icon(256, hollow_rays("#FFF2C0", 9, 0.6)),
         "Interface/blink_1": icon(256, glints()),

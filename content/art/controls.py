@@ -33,13 +33,17 @@ def back_button(colour, pressed):
 
 
 def question_mark():
-    return [tube("M-20-20C-20-46 22-46 22-20C22-4 0-6 0 12", CREAM, 16, rim=3), solid(disc(0, 38, 9.5), CREAM, 3, 2)]
+    return [
+        tube("M-20-20C-20-46 22-46 22-20C22-4 0-6 0 12", CREAM, 16, rim=3),
+        solid(disc(0, 38, 9.5), CREAM, 3, 2),
+    ]
 
 
 def tab(colour, selected):
     face = box(5, 4, 222, 54, 16)
     return svg(
-        232, 64,
+        232,
+        64,
         solid(face, colour, 2, 2, linear(light(colour, 0.14), colour, dark(colour, 0.15)), cast=selected),
         selected and [path(box(12, 8, 208, 20, 10), WHITE, opacity=0.2), gold_trim(5, 4, 222, 54, 16, 3)],
     )
@@ -68,8 +72,12 @@ def buttons(pressed):
         "Interface/buttonNewRedSimple{}": plain_button(BUTTON_RED, pressed),
         "Interface/buttonNewBlueSimple{}": plain_button(BLUE, pressed),
         "Interface/buttonClose{}": icon(84, round_button(RED, cross(CREAM), pressed=pressed)),
-        "Interface/buttonRedX{}": svg(68, 68, button(3, 2, 62, 62, BUTTON_RED, 18, pressed),
-                                      put(cross(CREAM), 34, 33 if pressed else 30, 40)),
+        "Interface/buttonRedX{}": svg(
+            68,
+            68,
+            button(3, 2, 62, 62, BUTTON_RED, 18, pressed),
+            put(cross(CREAM), 34, 33 if pressed else 30, 40),
+        ),
         "Shop/buttonHelp{}": icon(68, round_button(BLUE, question_mark(), pressed=pressed)),
     }
 

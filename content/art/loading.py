@@ -18,12 +18,20 @@ LETTER_WIDTH = 33
 def logo():
     """The game's name in a box of 760 x 280; its last letter is a bubble with a pandora inside."""
     word = "".join(LETTERS)
-    gilt = linear((0, light(YELLOW, 0.7)), (0.45, YELLOW), (1, ORANGE), start=(0, 50), end=(0, 225), absolute=True)
+    gilt = linear(
+        (0, light(YELLOW, 0.7)), (0.45, YELLOW), (1, ORANGE), start=(0, 50), end=(0, 225), absolute=True
+    )
 
     def backing(colour, spread):
         return [line(word, colour, LETTER_WIDTH + 2 * spread), circle(642, 158, 70 + spread, colour)]
 
-    leaves = (60, 118, 62, -125), (74, 140, 50, -160), (420, 76, 54, -25), (452, 80, 46, 35), (712, 226, 52, 125)
+    leaves = (
+        (60, 118, 62, -125),
+        (74, 140, 50, -160),
+        (420, 76, 54, -25),
+        (452, 80, 46, 35),
+        (712, 226, 52, 125),
+    )
     marbles = (250, 62, 46, RED), (306, 52, 32, GREEN), (540, 66, 40, BLUE), (48, 206, 42, VIOLET)
     return group(
         [put(leaf(), *place) for place in leaves],
@@ -48,7 +56,10 @@ def spinner():
         for step in range(8):
             x, y = polar(38, head + 17 * step)
             radius = 4.6 - step * 0.48
-            sparks += [glow(x, y, radius * 2.4, GOLD, 0.8), circle(x, y, radius, WHITE, opacity=1 - step * 0.09)]
+            sparks += [
+                glow(x, y, radius * 2.4, GOLD, 0.8),
+                circle(x, y, radius, WHITE, opacity=1 - step * 0.09),
+            ]
     return sparks
 
 

@@ -7,7 +7,22 @@ from PIL import ImageFont
 from kit.objects import coin, crystal, flat_coin, heart, infinity, key, with_shadow
 from kit.palette import CREAM, CRYSTAL, GOLD, LEAF, RED, VIOLET, WHITE, WOOD, WOOD_DARK, YELLOW, dark, light
 from kit.shading import ball, glow, ground_shadow, solid, sparkle, tube
-from kit.svg import bevel, box, circle, ellipse, group, icon, line, linear, numerals, path, polygon, put, rect, svg
+from kit.svg import (
+    bevel,
+    box,
+    circle,
+    ellipse,
+    group,
+    icon,
+    line,
+    linear,
+    numerals,
+    path,
+    polygon,
+    put,
+    rect,
+    svg,
+)
 
 NUMERAL_FACE = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf"
 NUMERAL_MARGIN = 4
@@ -15,15 +30,22 @@ NUMERAL_MARGIN = 4
 
 def stack(x, y, count, size=36):
     chance = random.Random(x)
-    return [put(flat_coin(), x + chance.uniform(-1.2, 1.2), y - step * size * 0.14, size) for step in range(count)]
+    return [
+        put(flat_coin(), x + chance.uniform(-1.2, 1.2), y - step * size * 0.14, size) for step in range(count)
+    ]
 
 
 def heap(piece, y, rows, size):
     """A mound of pieces, with that many in each row from the top down to the one at y."""
     chance = random.Random(sum(rows))
     return [
-        put(piece, (index - (count - 1) / 2) * size * 0.66, y - (len(rows) - 1 - row) * size * 0.4
-            + chance.uniform(-1, 1), size, chance.uniform(-30, 30))
+        put(
+            piece,
+            (index - (count - 1) / 2) * size * 0.66,
+            y - (len(rows) - 1 - row) * size * 0.4 + chance.uniform(-1, 1),
+            size,
+            chance.uniform(-30, 30),
+        )
         for row, count in enumerate(rows)
         for index in range(count)
     ]
@@ -47,14 +69,19 @@ def goblet(piece):
         solid("M-6 20H6Q6 33 20 36V41H-20V36Q-6 33-6 20Z", dark(GOLD, 0.1), 1.3, 1.5),
         solid("M-35-4Q0 4 35-4C34 16 18 25 0 25S-34 16-35-4Z", GOLD, 1.3, 2, ball(GOLD)),
         tube("M-36-5Q0 4 36-5", light(GOLD, 0.2), 4, rim=1),
-        [circle(x, y, r, ball(RED), stroke=dark(GOLD, 0.5)) for x, y, r in ((-19, 9, 3), (0, 13, 4.6), (19, 9, 3))],
+        [
+            circle(x, y, r, ball(RED), stroke=dark(GOLD, 0.5))
+            for x, y, r in ((-19, 9, 3), (0, 13, 4.6), (19, 9, 3))
+        ],
     ]
 
 
 def chest(piece, colour):
     return [
         solid("M-35 2L-38-26Q-38-41-22-41H22Q38-41 38-26L35 2Z", GOLD, 1.3, 1.5),
-        path("M-30 2L-33-25Q-33-36-21-36H21Q33-36 33-25L30 2Z", linear(dark(colour, 0.25), dark(colour, 0.6))),
+        path(
+            "M-30 2L-33-25Q-33-36-21-36H21Q33-36 33-25L30 2Z", linear(dark(colour, 0.25), dark(colour, 0.6))
+        ),
         glow(0, -8, 38, YELLOW, 0.7),
         heap(piece, 1, (2, 3, 4, 5), 20),
         solid(polygon([(-37, 5), (37, 5), (34, 39), (-34, 39)], 3), colour, 1.3, 1.5),
@@ -87,11 +114,21 @@ def crystal_packs():
     return [
         scattered(piece, (0, 8, 68, -8)),
         scattered(piece, (-20, 18, 46, -22), (22, 19, 44, 20), (0, 4, 60)),
-        scattered(piece, (-19, -4, 42, -24), (20, -3, 42, 22), (0, -16, 42), (-28, 24, 38, -30), (28, 24, 38, 28),
-                  (0, 18, 54)),
+        scattered(
+            piece,
+            (-19, -4, 42, -24),
+            (20, -3, 42, 22),
+            (0, -16, 42),
+            (-28, 24, 38, -30),
+            (28, 24, 38, 28),
+            (0, 18, 54),
+        ),
         [pouch(piece, dark(VIOLET, 0.2)), scattered(piece, (-34, 34, 23, -25), (34, 34, 21, 25))],
         [goblet(piece), scattered(piece, (-31, 33, 25, -25), (31, 33, 25, 25))],
-        [chest(piece, dark(VIOLET, 0.2)), scattered(piece, (-37, 37, 22, -25), (37, 37, 22, 25), (19, 40, 15, -10))],
+        [
+            chest(piece, dark(VIOLET, 0.2)),
+            scattered(piece, (-37, 37, 22, -25), (37, 37, 22, 25), (19, 40, 15, -10)),
+        ],
     ]
 
 
@@ -101,8 +138,11 @@ def pack(parts, colour):
 
 
 def banknote():
-    note = [solid(box(-44, -26, 88, 52, 7), light(LEAF, 0.3), 4, 2), circle(0, 0, 15, CREAM),
-            rect(-35, -18, 70, 36, "none", 4, stroke=dark(LEAF, 0.2), stroke_width=4)]
+    note = [
+        solid(box(-44, -26, 88, 52, 7), light(LEAF, 0.3), 4, 2),
+        circle(0, 0, 15, CREAM),
+        rect(-35, -18, 70, 36, "none", 4, stroke=dark(LEAF, 0.2), stroke_width=4),
+    ]
     return put(note, size=92, rotate=-14)
 
 

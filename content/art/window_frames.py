@@ -4,7 +4,21 @@ from kit.foliage import flower, leaf
 from kit.objects import gold_star
 from kit.ornaments import flourish, flourishes, plate, ribbon
 from kit.palette import (
-    CREAM, GOLD, INK, LEAF, PARCHMENT, PARCHMENT_DARK, PINK, RED, TEAL, VIOLET, WHITE, WOOD, WOOD_DARK, dark, mix,
+    CREAM,
+    GOLD,
+    INK,
+    LEAF,
+    PARCHMENT,
+    PARCHMENT_DARK,
+    PINK,
+    RED,
+    TEAL,
+    VIOLET,
+    WHITE,
+    WOOD,
+    WOOD_DARK,
+    dark,
+    mix,
 )
 from kit.shading import gem, solid, sparkle, tube
 from kit.surfaces import corner_mount, gold_trim, well, wood, wood_frame
@@ -26,7 +40,10 @@ def window():
 
 
 def title_plate():
-    ends = [[put(gem(TEAL, 4), x, 35, 20, 45), sparkle(x + side * 22, 26, 7, GOLD)] for x, side in ((30, 1), (330, -1))]
+    ends = [
+        [put(gem(TEAL, 4), x, 35, 20, 45), sparkle(x + side * 22, 26, 7, GOLD)]
+        for x, side in ((30, 1), (330, -1))
+    ]
     return svg(360, 73, plate(4, 1, 352, 67, ROYAL, 22, 5), ends)
 
 
@@ -34,7 +51,8 @@ def message_box():
     night = linear(mix(TWILIGHT, VIOLET, 0.25), TWILIGHT, dark(TWILIGHT, 0.3))
     stars = (62, 84, 7), (104, 52, 5), (540, 88, 5), (500, 54, 7), (66, 250, 5), (530, 262, 7)
     return svg(
-        600, 330,
+        600,
+        330,
         wood(6, 5, 588, 318, 28),
         rect(23, 22, 554, 284, night, 16, filter=bevel(-6, 0, 0.6)),
         group([sparkle(*star) for star in stars], opacity=0.45),
@@ -52,7 +70,13 @@ def delimiter():
 
 
 def button_plaque():
-    return svg(470, 110, flourishes(235, 55, 122, 110), wood(103, 19, 264, 72, 36), gold_trim(109, 25, 252, 60, 30, 3))
+    return svg(
+        470,
+        110,
+        flourishes(235, 55, 122, 110),
+        wood(103, 19, 264, 72, 36),
+        gold_trim(109, 25, 252, 60, 30, 3),
+    )
 
 
 def vine(flip):
@@ -68,11 +92,19 @@ def vine(flip):
 def table_top():
     """Behind the full-screen shop. Only the middle two fifths show on a 16:9 screen."""
     planks = [
-        rect(-10, 80 * row + 1, 2068, 78, linear(mix(WOOD, WOOD_DARK, tone), mix(WOOD, WOOD_DARK, tone + 0.3)),
-             filter=grain(INK, 0.3, "0.003 0.16", seed=row))
+        rect(
+            -10,
+            80 * row + 1,
+            2068,
+            78,
+            linear(mix(WOOD, WOOD_DARK, tone), mix(WOOD, WOOD_DARK, tone + 0.3)),
+            filter=grain(INK, 0.3, "0.003 0.16", seed=row),
+        )
         for row, tone in enumerate((0.5, 0.25, 0.4, 0.2, 0.45, 0.3))
     ]
-    lamplight = radial((0, GOLD, 0.2), (0.45, WOOD_DARK, 0.1), (1, INK, 0.75), centre=(1024, 220), radius=620, absolute=True)
+    lamplight = radial(
+        (0, GOLD, 0.2), (0.45, WOOD_DARK, 0.1), (1, INK, 0.75), centre=(1024, 220), radius=620, absolute=True
+    )
     return svg(2048, 480, rect(0, 0, 2048, 480, dark(WOOD_DARK)), planks, rect(0, 0, 2048, 480, lamplight))
 
 
@@ -111,4 +143,6 @@ def build(out):
     }
     for name, picture in pictures.items():
         out.picture(f"Dialogs/{name}.png", picture)
-    out.picture("ramka.png", svg(64, 64, rect(0, 0, 64, 64, PINK, fill_opacity=0.15, stroke=PINK, stroke_width=2)))
+    out.picture(
+        "ramka.png", svg(64, 64, rect(0, 0, 64, 64, PINK, fill_opacity=0.15, stroke=PINK, stroke_width=2))
+    )

@@ -47,10 +47,18 @@ def bush(colour=LEAF, seed=0, berries=None):
 def tree(colour=LEAF, seed=0, bark=WOOD):
     chance = random.Random(seed)
     trunk = "M-13 45Q-4 38-5 18L-16 2L-11-1L0 11L10-2L15 2L6 18Q5 38 14 45Q0 48-13 45Z"
-    crown = (-23, -6, 18, 0.16), (23, -7, 18, 0.22), (0, -26, 21, 0.05), (13, -10, 17, 0.06), (-12, -14, 18, 0)
+    crown = (
+        (-23, -6, 18, 0.16),
+        (23, -7, 18, 0.22),
+        (0, -26, 21, 0.05),
+        (13, -10, 17, 0.06),
+        (-12, -14, 18, 0),
+    )
     return group(
         ground_shadow(4, 45, 32, 5),
-        path(trunk, linear(light(bark, 0.2), dark(bark, 0.3), end=(1, 0)), stroke=dark(bark), stroke_width=1.2),
+        path(
+            trunk, linear(light(bark, 0.2), dark(bark, 0.3), end=(1, 0)), stroke=dark(bark), stroke_width=1.2
+        ),
         [
             clump(x + chance.uniform(-3, 3), y + chance.uniform(-3, 3), radius, dark(colour, shade), chance)
             for x, y, radius, shade in crown
@@ -66,7 +74,9 @@ def pine(colour=PINE, snow=False):
         paint = linear(light(colour, 0.25), colour, dark(colour, 0.3), start=(0.1, 0.3), end=(0.9, 0.7))
         tiers.append(path(tier, paint, stroke=dark(colour), stroke_width=1.2))
         if snow:
-            drift = "".join(disc(x, top + height * 0.42, 7, height * 0.25) for x in (-11, 0, 11)) + disc(0, top, 12)
+            drift = "".join(disc(x, top + height * 0.42, 7, height * 0.25) for x in (-11, 0, 11)) + disc(
+                0, top, 12
+            )
             tiers.append(path(drift, linear(WHITE, "#D5E6FA"), clip_path=clip(path(tier))))
     return group(ground_shadow(3, 45, 28, 5), path("M-4 30H4L5 45H-5Z", dark(WOOD, 0.2)), tiers)
 
@@ -83,7 +93,9 @@ def grass(colour=LEAF, seed=0):
 
 def flower(colour=PINK, petals=5):
     """A blossom seen from above."""
-    petal = ellipse(0, -26, 17, 21, linear(light(colour, 0.5), colour), stroke=dark(colour, 0.3), stroke_width=2.5)
+    petal = ellipse(
+        0, -26, 17, 21, linear(light(colour, 0.5), colour), stroke=dark(colour, 0.3), stroke_width=2.5
+    )
     return group(
         [put(petal, rotate=360 * index / petals) for index in range(petals)],
         circle(0, 0, 14, ball(YELLOW), stroke=dark(YELLOW, 0.35), stroke_width=2.5),
@@ -93,9 +105,14 @@ def flower(colour=PINK, petals=5):
 def mushroom(colour=RED):
     return group(
         ground_shadow(3, 44, 30, 6),
-        path("M-11 0H11Q12 24 17 40Q0 49-17 40Q-12 24-11 0Z", body(CREAM), stroke="#B08F63", stroke_width=2.5),
+        path(
+            "M-11 0H11Q12 24 17 40Q0 49-17 40Q-12 24-11 0Z", body(CREAM), stroke="#B08F63", stroke_width=2.5
+        ),
         path("M-42 2C-42-48 42-48 42 2Q0 20-42 2Z", ball(colour), stroke=dark(colour, 0.5), stroke_width=2.5),
-        [ellipse(x, y, r, r * 0.75, CREAM) for x, y, r in ((-21, -12, 8), (4, -23, 7), (23, -6, 7), (-1, 0, 5))],
+        [
+            ellipse(x, y, r, r * 0.75, CREAM)
+            for x, y, r in ((-21, -12, 8), (4, -23, 7), (23, -6, 7), (-1, 0, 5))
+        ],
     )
 
 
@@ -119,7 +136,9 @@ def rock(colour=STONE, seed=0):
 def cloud(colour=WHITE, seed=0, shade="#A9C4EE"):
     chance = random.Random(seed)
     puffs = (-33, 9, 12), (-16, -2, 17), (7, -5, 21), (29, 6, 15), (-10, 11, 13), (13, 11, 13)
-    outline = "".join(disc(x, y + chance.uniform(-2, 2), radius + chance.uniform(-2, 2)) for x, y, radius in puffs)
+    outline = "".join(
+        disc(x, y + chance.uniform(-2, 2), radius + chance.uniform(-2, 2)) for x, y, radius in puffs
+    )
     return group(
         path(outline, linear(colour, mix(colour, shade, 0.7))),
         put(path(outline, colour, opacity=0.75), -2, -4, 88),
@@ -130,7 +149,9 @@ def hills(width, horizon, bottom, height, colour, seed=0, waves=2):
     """A band of rolling land in pixels. It is level with the horizon at both sides, so neighbours join."""
     chance = random.Random(seed)
     step = width / (2 * waves)
-    crests = [(step * index, horizon - height * chance.uniform(*((0.6, 1) if index % 2 else (0, 0.3))))
-              for index in range(1, 2 * waves)]
+    crests = [
+        (step * index, horizon - height * chance.uniform(*((0.6, 1) if index % 2 else (0, 0.3))))
+        for index in range(1, 2 * waves)
+    ]
     skyline = smooth([(-step, horizon), (0, horizon), *crests, (width, horizon), (width + step, horizon)])
     return path(f"{skyline}V{bottom}H{-step}Z", linear(light(colour, 0.2), colour, dark(colour, 0.15)))

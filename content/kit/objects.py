@@ -1,11 +1,44 @@
 """The things that appear all over the game. Each is drawn about the origin in a box of 100 units."""
 
 from kit.palette import (
-    CREAM, CRYSTAL, GOLD, ICE, INK, ORANGE, PINK, RED, SILVER, WHITE, WOOD, YELLOW, dark, light, mix,
+    BLUE,
+    CREAM,
+    CRYSTAL,
+    GOLD,
+    GREEN,
+    ICE,
+    INK,
+    ORANGE,
+    PINK,
+    RED,
+    SILVER,
+    VIOLET,
+    WHITE,
+    WOOD,
+    YELLOW,
+    dark,
+    light,
+    mix,
 )
-from kit.shading import ball, gloss, glow, solid, sparkle, tube
+from kit.shading import ball, gloss, glow, marble, solid, sparkle, tube
 from kit.svg import (
-    bevel, box, circle, clip, disc, ellipse, group, line, linear, path, polygon, put, radial, rect, shadow, star,
+    bevel,
+    box,
+    circle,
+    clip,
+    disc,
+    ellipse,
+    group,
+    line,
+    linear,
+    path,
+    polar,
+    polygon,
+    put,
+    radial,
+    rect,
+    shadow,
+    star,
 )
 
 HEART = "M0 42C-14 31-44 12-44-14C-44-40-10-46 0-21C10-46 44-40 44-14C44 12 14 31 0 42Z"
@@ -14,6 +47,28 @@ BOLT = polygon([(-4, -46), (26, -46), (9, -12), (31, -12), (-16, 48), (-4, 8), (
 SHIELD = "M0-44Q18-32 38-32C40 6 28 32 0 46C-28 32-40 6-38-32Q-18-32 0-44Z"
 ARROW = polygon([(-40, -15), (2, -15), (2, -38), (44, 0), (2, 38), (2, 15), (-40, 15)], 6)
 FLAME = "M2-48C6-30 20-26 24-10C28-14 29-20 28-25C44-2 40 44 0 44C-36 44-42 8-24-16C-23-8-20-5-17-4C-20-22-12-38 2-48Z"
+LEAF_SHAPE = "M-34 36C-48-14-8-40 38-38C44 8 16 46-24 34L-34 44L-40 40Z"
+SUN = disc(0, 0, 25) + "".join(
+    polygon([polar(31, angle - 14), polar(49, angle), polar(31, angle + 14)], 2)
+    for angle in range(0, 360, 45)
+)
+
+# The game's colour numbers, each with a symbol for players who cannot tell the colours apart.
+BUBBLE_LOOKS = {
+    1: (BLUE, DROP),
+    2: (GREEN, LEAF_SHAPE),
+    3: (VIOLET, star(50, 24)),
+    4: (RED, HEART),
+    5: (ORANGE, SUN),
+}
+
+
+def bubble(number, symbol_opacity=1.0):
+    colour, symbol = BUBBLE_LOOKS[number]
+    embossed = solid(
+        symbol, colour, rim=2, depth=4, fill=linear(light(colour, 0.8), light(colour, 0.4)), cast=False
+    )
+    return marble(colour, put(embossed, 0, 2, 58, opacity=symbol_opacity))
 
 
 def coin(colour=GOLD):
@@ -21,8 +76,13 @@ def coin(colour=GOLD):
     return group(
         path(disc(1.5, 3, 43), dark(colour, 0.3), stroke=edge, stroke_width=4.5),
         solid(disc(-1, -1.5, 42), colour, rim=1.5, cast=False),
-        circle(-1, -1.5, 32, linear(dark(colour, 0.16), light(colour, 0.1), end=(0.6, 1)),
-               filter=bevel(-2, 0.6, 0.6, edge)),
+        circle(
+            -1,
+            -1.5,
+            32,
+            linear(dark(colour, 0.16), light(colour, 0.1), end=(0.6, 1)),
+            filter=bevel(-2, 0.6, 0.6, edge),
+        ),
         solid(star(27, 13.5, rounding=4, x=-1), light(colour, 0.3), rim=0.9, depth=1.8),
         sparkle(-26, -27, 15),
     )
@@ -86,15 +146,24 @@ def life_glass(level=0.75, colour=RED):
     flask = "M-10-36V-22A35 35 0 1 0 10-22V-36Z"
     surface = 43 - 62 * level
     liquid = [
-        rect(-36, surface, 72, 50 - surface, radial(light(colour, 0.25), colour, dark(colour, 0.45),
-                                                    centre=(-4, 18), radius=38, absolute=True)),
+        rect(
+            -36,
+            surface,
+            72,
+            50 - surface,
+            radial(
+                light(colour, 0.25), colour, dark(colour, 0.45), centre=(-4, 18), radius=38, absolute=True
+            ),
+        ),
         ellipse(0, surface, 32, 4, light(colour, 0.4)),
         level > 0.55 and put(path(HEART, light(colour, 0.8)), 0, 20, 32),
         level > 0.55 and [circle(x, y, r, WHITE, opacity=0.55) for x, y, r in ((20, 12, 2.6), (16, 29, 1.8))],
     ]
     return group(
         solid(box(-9, -47, 18, 16, 4), light(WOOD, 0.25), rim=1.8, depth=1.5, cast=False),
-        path(flask, radial((0.5, light(ICE, 0.6), 0.6), (1, ICE, 0.95)), stroke=dark(ICE, 0.55), stroke_width=3),
+        path(
+            flask, radial((0.5, light(ICE, 0.6), 0.6), (1, ICE, 0.95)), stroke=dark(ICE, 0.55), stroke_width=3
+        ),
         level > 0 and group(liquid, clip_path=clip(circle(0, 11.5, 31))),
         solid(box(-15, -37, 30, 8, 4), GOLD, rim=1.6, depth=1.4, cast=False),
         line("M-26 6A27 27 0 0 1-13-12", WHITE, 5, opacity=0.85),
@@ -128,6 +197,15 @@ def clock(colour=GOLD):
         line("M0-14V4L13 12", INK, 4.5),
         circle(0, 4, 4, RED),
     )
+
+
+def gear(colour):
+    teeth = [
+        polar(radius, angle + turn)
+        for angle in range(0, 360, 45)
+        for radius, turn in ((33, -15), (45, -9), (45, 9), (33, 15))
+    ]
+    return solid(polygon(teeth, 3) + disc(0, 0, 14), colour, rim=3.5, fill_rule="evenodd")
 
 
 def tick(colour):
@@ -175,11 +253,22 @@ def face(mood="happy"):
 
 def pandora(colour="#FFD75E", mood="happy", flap=0.0, halo=True):
     """The spirit that the player sets free. flap, from -1 to 1, moves its wings."""
-    wing = path("M0 0C2-17 17-24 22-19C25-13 20-6 15-4C20 0 14 9 0 0Z", linear(WHITE, light(ICE, 0.3)),
-                stroke=dark(ICE, 0.25), stroke_width=1.6, opacity=0.95)
+    wing = path(
+        "M0 0C2-17 17-24 22-19C25-13 20-6 15-4C20 0 14 9 0 0Z",
+        linear(WHITE, light(ICE, 0.3)),
+        stroke=dark(ICE, 0.25),
+        stroke_width=1.6,
+        opacity=0.95,
+    )
     figure = "M-31 7C-31-12-19-21-8-25C-2-28 0-34-3-41C8-39 14-32 13-23C24-18 31-8 31 7C31 27 17 37 0 37S-31 27-31 7Z"
-    lit = radial((0, WHITE), (0.4, light(colour, 0.55)), (0.85, colour), (1, dark(colour, 0.1)),
-                 centre=(0.42, 0.48), radius=0.62)
+    lit = radial(
+        (0, WHITE),
+        (0.4, light(colour, 0.55)),
+        (0.85, colour),
+        (1, dark(colour, 0.1)),
+        centre=(0.42, 0.48),
+        radius=0.62,
+    )
     return group(
         halo and glow(0, 2, 50, light(colour, 0.3)),
         [put(wing, side * 24, 2, 94, side * (20 * flap - 2), flip=side < 0) for side in (-1, 1)],

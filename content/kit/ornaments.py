@@ -27,11 +27,21 @@ def plate(x, y, width, height, colour, radius=16, trim=4):
     inner = x + trim + 1, y + trim + 1, width - 2 * trim - 2, height - 2 * trim - 2
     return group(
         rect(x, y, width, height, dark(GOLD, 0.6), radius, filter=shadow(1.5, 0, 2, 0.45, INK)),
-        rect(x + 1.5, y + 1.5, width - 3, height - 3, linear(light(GOLD), GOLD, dark(GOLD, 0.25)), radius - 1),
-        rect(*inner, linear(light(colour, 0.08), colour, dark(colour, 0.25)), radius - trim,
-             stroke=dark(colour, 0.6), stroke_width=1.5, filter=bevel(-2, 0.15, 0.5)),
-        path(box(inner[0] + 5, inner[1] + 3, inner[2] - 10, inner[3] * 0.42, radius - trim - 3),
-             linear((0, WHITE, 0.2), (1, WHITE, 0.03))),
+        rect(
+            x + 1.5, y + 1.5, width - 3, height - 3, linear(light(GOLD), GOLD, dark(GOLD, 0.25)), radius - 1
+        ),
+        rect(
+            *inner,
+            linear(light(colour, 0.08), colour, dark(colour, 0.25)),
+            radius - trim,
+            stroke=dark(colour, 0.6),
+            stroke_width=1.5,
+            filter=bevel(-2, 0.15, 0.5),
+        ),
+        path(
+            box(inner[0] + 5, inner[1] + 3, inner[2] - 10, inner[3] * 0.42, radius - trim - 3),
+            linear((0, WHITE, 0.2), (1, WHITE, 0.03)),
+        ),
     )
 
 
@@ -39,10 +49,17 @@ def ribbon(width, height, colour=RED):
     """A banner with folded tails that fills a picture; its band is centred a tenth above the middle."""
     tail, top, bottom = height * 0.62, height * 0.1, height * 0.72
     sag = height * 0.1
-    end = [(4, height * 0.3), (tail * 1.5, height * 0.3), (tail * 1.5, height * 0.9), (4, height * 0.9),
-           (tail * 0.42, height * 0.6)]
+    end = [
+        (4, height * 0.3),
+        (tail * 1.5, height * 0.3),
+        (tail * 1.5, height * 0.9),
+        (4, height * 0.9),
+        (tail * 0.42, height * 0.6),
+    ]
     fold = [(tail, bottom), (tail * 1.5, bottom), (tail * 1.5, height * 0.9)]
-    left = group(solid(polygon(end, 2), dark(colour, 0.22), 1.5, 1.5), path(polygon(fold), dark(colour, 0.62)))
+    left = group(
+        solid(polygon(end, 2), dark(colour, 0.22), 1.5, 1.5), path(polygon(fold), dark(colour, 0.62))
+    )
 
     def edge(y):
         return f"M{tail} {y}Q{width / 2} {y - sag} {width - tail} {y}"

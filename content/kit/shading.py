@@ -2,7 +2,19 @@
 
 from kit.palette import INK, WHITE, dark, light, mix
 from kit.svg import (
-    bevel, circle, clip, ellipse, group, line, linear, path, polar, polygon, put, radial, shadow,
+    bevel,
+    circle,
+    clip,
+    ellipse,
+    group,
+    line,
+    linear,
+    path,
+    polar,
+    polygon,
+    put,
+    radial,
+    shadow,
 )
 
 
@@ -22,7 +34,9 @@ def solid(outline, colour, rim=2.5, depth=2.5, fill=None, cast=True, **attribute
     edge = dark(colour, 0.55)
     return group(
         path(outline, edge, stroke=edge, stroke_width=2 * rim, filter=_cast(depth, cast), **attributes),
-        path(outline, fill or body(colour), filter=bevel(depth, colour=edge) if depth else None, **attributes),
+        path(
+            outline, fill or body(colour), filter=bevel(depth, colour=edge) if depth else None, **attributes
+        ),
     )
 
 
@@ -77,8 +91,18 @@ def marble(colour, *inside):
     """An object: a glass ball that fills its box, with the given parts under its highlights."""
     return group(
         circle(0, 0, 49, dark(colour, 0.55)),
-        circle(0, 0, 46.5, radial((0, light(colour, 0.3)), (0.55, colour), (1, dark(colour, 0.38)),
-                                  centre=(0.44, 0.42), radius=0.6)),
+        circle(
+            0,
+            0,
+            46.5,
+            radial(
+                (0, light(colour, 0.3)),
+                (0.55, colour),
+                (1, dark(colour, 0.38)),
+                centre=(0.44, 0.42),
+                radius=0.6,
+            ),
+        ),
         group(glow(12, 36, 34, light(colour, 0.65), 0.9), inside, clip_path=clip(circle(0, 0, 46.5))),
         glass(),
     )

@@ -33,7 +33,13 @@ def gold_trim(x, y, width, height, radius=12, thickness=4):
 
 def wood_frame(x, y, width, height, thickness=22, radius=30):
     """A window: parchment in a wooden frame with gold trim. Its shadow needs 10 pixels around it."""
-    inner = x + thickness, y + thickness, width - 2 * thickness, height - 2 * thickness, max(6, radius - thickness / 1.6)
+    inner = (
+        x + thickness,
+        y + thickness,
+        width - 2 * thickness,
+        height - 2 * thickness,
+        max(6, radius - thickness / 1.6),
+    )
     groove = thickness * 0.42
     carving = x + groove, y + groove, width - 2 * groove, height - 2 * groove, radius - groove * 0.7
     return group(
@@ -42,7 +48,9 @@ def wood_frame(x, y, width, height, thickness=22, radius=30):
         line(box(*carving), light(WOOD, 0.3), 1.5, opacity=0.6, transform="translate(.6 1.4)"),
         line(box(*carving), WOOD_DARK, 2, opacity=0.8),
         parchment(*inner),
-        group(line(box(*inner), WOOD_DARK, 9, opacity=0.5, filter=blur(3)), clip_path=clip(path(box(*inner)))),
+        group(
+            line(box(*inner), WOOD_DARK, 9, opacity=0.5, filter=blur(3)), clip_path=clip(path(box(*inner)))
+        ),
         gold_trim(*inner),
     )
 
@@ -73,10 +81,14 @@ def button(x, y, width, height, colour, radius=20, pressed=False):
     sink = lip * 0.6 if pressed else 0
     colour = dark(colour, 0.16) if pressed else colour
     top, face = y + 2 + sink, height - 4 - lip
-    paint = linear((0, light(colour, 0.42)), (0.5, colour), (0.85, dark(colour, 0.07)), (1, light(colour, 0.15)))
+    paint = linear(
+        (0, light(colour, 0.42)), (0.5, colour), (0.85, dark(colour, 0.07)), (1, light(colour, 0.15))
+    )
     sheen = linear((0, WHITE, 0.3 if pressed else 0.6), (1, WHITE, 0.08))
     return group(
-        rect(x, y + sink, width, height - sink, dark(colour, 0.6), radius, filter=shadow(1.4, 0, 1.5, 0.4, INK)),
+        rect(
+            x, y + sink, width, height - sink, dark(colour, 0.6), radius, filter=shadow(1.4, 0, 1.5, 0.4, INK)
+        ),
         rect(x + 2, top, width - 4, height - 4 - sink, dark(colour, 0.33), radius - 2),
         rect(x + 2, top, width - 4, face, paint, radius - 2),
         line(box(x + 3, top + 1, width - 6, face - 2, radius - 3), light(colour, 0.6), 1.4, opacity=0.6),

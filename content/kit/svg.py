@@ -35,7 +35,9 @@ def icon(size, *parts):
 def put(parts, x=0, y=0, size=100, rotate=0, flip=False, **attributes):
     """Places an object with its centre at (x, y) and its 100 units scaled to size."""
     scale = size / 100
-    transform = f"translate({x:.2f} {y:.2f}) rotate({rotate:.2f}) scale({-scale if flip else scale:.4f} {scale:.4f})"
+    transform = (
+        f"translate({x:.2f} {y:.2f}) rotate({rotate:.2f}) scale({-scale if flip else scale:.4f} {scale:.4f})"
+    )
     return group(parts, transform=transform, **attributes)
 
 
@@ -74,7 +76,9 @@ def rect(x, y, width, height, fill=None, radius=0, **attributes):
 
 
 def path(outline, fill=None, **attributes):
-    return element("path", d=outline, fill=fill, stroke_linejoin="round", stroke_linecap="round", **attributes)
+    return element(
+        "path", d=outline, fill=fill, stroke_linejoin="round", stroke_linecap="round", **attributes
+    )
 
 
 def line(outline, colour, width, **attributes):
@@ -84,7 +88,9 @@ def line(outline, colour, width, **attributes):
 def numerals(characters, x, y, size, fill, **attributes):
     """Digits and signs, centred on x with their baseline at y. Words belong in the language files."""
     font = {"font_family": "Roboto", "font_weight": 900, "font_size": size, "text_anchor": "middle"}
-    return element("text", escape(characters), x=x, y=y, fill=fill, stroke_linejoin="round", **font, **attributes)
+    return element(
+        "text", escape(characters), x=x, y=y, fill=fill, stroke_linejoin="round", **font, **attributes
+    )
 
 
 # Paints. A stop is a colour, or (offset, colour), or (offset, colour, opacity).
@@ -213,7 +219,9 @@ def polygon(points, rounding=0):
 
 
 def star(outer=48, inner=24, points=5, rounding=5, x=0, y=0):
-    corners = [polar(inner if index % 2 else outer, 180 * index / points, x, y) for index in range(2 * points)]
+    corners = [
+        polar(inner if index % 2 else outer, 180 * index / points, x, y) for index in range(2 * points)
+    ]
     return polygon(corners, rounding)
 
 

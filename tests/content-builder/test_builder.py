@@ -52,10 +52,12 @@ class BuilderTest(unittest.TestCase):
         return result.stdout
 
     def test_a_sheet_joins_the_frames_of_several_sources_at_both_scales(self):
-        self.write({
-            "pictures/s.plist/red.svg": square("red", 40),
-            "art/a.py": module(f"out.frame('s.plist', 'blue.png', {square('blue', 20)!r})"),
-        })
+        self.write(
+            {
+                "pictures/s.plist/red.svg": square("red", 40),
+                "art/a.py": module(f"out.frame('s.plist', 'blue.png', {square('blue', 20)!r})"),
+            }
+        )
         self.build()
         for folder, divisor in ((self.assets, 1), (self.assets / "NonRetina", 2)):
             sheet = plistlib.loads((folder / "s.plist").read_bytes())
@@ -67,7 +69,9 @@ class BuilderTest(unittest.TestCase):
                 self.assertEqual(set(with_border.getdata()), {colour})
 
     def test_only_a_transparent_jpeg_gets_a_mask_and_it_has_no_dark_fringe(self):
-        self.write({"pictures/full.jpg.svg": square("white"), "pictures/half.jpg.svg": square("white", 32, 16)})
+        self.write(
+            {"pictures/full.jpg.svg": square("white"), "pictures/half.jpg.svg": square("white", 32, 16)}
+        )
         self.build()
         self.assertFalse((self.assets / "full.jpg.mask.png").exists())
         mask = Image.open(self.assets / "half.jpg.mask.png")
@@ -75,17 +79,26 @@ class BuilderTest(unittest.TestCase):
         self.assertGreater(min(Image.open(self.assets / "half.jpg").getpixel((17, 8))), 240)
 
     def test_a_module_runs_again_exactly_when_an_input_changes(self):
-        self.write({
-            "kit/word.py": "WORD = 'a'",
-            "notes/1.txt": "b",
-            "art/a.py": "from kit.word import WORD\n"
-            + module("print('ran')", "out.file('f', WORD + ''.join(p.read_text() for p in out.glob('notes/*')))"),
-        })
+        self.write(
+            {
+                "kit/word.py": "WORD = 'a'",
+                "notes/1.txt": "b",
+                "art/a.py": "from kit.word import WORD\n"
+                + module(
+                    "print('ran')",
+                    "out.file('f', WORD + ''.join(p.read_text() for p in out.glob('notes/*')))",
+                ),
+            }
+        )
         self.assertIn("ran", self.build())
         self.assertEqual(self.build(), "")
         shutil.copytree(self.folder / "content", self.folder / "elsewhere")
         self.assertNotIn("ran", self.build(sources="elsewhere", target="other"))
-        changes = [("kit/word.py", "WORD = 'x'", "xb"), ("notes/1.txt", "y", "xy"), ("notes/2.txt", "z", "xyz")]
+        changes = [
+            ("kit/word.py", "WORD = 'x'", "xb"),
+            ("notes/1.txt", "y", "xy"),
+            ("notes/2.txt", "z", "xyz"),
+        ]
         for name, text, expected in changes:
             self.write({name: text})
             self.build()
@@ -100,27 +113,36 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual({path.name: path.read_text() for path in self.assets.iterdir()}, {"b.txt": "b"})
 
     def test_texts_merge_and_fall_back_to_english(self):
-        self.write({
-            "texts/en/a.toml": '[mobile.windows.shop]\ntitle = "Shop"',
-            "texts/en/b.toml": '[mobile.windows.shop]\nhint = "Buy & go\\nnow"',
-            "texts/de/a.toml": '[mobile.windows.shop]\ntitle = "Laden"',
-        })
+        self.write(
+            {
+                "texts/en/a.toml": '[mobile.windows.shop]\ntitle = "Shop"',
+                "texts/en/b.toml": '[mobile.windows.shop]\nhint = "Buy & go\\nnow"',
+                "texts/de/a.toml": '[mobile.windows.shop]\ntitle = "Laden"',
+            }
+        )
         self.build()
         shop = ElementTree.parse(self.assets / "Languages/de.xml").find("mobile/windows/shop")
         self.assertEqual(shop.attrib, {"title": "Laden", "hint": "Buy & go\nnow"})
 
     def test_a_package_holds_any_kind_of_file_and_is_reproducible(self):
-        self.write({
-            "art/a.py": module(f"out.package('p', type='promo').bitmap_font('n.fnt', {{'1': {square('red')!r}}})"),
-            "sounds/b.py": "import numpy\n" + module("out.package('p').sound('s.mp3', numpy.zeros(4410))"),
-        })
+        self.write(
+            {
+                "art/a.py": module(
+                    f"out.package('p', type='promo').bitmap_font('n.fnt', {{'1': {square('red')!r}}})"
+                ),
+                "sounds/b.py": "import numpy\n"
+                + module("out.package('p').sound('s.mp3', numpy.zeros(4410))"),
+            }
+        )
         self.build()
         self.build(target="other", cache="other-cache")
         (record,) = json.loads((self.server / "packages/index.json").read_text())
         self.assertEqual((record["id"], record["type"]), ("p", "promo"))
         archive = self.server / "packages" / record["file"]
         self.assertEqual(zipfile.ZipFile(archive).namelist(), ["n.fnt", "n.png", "s.mp3"])
-        self.assertEqual(archive.read_bytes(), (self.folder / "other/server-content/packages/p.zip").read_bytes())
+        self.assertEqual(
+            archive.read_bytes(), (self.folder / "other/server-content/packages/p.zip").read_bytes()
+        )
 
     def test_faults_are_refused_and_name_their_source(self):
         frame = module(f"out.frame('s.plist', 'f.png', {square('red')!r})")

@@ -32,7 +32,9 @@ def built_files(target):
             files[name] = path
             if path.suffix == ".zip":
                 archive = zipfile.ZipFile(path)
-                files.update({f"{name}/{entry}": zipfile.Path(archive, entry) for entry in archive.namelist()})
+                files.update(
+                    {f"{name}/{entry}": zipfile.Path(archive, entry) for entry in archive.namelist()}
+                )
     return {name: file for name, file in files.items() if "NonRetina/" not in name}
 
 
@@ -82,7 +84,9 @@ def lay_out(named_images, options):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter
+    )
     parser.add_argument("output", type=Path)
     parser.add_argument("patterns", nargs="+")
     parser.add_argument("--target", type=Path, default=PROJECT / "build/release", help="the build folder")
