@@ -2,11 +2,12 @@
 
 #include "engine/render/SpriteBatch.h"
 
-// A sprite batch whose alpha comes from a grayscale picture.
-// TODO(pending): the alpha mask.
+// A batch whose sprites take their alpha from the sheet's mask, if it has one.
 class KXSpriteBatchNode : public engine::SpriteBatch {
 public:
-    static KXSpriteBatchNode* create(const std::string& file, unsigned /*capacity*/) {
-        return engine::create<KXSpriteBatchNode>(file);
-    }
+    // Null when the picture is missing. A batch grows as needed, whatever the capacity.
+    static KXSpriteBatchNode* create(const std::string& file, unsigned capacity = 0);
+
+    // If the picture cannot be loaded, nothing changes.
+    void setAlphaFromGrayscale(const std::string& file);
 };
