@@ -42,9 +42,9 @@ void requestContext() {
     }
 }
 
-} // namespace
-
-Window::Video::Video() {
+// SDL's video system and the GL driver stay until the process ends. A driver that is unloaded loses track of
+// memory that it never frees, which a leak checker could not tell from a leak of the game's.
+void startVideo() {
     chooseVideoDriver();
     // A finger is one touch, not a touch and a mouse click.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -54,11 +54,13 @@ Window::Video::Video() {
         fail("cannot reach the display");
     }
     SDL_StopTextInput();
+    requestContext();
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        fail("cannot load OpenGL ES");
+    }
 }
 
-Window::Video::~Video() {
-    SDL_Quit();
-}
+} // namespace
 
 void Window::DestroyWindow::operator()(SDL_Window* window) const {
     SDL_DestroyWindow(window);
@@ -69,7 +71,7 @@ void Window::DeleteContext::operator()(void* context) const {
 }
 
 Window::Window(FrameSize size, bool fullscreen) {
-    requestContext();
+    startVideo();
     const Uint32 flags = SDL_WINDOW_OPENGL | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // A full screen is granted some time later, and the game lays itself out only once.
     if (SDL_DisplayMode desktop; fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {

@@ -24,11 +24,6 @@ public:
     void recreateContext();
 
 private:
-    // SDL's video system, running.
-    struct Video {
-        Video();
-        ~Video();
-    };
     struct DestroyWindow {
         void operator()(SDL_Window* window) const;
     };
@@ -36,7 +31,6 @@ private:
         void operator()(void* context) const;
     };
 
-    Video video;
     std::unique_ptr<SDL_Window, DestroyWindow> window;
     std::unique_ptr<void, DeleteContext> context;
 };
