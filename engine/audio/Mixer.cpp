@@ -43,7 +43,7 @@ std::unique_ptr<Mixer> Mixer::open() {
 }
 
 Mixer::~Mixer() {
-    music.reset();
+    stopMusic();
     effects.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -51,7 +51,9 @@ Mixer::~Mixer() {
 }
 
 void Mixer::playMusic(const std::string& path, bool loop) {
-    music.reset(Mix_LoadMUS(path.c_str()));
+    stopMusic();
+    musicFile.reset(SDL_RWFromFile(path.c_str(), "rb"));
+    music.reset(Mix_LoadMUS_RW(musicFile.get(), SDL_FALSE));
     if (!music || Mix_PlayMusic(music.get(), loop ? kForEver : 1) != 0) {
         logFailure(path);
     }
@@ -59,6 +61,7 @@ void Mixer::playMusic(const std::string& path, bool loop) {
 
 void Mixer::stopMusic() {
     music.reset();
+    musicFile.reset();
 }
 
 void Mixer::pauseMusic() {

@@ -29,12 +29,15 @@ public:
 
 private:
     struct Free {
+        void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
         void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
     };
 
     Mixer() = default;
 
+    // Music is read as it plays. The file is ours to close, since SDL_mixer does not when it is damaged.
+    std::unique_ptr<SDL_RWops, Free> musicFile;
     std::unique_ptr<Mix_Music, Free> music;
     // Null for a file that could not be decoded, so that it is tried only once.
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
