@@ -13,12 +13,12 @@ TAB_RESTING = "#9A7850"
 
 
 def plain_button(colour, pressed, width=240, height=84):
-    return svg(width, height, button(3, 2, width - 6, height - 6, colour, 22, pressed))
+    return svg(width, height, button(3, 5, width - 6, height - 8, colour, 22, pressed))
 
 
 def trimmed_button(colour, pressed, width=240, height=84):
-    rim = solid(box(4, 3, width - 8, height - 9, 24), GOLD, rim=1.5, depth=1.6)
-    return svg(width, height, rim, button(8, 7, width - 16, height - 17, colour, 20, pressed))
+    rim = solid(box(4, 5, width - 8, height - 10, 24), GOLD, rim=1.5, depth=1.6)
+    return svg(width, height, rim, button(8, 9, width - 16, height - 18, colour, 20, pressed))
 
 
 def back_button(colour, pressed):
@@ -70,7 +70,7 @@ def buttons(pressed):
         "Interface/buttonGreenLong{}": trimmed_button(GREEN, pressed, 380),
         "Interface/buttonNewGreenSimple{}": plain_button(GREEN, pressed),
         "Interface/buttonNewRedSimple{}": plain_button(BUTTON_RED, pressed),
-        "Interface/buttonNewBlueSimple{}": plain_button(BLUE, pressed),
+        "Interface/buttonNewBlueSimple{}": plain_button(dark(BLUE, 0.1), pressed),
         "Interface/buttonClose{}": icon(84, round_button(RED, cross(CREAM), pressed=pressed)),
         "Interface/buttonRedX{}": svg(
             68,

@@ -77,14 +77,14 @@ def card(x, y, width, height, radius=14, colour=CREAM, edge="#C8964B"):
 
 def button(x, y, width, height, colour, radius=20, pressed=False):
     """A glossy button on a thick lip. Its shadow needs 4 pixels around it."""
-    lip = min(7, height * 0.09)
+    lip = min(5, height * 0.08)
     sink = lip * 0.6 if pressed else 0
     colour = dark(colour, 0.16) if pressed else colour
     top, face = y + 2 + sink, height - 4 - lip
     paint = linear(
         (0, light(colour, 0.42)), (0.5, colour), (0.85, dark(colour, 0.07)), (1, light(colour, 0.15))
     )
-    sheen = linear((0, WHITE, 0.3 if pressed else 0.6), (1, WHITE, 0.08))
+    sheen = linear((0, WHITE, 0.25 if pressed else 0.48), (1, WHITE, 0.08))
     return group(
         rect(
             x, y + sink, width, height - sink, dark(colour, 0.6), radius, filter=shadow(1.4, 0, 1.5, 0.4, INK)
