@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "ui/KXShaderCache.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +44,7 @@ void restoreContext(engine::Size frame) {
         Director::getInstance().setFrameSize(frame);
     }
     engine::Renderer::getInstance().reloadAfterContextLoss();
-    // TODO(pending): reload the toolkit's shaders.
+    KXShaderCache::sharedShaderCache()->reloadShaders();
     engine::NotificationCenter::getInstance().post(engine::kEventComeToForeground);
 }
 

@@ -23,7 +23,7 @@ struct TapCounter : engine::Layer {
 
 TEST(PreloaderTest, TheOldSceneAndItsPicturesAreGoneBeforeTheNextIsBuilt) {
     constexpr char kPicture[] = "Dialogs/backmask.png";
-    Driver game{{.boot = Boot::BlankScene}};
+    Driver game{{.boot = Boot::Engine}};
     game.show(engine::Sprite::create(kPicture));
     const engine::WeakRef<engine::Scene> old = game.scene();
 
@@ -39,7 +39,7 @@ TEST(PreloaderTest, TheOldSceneAndItsPicturesAreGoneBeforeTheNextIsBuilt) {
 }
 
 TEST(ScreenLockerTest, BlocksTouchesUntilTheLastLockerCloses) {
-    Driver game{{.boot = Boot::BlankScene}};
+    Driver game{{.boot = Boot::Engine}};
     const auto* below = game.show(engine::make<TapCounter>());
     const engine::Ref<ScreenLocker> lockers[] = {ScreenLocker::create(), ScreenLocker::create()};
     for (const auto& locker : lockers) {
@@ -57,7 +57,7 @@ TEST(ScreenLockerTest, BlocksTouchesUntilTheLastLockerCloses) {
 }
 
 TEST(ScreenLockerTest, CanBeClosedAfterItsSceneHasGone) {
-    Driver game{{.boot = Boot::BlankScene}};
+    Driver game{{.boot = Boot::Engine}};
     const engine::Ref<ScreenLocker> locker = ScreenLocker::create();
     locker->show();
     game.showScene();
