@@ -1,0 +1,165 @@
+#include "backend/storage/Storage.h"
+
+#include "backend/net/RestCache.h"
+#include "backend/storage/UserManager.h"
+#include "backend/storage/UserProfile.h"
+#include "engine/platform/Deployment.h"
+#include "tests/backend/BackendTest.h"
+#include "utils/FileHelper.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace vyr {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class StorageTest : public BackendTest {
+protected:
+    std::string path(const std::string& name) const { return folder / "tz-data" / name; }
+    std::string bytesOf(const std::string& name) const { return FileHelper::getFileContent(path(name)); }
+
+    // Makes every write stop after a few bytes, as on a full disk.
+    static void setDiskFull(bool full) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = full ? 4 : limit.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+};
+
+TEST_F(StorageTest, AFileIsSealedScrambledAndPrivate) {
+    engine::deployment().scramblerKey = std::string(10, '\x01');
+    store("a.bin", "old");
+    store("a.bin", "abc");
+
+    std::string expected = "abc|h:900150983cd24fb0d6963f7d28e17f72";
+    for (char& byte : expected) {
+        byte ^= 1;
+    }
+    EXPECT_EQ(bytesOf("a.bin"), expected);
+    EXPECT_FALSE(fs::exists(path("a.bin.bak")));
+    EXPECT_EQ(fs::status(path("")).permissions(), fs::perms{0700});
+    EXPECT_EQ(fs::status(path("a.bin")).permissions(), fs::perms{0600});
+
+    const std::string awkward = "x\0|h:y\xff"s;
+    store("a.bin", awkward);
+    EXPECT_EQ(stored("a.bin"), awkward);
+    store("a.bin", "");
+    EXPECT_TRUE(fs::is_empty(path("")));
+}
+
+TEST_F(StorageTest, ADamagedFileFallsBackToItsCopyOrToNothing) {
+    store("a.bin", "good");
+    const std::string good = bytesOf("a.bin");
+    std::string altered = good;
+    altered[1] ^= 4;
+
+    for (const std::string& damaged : {altered, good.substr(0, good.size() - 1), good + "x", "x"s, ""s}) {
+        FileHelper::saveData(path("a.bin"), damaged);
+        FileHelper::saveData(path("a.bin.bak"), good);
+        EXPECT_EQ(stored("a.bin"), "good");
+        EXPECT_FALSE(fs::exists(path("a.bin")));
+
+        FileHelper::saveData(path("a.bin.bak"), damaged);
+        EXPECT_EQ(stored("a.bin"), "(none)");
+        EXPECT_TRUE(fs::is_empty(path("")));
+    }
+}
+
+TEST_F(StorageTest, AFailedSaveAfterAnInterruptedOneStillLeavesTheOldContent) {
+    store("a.bin", "old");
+    fs::rename(path("a.bin"), path("a.bin.bak"));
+    FileHelper::saveData(path("a.bin"), "torso");
+
+    setDiskFull(true);
+    const bool saved = Storage::getInstance()->saveData("a.bin", "new");
+    setDiskFull(false);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(stored("a.bin"), "old");
+}
+
+TEST_F(StorageTest, AFileThatCannotBeReadIsKept) {
+    // A regular file that gives an error when it is read, even to a privileged user.
+    Storage::getInstance();
+    fs::create_symlink("/sys/class/net/lo/speed", path("a.bin"));
+    EXPECT_EQ(stored("a.bin"), "(none)");
+    EXPECT_TRUE(fs::is_symlink(path("a.bin")));
+}
+
+TEST_F(StorageTest, ANameCannotLeaveTheFolder) {
+    FileHelper::saveData(folder / "outside", "precious");
+    EXPECT_FALSE(Storage::getInstance()->saveData("../outside", "x"));
+    EXPECT_EQ(stored("../outside"), "(none)");
+    Storage::getInstance()->remove("../outside");
+    EXPECT_EQ(FileHelper::getFileContent(folder / "outside"), "precious");
+}
+
+TEST_F(StorageTest, TheProfileIsWrittenOnlyBySavesAndOnlyOnceLoaded) {
+    UserProfile* values = UserProfile::getInstance();
+    values->put_Internal("early", 1);
+    UserProfile::save();
+    UserProfile::load("u1");
+    values->put_Internal("name", "A|B: c");
+    values->put_Internal("volume", 0.8f);
+    values->put_Internal("seen", true);
+    EXPECT_TRUE(fs::is_empty(path("")));
+
+    setDiskFull(true);
+    UserProfile::save();
+    setDiskFull(false);
+    UserProfile::save();
+    EXPECT_EQ(stored("u1_profile.bin"), "name:A%7CB%3A%20c|seen:1|volume:0.8000000119");
+
+    UserProfile::load("u2");
+    EXPECT_EQ(profile("name"), "(none)");
+    UserProfile::load("u1");
+    EXPECT_EQ(profile("name"), "A|B: c");
+    EXPECT_EQ(values->get_Internal("volume", 0.f), 0.8f);
+    EXPECT_EQ(values->get_Internal("name", 7), 7);
+}
+
+TEST_F(StorageTest, UsersAreReadLenientlyAndWrittenInFull) {
+    store(
+        "users.bin",
+        "{pid:lost|active:1}{uid:a|active:01|odd|x:y}{uid:b|pid:p:q|nid:n|aid:ap|active:1}{uid:c|active:1}");
+    UserManager* users = UserManager::getInstance();
+    EXPECT_EQ(users->getCurrentUser()->getUserId(), "b");
+    EXPECT_FALSE(users->getCurrentUser()->isNew());
+    EXPECT_EQ(users->switchUser("nobody"), nullptr);
+
+    User* user = users->switchUser("a");
+    EXPECT_TRUE(users->linkFacebookId(user, "42"));
+    for (const char* hostile : {"x|active:1", "x}{uid:y", "x\ny"}) {
+        EXPECT_FALSE(users->linkAppleId(user, hostile));
+        EXPECT_FALSE(users->linkCorvexId(user, hostile));
+    }
+    EXPECT_FALSE(users->linkCorvexId(user, "../x"));
+    EXPECT_EQ(stored("users.bin"),
+              "{uid:a|pid:|nid:|fid:42|aid:|active:1}{uid:b|pid:p|nid:n|fid:|aid:ap|active:0}"
+              "{uid:c|pid:|nid:|fid:|aid:|active:0}");
+}
+
+TEST_F(StorageTest, TheQueueFileSurvivesBadElementsAndBadText) {
+    const std::string item =
+        R"({"data":"a\"\n","headers":["H: 1"],"id":18446744073709551615,"method":4,"path":"/p","time":9,"timeout":5,"user":"u"})";
+    store("u_request.bin", R"([{"id":1},7,)" + item + "]");
+    RestCache queue{"u"};
+    queue.push({.id = 2, .user = "u", .data = "\xff"}, true);
+    EXPECT_EQ(
+        stored("u_request.bin"),
+        "[" + item +
+            R"(,{"data":"�","headers":[],"id":2,"method":0,"path":"","time":0,"timeout":0,"user":"u"}])");
+
+    for (const char* garbage : {"{}", "[", "3"}) {
+        store("u_request.bin", garbage);
+        EXPECT_TRUE(RestCache{"u"}.empty());
+    }
+}
+
+} // namespace
+} // namespace vyr

@@ -1,0 +1,199 @@
+#include "backend/stores/FriendManager.h"
+#include "backend/stores/InboxManager.h"
+#include "backend/stores/PackageManager.h"
+#include "backend/stores/ScoreManager.h"
+#include "backend/stores/ShopManager.h"
+#include "tests/backend/BackendTest.h"
+#include "utils/FileHelper.h"
+#include "utils/HashUtils.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+namespace vyr {
+namespace {
+
+using namespace std::string_literals;
+using StoreTest = BackendTest;
+
+TEST(Records, ValuesHaveStrictTextForms) {
+    Property fields{{"plus", "+5"}, {"minus", "-1"}, {"wide", "65536"}, {"ten", "10"}, {"blank", ""}};
+    EXPECT_EQ(fields.get<uint16_t>("plus", 9), 5);
+    EXPECT_EQ(fields.get<uint16_t>("minus", 9), 9);
+    EXPECT_EQ(fields.get<uint16_t>("wide", 9), 9);
+    EXPECT_FALSE(fields.get("ten", false));
+
+    fields = {{"blank", ""}};
+    fields.putIfAbsent("blank", "N/A");
+    fields.put("a", "\"\\\n\x01é");
+    fields.put("million", 1e6f);
+    fields.put("wide", uint64_t{1} << 40);
+    EXPECT_EQ(fields.to_json(),
+              R"({"a":"\"\\\n\u0001é","blank":"","million":"1000000","wide":"1099511627776"})");
+    EXPECT_EQ(Property().to_json(), "{}");
+}
+
+TEST(Records, ProvidersAndOrdersHaveTheirTextsAndCodes) {
+    EXPECT_EQ(Provider::get("fb").getCode(), 5);
+    EXPECT_EQ(Provider::get(6), Provider::ANONYMOUS);
+    EXPECT_TRUE(Provider::get(4).isNone());
+    EXPECT_TRUE(Provider::get("facebook").isNone());
+
+    PurchaseOrder order = orderOf("bomb", "coins");
+    order.orderId = 7;
+    order.inGame = true;
+    std::ostringstream text;
+    text << order << PurchaseOrder::Status{7};
+    EXPECT_EQ(text.str(),
+              R"({"orderId":"7","items":[{"productId":"bomb","currency":"coins","discountId":"",)"
+              R"("quantity":"1"}],"mapId":"0","levelId":"0","inGame":"1"}PurchaseOrder::Status::???)");
+}
+
+TEST(Records, ANewScoreMovesThePlayerUpTheRanking) {
+    using Lines = std::vector<HighScore::Item>;
+    const struct {
+        Lines before;
+        uint32_t score;
+        const char* after;
+    } cases[] = {
+        {{{"A", 1000, 1}, {"B", 800, 2}, {"C", 500, 3}}, 900, "1A 2me 3B 4C "},
+        {{{"A", 1000, 3}, {"B", 800, 7}}, 800, "3A 6me 7B "},
+        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 8}, {"E", 5, 9}}, 1, "1A 2B 3C 8D 9me "},
+        {{{"A", 700, 1}, {"me", 700, 2}}, 650, "1A 2me "},
+        {{{"A", 700, 1}, {"me", 700, 2}}, 700, "1me 2A "},
+        {{{"me", 700, 4}}, 701, "1me "},
+    };
+    for (const auto& [before, score, after] : cases) {
+        HighScore ranking{1};
+        for (const HighScore::Item& line : before) {
+            ranking.add(line.userId, line.score, line.position);
+        }
+        ranking.update("me", score);
+        std::string text;
+        for (const HighScore::Item& line : ranking.getItems()) {
+            text += fmt::format("{}{} ", line.position, line.userId);
+        }
+        EXPECT_EQ(text, after);
+    }
+}
+
+TEST_F(StoreTest, ScoresAreKeptInLittleEndianBlocks) {
+    ScoreManager scores{"u"};
+    scores.setFetchState(7, FetchState::FETCHED);
+    scores.putScore(1000, {258, 0x81020304, 0});
+    scores.putScore(1000, {258, 5, 3});
+    const std::string file = "\x07\0\0\0"
+                             "\xe8\x03\x01\0"
+                             "\x02\x01\0\0\x04\x03\x02\x81\x03\0\0\0"s;
+    EXPECT_EQ(stored("u_scores.bin"), file);
+
+    // A last block that promises more than the file holds.
+    store("u_scores.bin", file + "\x01\0\x02\0twelve bytes"s);
+    const ScoreManager again{"u"};
+    EXPECT_THAT(again.getScores(1000), ElementsAre(Score{258, 0x81020304, 3}));
+    EXPECT_EQ(again.getScoreChecksum(1000), HashUtils::md5("258_2164392708_3"));
+    EXPECT_EQ(again.getScoreChecksum(7), "");
+    EXPECT_THAT(again.getScores(1), IsEmpty());
+}
+
+TEST_F(StoreTest, AMergeKeepsTheServersRecordUnlessTheLocalScoreIsHigher) {
+    ScoreManager scores{"u"};
+    scores.setScores(0, {{9, 100, 1}, {1, 400, 3}, {2, 600, 1}, {3, 50, 3}});
+    std::vector<Score> upload;
+    scores.mergeWith(0, {{1, 500, 2}, {2, 500, 3}, {3, 50, 1}}, upload);
+
+    EXPECT_THAT(scores.getScores(0),
+                ElementsAre(Score{1, 500, 2}, Score{2, 600, 1}, Score{3, 50, 1}, Score{9, 100, 1}));
+    EXPECT_THAT(upload, ElementsAre(Score{9, 100, 1}, Score{2, 600, 1}));
+    EXPECT_EQ(scores.getLastLevel(0), 9);
+    EXPECT_EQ(scores.getKeysCount(0), 5);
+}
+
+TEST_F(StoreTest, TheInboxRemembersDecisionsUntilTheServerDropsTheItem) {
+    const InboxGift life{"1", "ann", "", "life", 1, InboxStatus::PENDING};
+    const InboxGift coins{"2", "bob", "", "coins", 50, InboxStatus::PENDING};
+    std::vector<InboxGift> changed;
+    InboxManager{"u"}.merge({life, coins}, changed);
+    EXPECT_THAT(InboxManager{"u"}.getGifts(InboxStatus::PENDING, {"coins", "orb"}), ElementsAre(coins));
+
+    InboxManager{"u"}.updateStatus({"2"}, InboxStatus::ACCEPTED);
+    InboxManager{"u"}.merge({coins}, changed);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0].status, InboxStatus::ACCEPTED);
+    EXPECT_EQ(
+        stored("u_inbox.bin"),
+        R"({"gifts":[{"from":"bob","id":"2","status":2,"to":"","type":"coins","value":50}],"requests":[]})");
+
+    InboxManager{"u"}.merge({}, changed);
+    EXPECT_EQ(stored("u_inbox.bin"), "(none)");
+}
+
+TEST_F(StoreTest, TheCatalogueComesFromThePackageUntilOneIsStored) {
+    FileHelper::saveData(
+        folder / "assets/Data/ProductsCache.json",
+        R"({"class":"product","properties":[{"properties":{"productId":"boxed","purchased":true}}]})");
+    ShopManager shop{"u"};
+    EXPECT_EQ(shop.getProduct("boxed").id, "boxed");
+    EXPECT_THAT(shop.getPurchases(), IsEmpty());
+
+    const Product bomb{
+        "bomb", "orb", {{"k", "v"}}, {{"coins", 5, 0}}, {{"sale", {}, {{"USD", 1.99, 50}}, {"x"}}}};
+    shop.setProducts({bomb});
+    shop.setProducts({});
+    EXPECT_EQ(stored("products.bin"),
+              R"([{"discounts":[{"additional":["x"],"id":"sale","prices":[{"amount":1.99,"currency":"USD",)"
+              R"("percentage":50.0}],"props":{}}],"id":"bomb","prices":[{"amount":5.0,"currency":"coins",)"
+              R"("percentage":0.0}],"props":{"k":"v"},"type":"orb"}])");
+    EXPECT_THAT(ShopManager{"other"}.getProducts(), ElementsAre(bomb));
+}
+
+TEST_F(StoreTest, OwnedItemsAreAddedUpAndUsedUp) {
+    ShopManager shop{"u"};
+    shop.setPurchases({{"many", 3}, {"last", 1}, {"forever", 2, true}, {"spent", 0, true}});
+    shop.mergePurchases({{"many", 2}, {"nothing", 0}});
+    EXPECT_TRUE(shop.consumePurchase("many", 1));
+    EXPECT_TRUE(shop.consumePurchase("last", 1));
+    EXPECT_FALSE(shop.consumePurchase("forever", 1));
+    EXPECT_TRUE(shop.consumePurchase("spent", 1));
+    EXPECT_FALSE(shop.consumePurchase("nothing", 1));
+    EXPECT_EQ(stored("u_purchases.bin"), R"([{"id":"many","permanent":false,"quantity":4},)"
+                                         R"({"id":"forever","permanent":true,"quantity":2}])");
+}
+
+TEST_F(StoreTest, FriendsAndPackagesAreKeptAsJson) {
+    FriendProfile ann;
+    ann.setCorvexId("a");
+    ann.setName("Ann\xff");
+    ann.setProviderId(Provider::FB, "11");
+    FriendManager{"u"}.setFriends({ann});
+    FriendManager{"u"}.setFriends({});
+    EXPECT_EQ(stored("u_friends.bin"),
+              R"([{"appleId":"","corvexId":"a","fbId":"11","name":"Ann�","picture":""}])");
+    EXPECT_EQ(FriendManager{"u"}.getFriendByCorvexId("a").getProviderId(Provider::FB), "11");
+
+    const Package cave{"i", "n", "k", "t", "v", "u"};
+    PackageManager().setPackages({cave});
+    EXPECT_EQ(stored("package.bin"), R"([{"id":"i","key":"k","name":"n","type":"t","url":"u","ver":"v"}])");
+    EXPECT_THAT(PackageManager().getPackages(), ElementsAre(cave));
+    PackageManager().setPackages({});
+    EXPECT_EQ(stored("package.bin"), "(none)");
+}
+
+TEST_F(StoreTest, MisshapenFilesLeaveTheStoresEmpty) {
+    for (const char* garbage : {"[", "[1]", R"([{"id":1,"name":2}])", R"({"gifts":[{}],"requests":3})"}) {
+        for (const char* name :
+             {"u_inbox.bin", "u_friends.bin", "u_purchases.bin", "products.bin", "package.bin"}) {
+            store(name, garbage);
+        }
+        FileHelper::saveData(folder / "assets/Data/ProductsCache.json", R"({"class":"product"})");
+        EXPECT_EQ(InboxManager{"u"}.getGiftsCount(InboxStatus::NONE, {}), 0);
+        EXPECT_THAT(FriendManager{"u"}.getFriends(), IsEmpty());
+        EXPECT_THAT(ShopManager{"u"}.getPurchases(), IsEmpty());
+        EXPECT_THAT(ShopManager{"u"}.getProducts(), IsEmpty());
+        EXPECT_THAT(PackageManager().getPackages(), IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace vyr
