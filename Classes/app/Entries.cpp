@@ -71,8 +71,8 @@ void enterBackground() {
     if (std::exchange(inBackground, true)) {
         return;
     }
-    if (application) {
-        application->onBackground();
+    if (auto* current = engine::Application::current()) {
+        current->onBackground();
     }
     engine::NotificationCenter::getInstance().post(engine::kEventComeToBackground);
 }
@@ -83,8 +83,8 @@ void enterForeground() {
     }
     // The time away is not made up for.
     lastFrameTime = engine::Clock::frameTime();
-    if (application) {
-        application->onForeground();
+    if (auto* current = engine::Application::current()) {
+        current->onForeground();
     }
 }
 

@@ -43,7 +43,7 @@ std::unique_ptr<Mixer> Mixer::open() {
 }
 
 Mixer::~Mixer() {
-    stopMusic();
+    music.reset();
     effects.clear();
     Mix_CloseAudio();
     Mix_Quit();
@@ -51,9 +51,7 @@ Mixer::~Mixer() {
 }
 
 void Mixer::playMusic(const std::string& path, bool loop) {
-    stopMusic();
-    musicFile.reset(SDL_RWFromFile(path.c_str(), "rb"));
-    music.reset(Mix_LoadMUS_RW(musicFile.get(), SDL_FALSE));
+    music.reset(Mix_LoadMUS(path.c_str()));
     if (!music || Mix_PlayMusic(music.get(), loop ? kForEver : 1) != 0) {
         logFailure(path);
     }
@@ -61,7 +59,6 @@ void Mixer::playMusic(const std::string& path, bool loop) {
 
 void Mixer::stopMusic() {
     music.reset();
-    musicFile.reset();
 }
 
 void Mixer::pauseMusic() {
@@ -79,7 +76,9 @@ bool Mixer::hasMusicEnded() const {
 void Mixer::preloadEffect(const std::string& path) {
     const auto [entry, isNew] = effects.try_emplace(path);
     if (isNew) {
-        entry->second.reset(Mix_LoadWAV(path.c_str()));
+        // The file is ours to close, since SDL_mixer leaves a damaged one open.
+        const std::unique_ptr<SDL_RWops, Free> file{SDL_RWFromFile(path.c_str(), "rb")};
+        entry->second.reset(Mix_LoadWAV_RW(file.get(), SDL_FALSE));
         if (!entry->second) {
             logFailure(path);
         }

@@ -36,8 +36,6 @@ private:
 
     Mixer() = default;
 
-    // Music is read as it plays. The file is ours to close, since SDL_mixer does not when it is damaged.
-    std::unique_ptr<SDL_RWops, Free> musicFile;
     std::unique_ptr<Mix_Music, Free> music;
     // Null for a file that could not be decoded, so that it is tried only once.
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects;
