@@ -1,0 +1,203 @@
+#include "engine/actions/Actions.h"
+#include "engine/render/Animation.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/ProgressBar.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "tests/render/RenderTest.h"
+
+namespace engine {
+namespace {
+
+constexpr char kSheet[] = R"(<plist version="1.0"><dict>
+    <key>frames</key><dict>
+        <key>red</key><dict><key>frame</key><string>{{0,0},{20,20}}</string><key>rotated</key><false/></dict>
+        <key>green</key><dict><key>frame</key><string>{{20, 0}, {20, 20}}</string></dict>
+        <key>blue</key><dict><key>frame</key><string>{{0,20},{20,20}}</string></dict>
+        <key>broken</key><dict><key>frame</key><string>{{0,20},{20</string></dict>
+    </dict>
+    <key>metadata</key><dict><key>textureFileName</key><string>page.png</string></dict>
+</dict></plist>)";
+
+class Sheets : public DenseRenderTest {
+protected:
+    Sheets() {
+        addPicture("page.png", quarters(40));
+        test::writeFile(assets / "sheet.plist", kSheet);
+        frames.addSheet("sheet.plist");
+    }
+
+    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    TextureCache& textures = TextureCache::getInstance();
+};
+
+using Sprites = RenderTest;
+
+TEST_F(Sprites, AreDrawnPixelForPixelAndCanBeMirroredOrCut) {
+    Sprite* sprite = Sprite::create(addPicture("a.png", quarters(4)));
+    sprite->setPosition({102, 52});
+    game.show(sprite);
+    const auto innerPixels = [&] { return colorsAt({{101, 52}, {102, 52}, {101, 51}, {102, 51}}); };
+    EXPECT_EQ(litBox(), Rect(100, 50, 4, 4));
+    EXPECT_EQ(innerPixels(), "rgbw");
+    sprite->setFlipX(true);
+    EXPECT_EQ(innerPixels(), "grwb");
+    sprite->setFlipY(true);
+    EXPECT_EQ(innerPixels(), "wbgr");
+
+    sprite->setTextureRect({2, 0, 2, 2});
+    EXPECT_EQ(litBox(), Rect(101, 51, 2, 2));
+    EXPECT_EQ(innerPixels(), "gggg");
+}
+
+TEST_F(Sprites, RepeatTheirTextureOnRequest) {
+    Sprite* sprite = place(Sprite::create(addPicture("a.png", quarters(20)), {-10, 0, 50, 10}), {0, 0});
+    EXPECT_EQ(colorsAt({{5, 5}, {15, 5}, {25, 5}, {35, 5}}), "rrgg");
+    sprite->getTexture()->setRepeating(true);
+    EXPECT_EQ(colorsAt({{5, 5}, {15, 5}, {25, 5}, {35, 5}}), "grgr");
+}
+
+TEST_F(Sprites, BlendByTheirAlphaTintAndOpacity) {
+    struct Case {
+        uint8_t pictureAlpha;
+        uint8_t opacity;
+        Color tint;
+        std::optional<BlendFunc> blendFunc;
+        Color overBlue;
+    };
+    const Case cases[]{
+        {255, 255, kRed, {}, kRed},
+        {255, 128, kRed, {}, {128, 0, 127}},
+        {128, 255, kWhite, {}, {128, 128, 255}},
+        {128, 128, kGreen, {}, {0, 64, 191}},
+        {128, 0, kWhite, {}, kBlue},
+        {128, 255, kRed, blend::kOneOne, {128, 0, 255}},
+        {255, 128, kRed, blend::kAdditive, {128, 0, 255}},
+        {0, 255, kWhite, blend::kReplace, kBlack},
+    };
+    game.show(ColorLayer::create(kBlue));
+    for (const Case& row : cases) {
+        const std::string name = fmt::format("{}.png", row.pictureAlpha);
+        Sprite* sprite = place(Sprite::create(addPicture(name, filled(8, 8, kWhite, row.pictureAlpha))), {0, 0});
+        sprite->setOpacity(row.opacity);
+        sprite->setColor(row.tint);
+        if (row.blendFunc) {
+            sprite->setBlendFunc(*row.blendFunc);
+        }
+        EXPECT_THAT(game.pixel({4, 4}), HasColor(row.overBlue)) << "case " << &row - cases;
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(Sprites, KeepTheirPlaceWhenTheirMarginsAreTransparent) {
+    Image image{40, 40};
+    image.at(5, 10) = image.at(8, 12) = Rgba::straight(kWhite, kOpaque);
+    Sprite* sprite = place(Sprite::create(addPicture("a.png", image)), {100, 100});
+    EXPECT_EQ(litBox(), Rect(105, 127, 4, 3));
+    sprite->setFlipX(true);
+    sprite->setFlipY(true);
+    EXPECT_EQ(litBox(), Rect(131, 110, 4, 3));
+}
+
+TEST_F(Sprites, AreNullWithoutAPicture) {
+    game.expectMissing(AssetKind::Picture, "absent.png");
+    game.expectMissing(AssetKind::Frame, "absent");
+    test::writeFile(assets / "garbled.png", "\x89PNG\r\n\x1a\n and then nothing of use");
+    test::writeFile(assets / "empty.png", "");
+
+    for (const char* file : {"absent.png", "garbled.png", "empty.png"}) {
+        EXPECT_EQ(Sprite::create(file), nullptr) << file;
+    }
+    EXPECT_EQ(NineSlice::createWithFrame("absent", {10, 10}), nullptr);
+    EXPECT_TRUE(game.wasMissing(AssetKind::Picture, "absent.png"));
+    EXPECT_TRUE(game.wasMissing(AssetKind::Frame, "absent"));
+}
+
+TEST_F(Sprites, NineSlicesStretchOnlyTheirMiddle) {
+    Image image = filled(30, 30, kRed);
+    for (int y = 10; y < 20; ++y) {
+        std::fill_n(&image.at(10, y), 10, Rgba::straight(kGreen, kOpaque));
+    }
+    NineSlice* slice = place(NineSlice::create(addPicture("a.png", image), {50, 40}), {0, 0});
+    EXPECT_EQ(litBox(), Rect(0, 0, 50, 40));
+    EXPECT_EQ(colorsAt({{8, 20}, {13, 20}, {37, 20}, {41, 20}, {25, 8}, {25, 12}, {25, 28}, {25, 31}}), "rggrrggr");
+    EXPECT_EQ(drawCalls(), 1);
+
+    slice->setContentSize({8, 40});
+    EXPECT_EQ(litBox(), Rect(0, 0, 8, 40));
+}
+
+TEST_F(Sprites, ProgressBarsUncoverTheirPictureFromOneEdge) {
+    using enum ProgressBar::Direction;
+    ProgressBar* bar = place(ProgressBar::create(addPicture("a.png", quarters(40))), {0, 0});
+    EXPECT_EQ(litBox(), Rect{});
+
+    bar->setPercentage(50);
+    const std::pair<ProgressBar::Direction, const char*> cases[]{
+        {LeftToRight, "r.b."}, {RightToLeft, ".g.w"}, {BottomToTop, "..bw"}, {TopToBottom, "rg.."}};
+    for (const auto& [direction, seen] : cases) {
+        bar->setDirection(direction);
+        EXPECT_EQ(colorsAt({{19, 20}, {20, 20}, {19, 19}, {20, 19}}), seen);
+    }
+    bar->setPercentage(250);
+    EXPECT_EQ(litBox(), Rect(0, 0, 40, 40));
+}
+
+TEST_F(Sheets, FramesAreMeasuredInPoints) {
+    place(Sprite::createWithFrame("green"), {0, 0});
+    place(Sprite::createWithFrame("blue"), {10, 0});
+    EXPECT_EQ(litBox(), Rect(0, 0, 20, 10));
+    EXPECT_EQ(colorsAt({{5, 5}, {15, 5}}), "gb");
+    EXPECT_EQ(frames.find("broken"), nullptr);
+}
+
+TEST_F(Sheets, APurgeSparesWhatIsInUseAndCanBeUndone) {
+    Sprite* sprite = place(Sprite::createWithFrame("red"), {0, 0});
+    textures.load(addPicture("idle.png", quarters(4)));
+    const auto purge = [&] {
+        game.step();
+        frames.removeUnused();
+        textures.removeUnused();
+    };
+
+    purge();
+    EXPECT_NE(frames.find("red"), nullptr);
+    EXPECT_EQ(frames.find("green"), nullptr);
+    EXPECT_NE(textures.find("page.png"), nullptr);
+    EXPECT_EQ(textures.find("idle.png"), nullptr);
+
+    frames.addSheet("sheet.plist");
+    EXPECT_NE(frames.find("green"), nullptr);
+    frames.removeSheet("sheet.plist");
+    EXPECT_EQ(frames.find("red"), nullptr);
+    EXPECT_EQ(colorsAt({{5, 5}}), "r");
+
+    sprite->removeFromParent();
+    purge();
+    EXPECT_EQ(textures.size(), 0U);
+}
+
+TEST_F(Sheets, AnimationsShowEachFrameForItsTime) {
+    const auto play = [&](int loops, bool restores) {
+        Animation* animation = Animation::create(2 * Director::kFrameInterval, loops);
+        animation->addFrame("red");
+        animation->addFrame(frames.find("absent"));
+        animation->addFrame("green");
+        animation->setRestoreOriginalFrame(restores);
+        Sprite* sprite = place(Sprite::createWithFrame("blue"), {0, 0});
+        sprite->runAction(act::animate(animation));
+        std::string seen;
+        for (int i = 0; i < 11; ++i) {
+            game.step();
+            seen += colorsAt({{5, 5}});
+        }
+        return seen;
+    };
+    EXPECT_EQ(play(1, false), "rrggggggggg");
+    EXPECT_EQ(play(2, true), "rrggrrggbbb");
+    EXPECT_EQ(play(Animation::kForever, true), "rrggrrggrrg");
+}
+
+} // namespace
+} // namespace engine
