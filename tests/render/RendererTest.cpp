@@ -140,7 +140,7 @@ TEST_F(Rendering, AProgramThatDoesNotCompileDrawsNothing) {
 TEST_F(Rendering, EverythingComesBackAfterALostContext) {
     Sprite* shaded = place(Sprite::create(addPicture("a.png", quarters(20)), {0, 0, 60, 20}), {0, 0});
     shaded->getTexture()->setRepeating(true);
-    shaded->setMaskTexture(Texture::fromImage(quarters(20)));
+    shaded->setMaskTexture(Texture::fromImage(filled(2, 2, kRed)));
     shaded->setShaderProgram(maskedProgram());
     shaded->getShaderProgram()->setUniform("u_tint", glm::vec4{1, 1, 0, 1});
     place(Label::create("Again", "Sans", 30), {0, 50});

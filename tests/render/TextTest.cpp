@@ -166,7 +166,7 @@ TEST_F(EditBox, KeepsTheEndOfALongTextInSight) {
     KXEditBox* box = place(KXEditBox::create({200, 40}, nullptr), {0, 0});
     box->setFontColor(kWhite);
     game.tap(box);
-    game.type(std::string(100, ' ') + "HH");
+    game.type(fmt::format("{:>100}", "HH"));
     EXPECT_GT(litBox().size.width, 25);
     EXPECT_NEAR(litBox().maxX(), 190, 1);
 }
