@@ -35,14 +35,15 @@ inline Image quarters(int side) {
 // A blank black scene, at content scale 1 unless a test asks for a taller frame, and a folder for its assets.
 class RenderTest : public testing::Test {
 protected:
-    explicit RenderTest(desktop::FrameSize size = {400, 300}) : game{{.boot = test::Boot::Engine, .size = size}} {
+    explicit RenderTest(desktop::FrameSize size = {400, 300})
+        : game{{.boot = test::Boot::Engine, .size = size}} {
         Files::setSearchPaths({assets.path()});
     }
 
     // The colours are taken as not premultiplied, as a PNG has them. Returns the name.
     std::string addPicture(const std::string& name, Image image) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height,
-                                                                  32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
         IMG_SavePNG(surface, (assets / name).c_str());
         SDL_FreeSurface(surface);
         return name;
@@ -65,7 +66,12 @@ protected:
             const auto is = [&](Color color) {
                 return HasColor(color).Matches(frame.at(point.x, frame.height - 1 - point.y));
             };
-            letters += is(kRed) ? 'r' : is(kGreen) ? 'g' : is(kBlue) ? 'b' : is(kWhite) ? 'w' : is(kBlack) ? '.' : '?';
+            letters += is(kRed)     ? 'r'
+                       : is(kGreen) ? 'g'
+                       : is(kBlue)  ? 'b'
+                       : is(kWhite) ? 'w'
+                       : is(kBlack) ? '.'
+                                    : '?';
         }
         return letters;
     }

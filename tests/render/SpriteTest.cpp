@@ -79,7 +79,8 @@ TEST_F(Sprites, BlendByTheirAlphaTintAndOpacity) {
     game.show(ColorLayer::create(kBlue));
     for (const Case& row : cases) {
         const std::string name = fmt::format("{}.png", row.pictureAlpha);
-        Sprite* sprite = place(Sprite::create(addPicture(name, filled(8, 8, kWhite, row.pictureAlpha))), {0, 0});
+        Sprite* sprite =
+            place(Sprite::create(addPicture(name, filled(8, 8, kWhite, row.pictureAlpha))), {0, 0});
         sprite->setOpacity(row.opacity);
         sprite->setColor(row.tint);
         if (row.blendFunc) {
@@ -121,7 +122,8 @@ TEST_F(Sprites, NineSlicesStretchOnlyTheirMiddle) {
     }
     NineSlice* slice = place(NineSlice::create(addPicture("a.png", image), {50, 40}), {0, 0});
     EXPECT_EQ(litBox(), Rect(0, 0, 50, 40));
-    EXPECT_EQ(colorsAt({{8, 20}, {13, 20}, {37, 20}, {41, 20}, {25, 8}, {25, 12}, {25, 28}, {25, 31}}), "rggrrggr");
+    EXPECT_EQ(colorsAt({{8, 20}, {13, 20}, {37, 20}, {41, 20}, {25, 8}, {25, 12}, {25, 28}, {25, 31}}),
+              "rggrrggr");
     EXPECT_EQ(drawCalls(), 1);
 
     slice->setContentSize({8, 40});

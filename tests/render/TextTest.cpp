@@ -57,7 +57,8 @@ TEST_F(Labels, UseTheirFontFileAndFallBackForWhatItLacks) {
     };
     game.expectMissing(AssetKind::File, "absent.ttf");
     EXPECT_LT(widthOf("Bubbles", kGameFont), 0.9 * widthOf("Bubbles", "absent.ttf"));
-    EXPECT_LT(widthOf("Bubbles", "fonts/NotoSans-Regular.ttf"), widthOf("Bubbles", "fonts/NotoSans-Bold.ttf"));
+    EXPECT_LT(widthOf("Bubbles", "fonts/NotoSans-Regular.ttf"),
+              widthOf("Bubbles", "fonts/NotoSans-Bold.ttf"));
     EXPECT_TRUE(game.wasMissing(AssetKind::File, "absent.ttf"));
     // Ideographs are square; the boxes of missing glyphs are not.
     EXPECT_NEAR(widthOf("日本語", kGameFont), 120, 1);
@@ -66,12 +67,13 @@ TEST_F(Labels, UseTheirFontFileAndFallBackForWhatItLacks) {
 
 TEST_F(Labels, BitmapLabelsSetGlyphsByTheirMetrics) {
     addPicture("digits.png", quarters(40));
-    test::writeFile(assets / "digits.fnt", "info face=\"Digits\" size=20\r\n"
-                                           "common lineHeight=40 base=30\r\n"
-                                           "page id=0 file=\"digits.png\"\r\n"
-                                           "char id=49 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=40\r\n"
-                                           "char id=215 x=20 y=0 width=20 height=20 xoffset=4 yoffset=20 xadvance=30\r\n"
-                                           "kerning first=49 second=215 amount=-4\r\n");
+    test::writeFile(assets / "digits.fnt",
+                    "info face=\"Digits\" size=20\r\n"
+                    "common lineHeight=40 base=30\r\n"
+                    "page id=0 file=\"digits.png\"\r\n"
+                    "char id=49 x=0 y=0 width=20 height=20 xoffset=0 yoffset=0 xadvance=40\r\n"
+                    "char id=215 x=20 y=0 width=20 height=20 xoffset=4 yoffset=20 xadvance=30\r\n"
+                    "kerning first=49 second=215 amount=-4\r\n");
     BitmapLabel* label = place(BitmapLabel::create("?1×", "digits.fnt"), {0, 0});
     EXPECT_EQ(label->getContentSize(), Size(33, 20));
     EXPECT_EQ(litBox(), Rect(0, 0, 30, 20));

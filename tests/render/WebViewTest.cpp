@@ -1,4 +1,5 @@
 #include "engine/web/WebView.h"
+
 #include "tests/render/RenderTest.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ protected:
     Web() {
         view->setContentSize({300, 200});
         view->setScriptScheme("https");
-        view->setOnScriptCallback([this](WebView*, const std::string& address) { addresses.push_back(address); });
+        view->setOnScriptCallback(
+            [this](WebView*, const std::string& address) { addresses.push_back(address); });
         place(view.get(), {50, 50});
     }
 
@@ -52,7 +54,8 @@ TEST_F(Web, ReportsOnALaterFrameAndMayBeRemovedInItsCallbacks) {
 TEST_F(Web, ScalesClipsAndScrollsItsPage) {
     view->setScalesPageToFit(true);
     view->setBackgroundTransparent();
-    load(R"(<meta name="viewport" content="width=600"><style>body {margin: 0} a {display: block; height: 400px}</style>
+    load(
+        R"(<meta name="viewport" content="width=600"><style>body {margin: 0} a {display: block; height: 400px}</style>
             <a href="https://red" style="background: #f00; width: 300px"></a>
             <a href="https://blue" style="background: #00f"></a>)");
     const auto column = [&] { return colorsAt({{100, 45}, {100, 55}, {100, 245}, {100, 255}, {210, 245}}); };
@@ -113,7 +116,8 @@ TEST_F(Web, ACheckBoxCanSubmitAsSoonAsItIsToggled) {
     tap("span");
     EXPECT_TRUE(game.capture().pixels == ticked.pixels);
     tap("#far");
-    EXPECT_THAT(addresses, ElementsAre("https://game/?on=0", "https://game/?on=0&on=1", "https://game/?on=0"));
+    EXPECT_THAT(addresses,
+                ElementsAre("https://game/?on=0", "https://game/?on=0&on=1", "https://game/?on=0"));
 }
 
 } // namespace

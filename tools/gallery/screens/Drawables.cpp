@@ -68,7 +68,9 @@ Label* label(const std::string& text, float size, Size box = {}, HAlign align = 
 
 void addSprites(Node* board) {
     SpriteFrameCache::getInstance().addSheet("game/FastOrbs/sprites_orbs_revolver.plist");
-    const auto orb = [](int number) { return Sprite::createWithFrame(fmt::format("shop_sphere_{}.png", number)); };
+    const auto orb = [](int number) {
+        return Sprite::createWithFrame(fmt::format("shop_sphere_{}.png", number));
+    };
     Node* batch = put(board, SpriteBatch::createWithTexture(orb(2)->getTexture()), {-520, 260});
     put(batch, orb(2), {0, 0});
     put(batch, orb(3), {140, 0})->setFlipY(true);
@@ -94,7 +96,8 @@ void addSprites(Node* board) {
 
 void addTexts(Node* board) {
     put(board, NineSlice::create("Dialogs/background_big.png", points(700, 480)), {-250, -90});
-    const std::string story = "A label wraps its words at the width of its box, and grows as far as it needs to.";
+    const std::string story =
+        "A label wraps its words at the width of its box, and grows as far as it needs to.";
     put(board, label(story, 32, points(280, 0), HAlign::Left), {-400, 10})->setColor(kInk);
     put(board, label(story, 32, points(280, 0), HAlign::Right), {-100, 10})->setColor(kInk);
     put(board, label("Привет · Γεια · 你好 · こんにちは · 안녕 · สวัสดี", 30), {-250, -140})->setColor(kInk);
