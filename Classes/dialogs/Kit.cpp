@@ -106,8 +106,8 @@ Sprite* shine() {
 }
 
 KXLabelTTF* label(const std::string& text, float fontSize, Ink ink, const TextLayout& layout) {
-    auto* label = KXLabelTTF::create(text, toPoints(layout.box), layout.align, layout.verticalAlign, layout.font,
-                                     Fonts::getSize(fontSize), ink.text, ink.outline);
+    auto* label = KXLabelTTF::create(text, toPoints(layout.box), layout.align, layout.verticalAlign,
+                                     layout.font, Fonts::getSize(fontSize), ink.text, ink.outline);
     label->fitTo(toPoints(layout.fit));
     label->shadowSize = layout.shadowSize;
     label->shadowOpacity = layout.shadowOpacity;

@@ -3,7 +3,8 @@
 #include "dialogs/Kit.h"
 #include "dialogs/WindowLook.h"
 
-PopMessageBox* PopMessageBox::create(const std::string& text, float autoCloseDelay, engine::Callback onClosed) {
+PopMessageBox* PopMessageBox::create(const std::string& text, float autoCloseDelay,
+                                     engine::Callback onClosed) {
     return engine::create<PopMessageBox>(text, autoCloseDelay, std::move(onClosed));
 }
 

@@ -44,7 +44,8 @@ bool TZDialogFullscreen::initWithWinTypeCallback(TZFullscreenType type, Callback
 }
 
 void TZDialogFullscreen::addShopBackground() {
-    background = stretchedPicture("Dialogs/Shop/background_shop.png", kit::size(2 * winSize().width, kDesignHeight));
+    background =
+        stretchedPicture("Dialogs/Shop/background_shop.png", kit::size(2 * winSize().width, kDesignHeight));
     addChild(background, 0, kBackgroundTag);
 }
 

@@ -93,9 +93,12 @@ bool TZDialogWindow::initWithWintypeCallback(const std::string& image, Size size
 
 bool TZDialogWindow::initWithWintypeCallback(TZWindowType type, Callback onClosed) {
     switch (type) {
-    case TZWindowType::Message: return initWithWintypeCallback(kStandardBackground, kit::size(600, 320), onClosed);
-    case TZWindowType::Large: return initWithWintypeCallback(kStandardBackground, kit::size(840, 720), onClosed);
-    case TZWindowType::Square: return initWithWintypeCallback(kStandardBackground, kit::size(620, 620), onClosed);
+    case TZWindowType::Message:
+        return initWithWintypeCallback(kStandardBackground, kit::size(600, 320), onClosed);
+    case TZWindowType::Large:
+        return initWithWintypeCallback(kStandardBackground, kit::size(840, 720), onClosed);
+    case TZWindowType::Square:
+        return initWithWintypeCallback(kStandardBackground, kit::size(620, 620), onClosed);
     default: break;
     }
     initEmpty(std::move(onClosed));

@@ -38,8 +38,8 @@ void TZFloatLabel::open() {
     if (!scene) {
         return;
     }
-    messageLayer =
-        place(scene, kit::group(), kit::kCenter, {.z = kAboveEverything, .scale = winSize().width / kBand.width});
+    messageLayer = place(scene, kit::group(), kit::kCenter,
+                         {.z = kAboveEverything, .scale = winSize().width / kBand.width});
     messageLayer->addChild(KXDialogWindowMask::create());
     addBackdrop();
     addText();
@@ -67,5 +67,6 @@ void TZFloatLabel::addText() {
     place(messageLayer, label, kit::kOrigin, {.z = 1, .scale = 0.1f, .opacity = 0});
     label->runAction(appearAndVanish());
     label->runAction(act::sequence(act::ease(Ease::SineOut, act::scaleTo(kLifeSeconds / 2, 0.9f)),
-                                   act::ease(Ease::SineIn, act::scaleTo(kLifeSeconds / 2, 2)), act::removeSelf()));
+                                   act::ease(Ease::SineIn, act::scaleTo(kLifeSeconds / 2, 2)),
+                                   act::removeSelf()));
 }

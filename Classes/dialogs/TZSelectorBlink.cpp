@@ -47,8 +47,8 @@ void addGlow(Node* sparkle, Tempo t) {
     addLayer(sparkle, kit::sprite(kGlow), {.z = kGlowZ},
              {t.wait(0.2f), t.fade(0, 0.5f), t.turn(52, 0), t.fade(255)}, t.breathe());
     addLayer(sparkle, kit::flippedX(kit::sprite(kGlow)), {.z = kGlowZ, .opacity = 0},
-             {t.fade(0), t.turn(75, 0.2f), t.fade(255), t.wait(0.3f), t.fade(0), t.turn(75, 0.2f), t.fade(192),
-              t.wait()},
+             {t.fade(0), t.turn(75, 0.2f), t.fade(255), t.wait(0.3f), t.fade(0), t.turn(75, 0.2f),
+              t.fade(192), t.wait()},
              t.breathe());
     addLayer(sparkle, kit::sprite(kGlow), {.z = kGlowZ, .opacity = 0, .color = kYellow},
              {t.fade(0, 0.2f), act::rotateBy(t.scale * 0.18f, 33), t.fade(255), t.wait()}, t.breathe());
@@ -59,9 +59,10 @@ void addRays(Node* sparkle, Tempo t) {
              {act::fadeTo(t.scale + chance(), 0), act::delay(t.scale * 1.12f), t.fade(168), t.wait(),
               act::fadeTo(t.scale * 0.55f, 0), t.wait(), t.fade(192)},
              t.turn(55, 1.5f));
-    addLayer(sparkle, kit::sprite(kRays), {.z = kRaysZ, .opacity = 0, .color = kPink},
-             {t.fade(0), t.wait(), act::fadeTo(t.scale * 0.96f, 128), t.wait(), t.fade(0), t.wait(), t.fade(192)},
-             t.turn(-35, 1.5f));
+    addLayer(
+        sparkle, kit::sprite(kRays), {.z = kRaysZ, .opacity = 0, .color = kPink},
+        {t.fade(0), t.wait(), act::fadeTo(t.scale * 0.96f, 128), t.wait(), t.fade(0), t.wait(), t.fade(192)},
+        t.turn(-35, 1.5f));
     addLayer(sparkle, kit::sprite(kRays), {.z = kRaysZ, .opacity = 0, .color = kYellow},
              {t.fade(128), t.wait(), t.fade(0), t.wait(), t.fade(192), t.fade(0, 0.5f), t.wait()},
              t.turn(-35, 1.5f));

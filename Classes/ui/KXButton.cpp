@@ -63,7 +63,8 @@ KXButton* KXButton::create(const std::string& normal, const std::string& pressed
 KXButton* KXButton::create(const std::string& normal, const std::string& pressed, const std::string& text,
                            const std::string& font, float fontSize, Color textColour, Color outlineColour,
                            Callback onClick) {
-    return create(normal, pressed, Size{}, text, font, fontSize, textColour, outlineColour, std::move(onClick));
+    return create(normal, pressed, Size{}, text, font, fontSize, textColour, outlineColour,
+                  std::move(onClick));
 }
 
 KXButton* KXButton::create(const std::string& normal, const std::string& pressed, Size size,

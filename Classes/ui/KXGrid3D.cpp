@@ -55,7 +55,7 @@ void KXGrid3D::calculateVertexPoints() {
     constexpr Position kTriangleCorners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 1}};
     for (int row = 0; row < cells.y; ++row) {
         for (int column = 0; column < cells.x; ++column) {
-            for (const Position corner : kTriangleCorners) {
+            for (const Position& corner : kTriangleCorners) {
                 indices.push_back(static_cast<uint16_t>(indexOf(Position{column, row} + corner)));
             }
         }
@@ -81,5 +81,6 @@ void KXGrid3D::reuse() {
 
 void KXGrid3D::blit(BlendFunc blend) const {
     ShaderProgram* program = ShaderCache::getInstance().find(shader::kPositionTexture);
-    Renderer::getInstance().drawMesh({.texture = texture, .program = program, .blend = blend}, vertices, indices);
+    Renderer::getInstance().drawMesh({.texture = texture, .program = program, .blend = blend}, vertices,
+                                     indices);
 }

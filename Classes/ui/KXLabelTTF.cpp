@@ -222,7 +222,7 @@ bool KXLabelTTF::checkFramebufferStatus() const {
 
 bool KXLabelTTF::makeTexture() {
     if (text.empty()) {
-        text = " ";
+        text.push_back(' ');
     }
     removeChild(label);
     capOverscale();

@@ -92,8 +92,8 @@ void KXPostProcessing::drawContour(const PostProcessingNode& job) {
         hard ? KXShaderCache::kContourAddAlpha : KXShaderCache::kContourGaussian);
     const Color outline = job.label->getShadowColor();
     program->setUniform("v_stepSize", job.label->getShadowSizeForShader());
-    program->setUniform("u_contourColor",
-                        glm::vec4{Vec3{outline.r, outline.g, outline.b} / 255.0f, job.label->getShadowOpacity()});
+    program->setUniform("u_contourColor", glm::vec4{Vec3{outline.r, outline.g, outline.b} / 255.0f,
+                                                    job.label->getShadowOpacity()});
 
     begin();
     Renderer::getInstance().drawQuad({.texture = plain, .program = program, .blend = blend::kReplace},

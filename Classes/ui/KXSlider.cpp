@@ -106,7 +106,8 @@ float KXSlider::usableLength() const {
 }
 
 void KXSlider::follow(const Touch& touch) {
-    const float fromMiddle = track->convertToNodeSpace(touch.getLocation()).x - track->getContentSize().width / 2;
+    const float fromMiddle =
+        track->convertToNodeSpace(touch.getLocation()).x - track->getContentSize().width / 2;
     value = std::clamp(0.5f + fromMiddle / usableLength(), 0.0f, 1.0f);
     update();
 }

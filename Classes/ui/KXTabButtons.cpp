@@ -93,7 +93,8 @@ void KXTabButtons::onExit() {
 }
 
 bool KXTabButtons::onTouchBegan(const Touch& touch) {
-    const auto hit = std::ranges::find_if(tabs, [&](const Tab& tab) { return touches(touch, *tab.normalImage); });
+    const auto hit =
+        std::ranges::find_if(tabs, [&](const Tab& tab) { return touches(touch, *tab.normalImage); });
     if (hit == tabs.end()) {
         return false;
     }

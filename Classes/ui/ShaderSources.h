@@ -127,7 +127,8 @@ void main() {
     vec4 contour = vec4(u_contourColor.rgb, u_contourColor.a * dot(WEIGHTS, vec3(corners, edges, text.a)));
     gl_FragColor = mix(contour, text, text.a);
 })";
-inline const std::string cContourGaussianAlpha_frag = std::string{"#define WEIGHTS vec3(0.2, 0.4, 0.2)"} + cContour_frag;
+inline const std::string cContourGaussianAlpha_frag =
+    std::string{"#define WEIGHTS vec3(0.2, 0.4, 0.2)"} + cContour_frag;
 inline const std::string cContourAddAlpha_frag = std::string{"#define WEIGHTS vec3(1.0)"} + cContour_frag;
 
 inline constexpr char kxBlick_frag[] = R"(
