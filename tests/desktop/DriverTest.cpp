@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "tests/desktop/InputLog.h"
 #include "tests/support/TempFolder.h"
+#include "ui/KXLabelTTF.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -34,6 +35,20 @@ TEST(Driver, TapsTheTopmostVisibleTextAndDrags) {
 
     EXPECT_THAT(input->take(), ElementsAre("began #0 200,50", "ended #0 200,50", "began #0 0,0",
                                            "moved #0 10,20", "moved #0 20,40", "ended #0 20,40"));
+}
+
+TEST(Driver, ReadsAToolkitLabelOnceWhetherOrNotItWasDrawn) {
+    Driver game{{.boot = Boot::Engine}};
+    auto* label = game.show(KXLabelTTF::create("Old", "Sans", 20));
+    label->setPosition({300, 200});
+    EXPECT_THAT(game.texts(), ElementsAre("Old"));
+
+    game.settlePicture();
+    label->getContentSize();
+    label->setString("New");
+
+    EXPECT_THAT(game.texts(), ElementsAre("New"));
+    EXPECT_EQ(centerOf(*label), centerOf(*label->getLabel()));
 }
 
 TEST(Driver, SeesPixelsTheRightWayUpAlsoInANewContext) {

@@ -277,6 +277,19 @@ engine::Rgba Driver::pixel(engine::Vec2 point) {
     return image.at(place.x, image.height - 1 - place.y);
 }
 
+void Driver::settlePicture() {
+    constexpr int kFrames = 3;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        draw();
+        step();
+    }
+}
+
+void Driver::saveScreenshot(const std::filesystem::path& file) {
+    settlePicture();
+    savePng(capture(), file);
+}
+
 void Driver::enterBackground() {
     entries::enterBackground();
 }

@@ -144,13 +144,17 @@ public:
     void pressKey(engine::EditKey key);
     void type(std::string_view text);
 
-    // The picture. Each of these draws the scene as it is, and no time passes.
+    // The picture.
 
+    // These three draw the scene as it is, and no time passes.
     void draw();
     // Rows from the top down.
     engine::Image capture();
     engine::Rgba pixel(engine::Vec2 point);
-    void saveScreenshot(const std::filesystem::path& file) { savePng(capture(), file); }
+    // Runs and draws the few frames that the toolkit's labels need to show a new text with its outline.
+    void settlePicture();
+    // Writes a PNG of the settled picture.
+    void saveScreenshot(const std::filesystem::path& file);
 
     // The world around the game.
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
+#include "ui/KXLabelTTF.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -20,6 +21,12 @@ void collect(Node& node, Hidden hidden, std::vector<Node*>& nodes) {
             collect(*child, hidden, nodes);
         }
     }
+}
+
+// Such a part only catches up with its owner's text when it is drawn.
+bool isPartOfToolkitLabel(const engine::Label& label) {
+    const auto* owner = dynamic_cast<const KXLabelTTF*>(label.getParent());
+    return owner && owner->getLabel() == &label;
 }
 
 size_t depthBelow(const Node* root, const Node* node) {
@@ -49,7 +56,11 @@ std::vector<Node*> nodesIn(Node* root, Hidden hidden) {
 }
 
 std::optional<std::string> textOf(const Node& node) {
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+    if (const auto* label = dynamic_cast<const KXLabelTTF*>(&node)) {
+        return label->getString();
+    }
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node);
+        label && !isPartOfToolkitLabel(*label)) {
         return label->getString();
     }
     if (const auto* label = dynamic_cast<const engine::BitmapLabel*>(&node)) {
@@ -69,7 +80,8 @@ std::vector<std::string> textsIn(Node* root) {
 }
 
 engine::Vec2 centerOf(const Node& node) {
-    return node.convertToWorldSpace(node.getContentSize().center());
+    const bool centresOnOrigin = dynamic_cast<const KXLabelTTF*>(&node) != nullptr;
+    return node.convertToWorldSpace(centresOnOrigin ? engine::Vec2{0, 0} : node.getContentSize().center());
 }
 
 std::string nameOf(const std::type_info& type) {
