@@ -1,11 +1,8 @@
 #pragma once
 
+#include "state/shop/BusterType.h"
 #include "ui/KXButton.h"
 #include "ui/KXLayerScroll.h"
-
-#include <cstdint>
-
-enum class BusterType : std::uint8_t;
 
 // A booster's cell in a list or row: its orb in a frame, above its price or the mark that it is active.
 class TZShopItem : public engine::Layer, public KXButtonProtocol, public KXLayerScrollItemProtocol {
@@ -60,5 +57,7 @@ private:
     Nodes nodes;
     float pictureScale = 1;
     int priority = 0;
+    // That of the cell's own window, whatever lies on top when the cell is loaded again.
+    int touchPriority = 0;
     bool selected = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "ui/Pictures.h"
 
 using namespace engine;
 
@@ -34,8 +35,7 @@ void KXMask::mask() {
 
 void KXMask::maskWithClear(float r, float g, float b, float a) {
     if (masked) {
-        const glm::u8vec4 bytes{glm::round(glm::clamp(glm::vec4{r, g, b, a}, 0.0f, 1.0f) * 255.0f)};
-        masked->clear({bytes.r, bytes.g, bytes.b, bytes.a});
+        masked->clear(toRgba({r, g, b, a}));
     }
     mask();
 }

@@ -2,6 +2,11 @@
 
 #include "engine/render/NineSlice.h"
 
+engine::Rgba toRgba(glm::vec4 fractions) {
+    const glm::u8vec4 bytes{glm::round(glm::clamp(fractions, 0.0f, 1.0f) * 255.0f)};
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
 engine::Sprite* stretchedPicture(const std::string& file, engine::Size size) {
     auto* sprite = engine::Sprite::create(file);
     if (sprite) {

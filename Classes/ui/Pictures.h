@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+
+// From red, green, blue and alpha between 0 and 1.
+engine::Rgba toRgba(glm::vec4 fractions);
 
 // Two ways to bring a picture file to a size in points. Both give null when it is missing.
 

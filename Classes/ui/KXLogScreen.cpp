@@ -1,0 +1,207 @@
+#include "ui/KXLogScreen.h"
+
+#include "dialogs/KXDialog.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/platform/Files.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/TextMenu.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRefreshSeconds = 1;
+
+Ref<KXLogScreen> shared;
+
+float lineHeight() {
+    return 15 * contentScale();
+}
+
+} // namespace
+
+// The translucent sheet with the lines, newest at the bottom, and its three buttons.
+class KXLogScreen::KXLogScreenSceneLayer : public ColorLayer {
+public:
+    bool init(KXLogScreen* log) {
+        constexpr uint8_t kTranslucent = 128;
+        const Size size{winSize().width, lineHeight() * static_cast<float>(log->visibleLines)};
+        ColorLayer::init(kWhite, kTranslucent, size);
+        setPosition({0, winSize().height - size.height});
+        for (int row = 0; row < log->visibleLines; ++row) {
+            addLabel(row);
+        }
+        addMenu(log);
+        return true;
+    }
+
+    void show(const std::deque<std::string>& lines) {
+        for (std::size_t row = 0; row < labels.size(); ++row) {
+            labels[row]->setString(row < lines.size() ? lines[row] : std::string{});
+        }
+    }
+
+private:
+    void addLabel(int row) {
+        if (auto* label = BitmapLabel::create("", "debug_font.fnt")) {
+            label->setColor(kBlack);
+            label->setScale(contentScale() * contentScale());
+            label->setAnchorPoint(anchor::kBottomLeft);
+            label->setPosition({0, lineHeight() * static_cast<float>(row)});
+            addChild(label);
+            labels.push_back(label);
+        }
+    }
+
+    void addMenu(KXLogScreen* log) {
+        constexpr float kGap = 5;
+        constexpr int kMenuZ = 100;
+        const float fontSize = winSize().height / 20;
+        auto* menu = TextMenu::create("Arial", fontSize, kGap, std::numeric_limits<int>::min());
+        menu->addItem("X", {log, &KXLogScreen::buttonCLoseOnClick});
+        menu->addItem("R", {log, &KXLogScreen::buttonResetOnClick});
+        menu->addItem("S", {log, &KXLogScreen::buttonSizeOnClick});
+        menu->setPosition(getContentSize().at(1, 0.5f) - Vec2{2 * fontSize, 0});
+        addChild(menu, kMenuZ);
+    }
+
+    std::vector<BitmapLabel*> labels;
+};
+
+KXLogScreen* KXLogScreen::sharedLogScreen() {
+    if (!shared) {
+        shared = makeRef<KXLogScreen>();
+    }
+    return shared;
+}
+
+void KXLogScreen::Release() {
+    if (shared) {
+        shared->setEnabled(false);
+        shared.reset();
+    }
+}
+
+KXLogScreen::KXLogScreen() : logPath(Files::writablePath() + "kxlog.log") {
+    const int fitting = static_cast<int>(winSize().height / lineHeight());
+    fullLines = std::min(fitting, static_cast<int>(kMaxLines));
+    halfLines = std::min(fitting / 2, fullLines);
+    visibleLines = halfLines;
+
+    // For as long as it lives, or it would miss the foreground while its overlay is away.
+    NotificationCenter& center = NotificationCenter::getInstance();
+    center.addObserver(this, kNotificationDialogOpen, &KXLogScreen::notificationOpenCloseDialogs);
+    center.addObserver(this, kNotificationDialogClose, &KXLogScreen::notificationOpenCloseDialogs);
+    center.addObserver(this, kEventComeToBackground, &KXLogScreen::notificationBackground);
+    center.addObserver(this, kEventComeToForeground, &KXLogScreen::notificationForeground);
+}
+
+void KXLogScreen::setEnabled(bool value) {
+    enabled = value;
+    resumeOnForeground = false;
+    file.close();
+    if (!enabled) {
+        Scheduler::getInstance().unschedule(this, &KXLogScreen::update);
+        return removeOverlay();
+    }
+    Scheduler::getInstance().schedule(this, &KXLogScreen::update, kRefreshSeconds);
+    if (!std::exchange(previousLoaded, true)) {
+        loadPreviousRun();
+    }
+    file.open(logPath, std::ios::binary | std::ios::app);
+}
+
+void KXLogScreen::addLine(const char* format, ...) {
+    if (!enabled && !resumeOnForeground) {
+        return;
+    }
+    char line[kMaxLineLength + 1] = {};
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+
+    remember(line);
+    if (file.is_open()) {
+        file << line << "\r\n" << std::flush;
+    }
+}
+
+void KXLogScreen::buttonResetOnClick() {
+    file.close();
+    file.open(logPath, std::ios::binary | std::ios::trunc);
+    lines.clear();
+    update();
+}
+
+void KXLogScreen::buttonSizeOnClick() {
+    visibleLines = visibleLines == halfLines ? fullLines : halfLines;
+    removeOverlay();
+    update();
+}
+
+void KXLogScreen::update() {
+    Scene* scene = runningScene();
+    if (!scene) {
+        return;
+    }
+    if (!overlayLayer || overlayLayer->getParent() != scene) {
+        removeOverlay();
+        overlayLayer = engine::create<KXLogScreenSceneLayer>(this);
+        scene->addChild(overlayLayer, std::numeric_limits<int>::max(), kOverlayTag);
+    }
+    overlayLayer->show(lines);
+}
+
+void KXLogScreen::remember(std::string line) {
+    lines.push_front(std::move(line));
+    if (lines.size() > kMaxLines) {
+        lines.pop_back();
+    }
+}
+
+void KXLogScreen::loadPreviousRun() {
+    std::ifstream previous{logPath, std::ios::binary};
+    for (std::string line; std::getline(previous, line);) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        for (std::size_t start = 0; start == 0 || start < line.size(); start += kMaxLineLength) {
+            remember(line.substr(start, kMaxLineLength));
+        }
+    }
+}
+
+void KXLogScreen::removeOverlay() {
+    if (overlayLayer) {
+        overlayLayer->removeFromParent();
+        overlayLayer = nullptr;
+    }
+}
+
+// The overlay is built anew at the next refresh, on top of the new window.
+void KXLogScreen::notificationOpenCloseDialogs() {
+    if (enabled) {
+        setEnabled(false);
+        setEnabled(true);
+    }
+}
+
+void KXLogScreen::notificationBackground() {
+    if (enabled) {
+        setEnabled(false);
+        resumeOnForeground = true;
+    }
+}
+
+void KXLogScreen::notificationForeground() {
+    if (resumeOnForeground) {
+        setEnabled(true);
+    }
+}
