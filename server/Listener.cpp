@@ -12,7 +12,7 @@ namespace server {
 
 namespace {
 
-/// The game has two network threads, and its own thread asks for tokens.
+/// Enough for the two network threads of the game, with some to spare.
 constexpr std::size_t kWorkers = 4;
 constexpr int kPatienceSeconds = 20;
 
@@ -51,7 +51,7 @@ void serveApi(httplib::Server& http, const Service& service) {
     http.Get(".*", handler).Post(".*", handler).Put(".*", handler).Patch(".*", handler).Delete(".*", handler);
 }
 
-/// The client learns a reply's status only from its first body chunk, so no failure may go without a body.
+/// Every failure carries an error object, also those that the HTTP library raises by itself.
 void explainFailures(httplib::Server& http) {
     const httplib::Server::Handler addBody = [](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty()) {

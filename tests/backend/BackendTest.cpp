@@ -4,13 +4,10 @@
 #include "backend/Backend.h"
 #include "backend/net/RestClient.h"
 #include "backend/storage/Storage.h"
-#include "backend/storage/UserManager.h"
 #include "backend/storage/UserProfile.h"
 #include "engine/core/GameThread.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Files.h"
-
-#include <sys/wait.h>
 
 #include <thread>
 
@@ -18,7 +15,7 @@ namespace vyr {
 
 namespace fs = std::filesystem;
 
-BackendTest::BackendTest() : folder(fs::temp_directory_path() / ("tezmo-backend-" + UserManager::getUID())) {
+BackendTest::BackendTest() {
     create_directories(folder / "assets/Data");
     engine::Files::setWritablePath(folder.string());
     engine::Files::setAssetRoot((folder / "assets").string());
@@ -28,19 +25,6 @@ BackendTest::BackendTest() : folder(fs::temp_directory_path() / ("tezmo-backend-
 
 BackendTest::~BackendTest() {
     RestClient::getInstance()->cleanup();
-    remove_all(folder);
-}
-
-void BackendTest::launch(const std::function<void()>& run) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        run();
-        std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "the launch failed or crashed";
 }
 
 void BackendTest::useService(const std::string& address, const fs::path& caFile) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/BackendDelegate.h"
+#include "tests/support/Phases.h"
 
 #include <gmock/gmock.h>
 
@@ -26,10 +27,6 @@ protected:
     BackendTest();
     ~BackendTest() override;
 
-    // Runs one launch of the game, up to and including its exit, in a child process on the same folder.
-    // The test itself must leave the client alone until its last launch is over.
-    void launch(const std::function<void()>& run);
-
     static void useService(const std::string& address, const std::filesystem::path& caFile);
     // Plays the game thread until the condition holds.
     static void waitUntil(const std::function<bool()>& condition);
@@ -47,7 +44,7 @@ protected:
     static void store(const std::string& name, const std::string& text);
     static std::string profile(const std::string& key);
 
-    const std::filesystem::path folder;
+    const std::filesystem::path folder = test::dataFolder();
     Strings heard;
     Hub::Retry retry;
 };

@@ -260,13 +260,13 @@ TEST_F(TransportTest, StoppingCutsTheExchangeShortAndQueuesWhatIsLeft) {
 using RestartTest = BackendTest;
 
 TEST_F(RestartTest, WritesMadeOfflineOrJustBeforeExitReachTheServerInOrder) {
-    launch([] {
+    test::phase([] {
         write(1);
         settle();
         write(2);
         write(3);
     });
-    launch([&] {
+    test::phase([&] {
         Peer peer{folder};
         useService(peer.address(), peer.caFile());
         api().getGifts("acc", {});

@@ -28,11 +28,11 @@ std::vector<Score> scoresOf(uint16_t mapId) {
     return scores;
 }
 
-// The client, through its signals, against the stand-in backend. Every session starts both anew.
+// The client, through its signals, against the stand-in backend. Every launch starts both anew.
 class WholeClientTest : public BackendTest {
 protected:
-    void session(const std::function<void()>& play) {
-        launch([&] {
+    void launch(const std::function<void()>& play) {
+        test::phase([&] {
             service.emplace(server::Options{.dataFolder = folder / "server",
                                             .contentFolder = SERVER_DATA_SOURCE,
                                             .salt = engine::deployment().salt,
@@ -73,8 +73,8 @@ TEST_F(WholeClientTest, ANewPlayerGetsOneAccountAndTheServersValues) {
         Hub::getProduct.emit("unlock_location", product);
         EXPECT_FALSE(product.empty());
     };
-    session(check);
-    session([&] {
+    launch(check);
+    launch([&] {
         check();
         books().revokeAccessTokens();
         Hub::sendAgeRange.emit({{"ageRange", "18"}});
@@ -85,7 +85,7 @@ TEST_F(WholeClientTest, ANewPlayerGetsOneAccountAndTheServersValues) {
 }
 
 TEST_F(WholeClientTest, WinsCountOnceWhetherOnlineOrNot) {
-    session([&] {
+    launch([&] {
         Hub::startLevel.emit(0, 1, {});
         Hub::winLevel.emit(0, 1, 3400, 2, {{"coins", "30"}});
         Hub::setChallenge.emit(1000, {{"stage", "2"}});
@@ -94,7 +94,7 @@ TEST_F(WholeClientTest, WinsCountOnceWhetherOnlineOrNot) {
         Hub::winLevel.emit(0, 2, 500, 1, {{"coins", "5"}});
         Hub::winLevel.emit(3, 1, 700, 3, {});
     });
-    session([&] {
+    launch([&] {
         EXPECT_THAT(books().scores(user().getCorvexId(), 0),
                     ElementsAre(server::Score{1, 3400, 2}, server::Score{2, 500, 1}));
         EXPECT_THAT(scoresOf(0), ElementsAre(Score{1, 3400, 2}, Score{2, 500, 1}));
@@ -123,7 +123,7 @@ TEST_F(WholeClientTest, APurchaseIsPaidForAndOwned) {
         Hub::getProduct.emit("wealth", product);
         return static_cast<int>(product.prices.at(0).amount);
     };
-    session([&] {
+    launch([&] {
         Hub::makePurchase.emit(orderOf("wealth", "coins"));
         Hub::patchUserCurrency.emit(priceOfWealth(), 0, true);
         Hub::makePurchase.emit(orderOf("wealth", "coins"));
@@ -134,14 +134,14 @@ TEST_F(WholeClientTest, APurchaseIsPaidForAndOwned) {
         service->stop();
         Hub::makePurchase.emit(orderOf("crystals45", "USD"));
     });
-    session([&] {
+    launch([&] {
         EXPECT_THAT(ownedItems(), ElementsAre(Purchase{"wealth", 1, false}));
         EXPECT_EQ(profile("ingameCoins"), "100");
         EXPECT_EQ(profile("ingameMoney"), "45");
         Hub::consumePurchase.emit("wealth", 1);
         Hub::startLevel.emit(0, 10, {});
     });
-    session([&] { EXPECT_THAT(ownedItems(), IsEmpty()); });
+    launch([&] { EXPECT_THAT(ownedItems(), IsEmpty()); });
 }
 
 TEST_F(WholeClientTest, AnAcceptedGiftCountsOnce) {
@@ -152,7 +152,7 @@ TEST_F(WholeClientTest, AnAcceptedGiftCountsOnce) {
         Hub::getInboxGifts.emit(gifts, {});
         return gifts;
     };
-    session([&] {
+    launch([&] {
         const std::string friendAccount = books().openAccount({"fb", kDemoFriendId});
         const std::string id = books().deliver(
             {.from = friendAccount, .to = user().getCorvexId(), .type = "coins", .value = 50});
@@ -166,7 +166,7 @@ TEST_F(WholeClientTest, AnAcceptedGiftCountsOnce) {
         EXPECT_EQ(coinsOnServer(), 150);
         EXPECT_EQ(books().inbox(friendAccount).size(), 1);
     });
-    session([&] {
+    launch([&] {
         EXPECT_THAT(pendingGifts(), IsEmpty());
         EXPECT_EQ(profile("ingameCoins"), "150");
     });
@@ -181,13 +181,13 @@ TEST_F(WholeClientTest, SigningInLinksTheAccountPaysTheBonusAndFindsFriends) {
         EXPECT_EQ(profile("ingameCoins"), "5100");
         EXPECT_EQ(profile("ingameMoney"), "10");
     };
-    session([&] {
+    launch([&] {
         signIn();
         check();
         Hub::fetchFriends.emit(Provider::FB, {{kDemoFriendId, "Maya", "maya.png"}, {"7", "Not playing", ""}});
         Hub::winLevel.emit(0, 1, 10, 1, {});
     });
-    session([&] {
+    launch([&] {
         signIn();
         check();
         Hub::fetchHighScore.emit(0, 1, 2, hear("download"));
@@ -205,14 +205,14 @@ TEST_F(WholeClientTest, SigningInLinksTheAccountPaysTheBonusAndFindsFriends) {
 
 TEST_F(WholeClientTest, ADeletedAccountCanBeRecoveredDuringItsDelay) {
     const auto first = [&] { return books().players().at(0); };
-    session([&] {
+    launch([&] {
         signIn();
         Hub::winLevel.emit(0, 1, 3400, 2, {});
         Hub::deleteUser.emit();
         EXPECT_EQ(books().number(first(), kRemovalTime), kNow + 432000);
         EXPECT_THAT(takeHeard(), ElementsAre("delete ok", "user", "products", "purchases", "switch ok"));
     });
-    session([&] {
+    launch([&] {
         EXPECT_NE(user().getCorvexId(), first());
         EXPECT_TRUE(user().isAnonymous());
         EXPECT_EQ(profile("ingameCoins"), "100");
@@ -222,7 +222,7 @@ TEST_F(WholeClientTest, ADeletedAccountCanBeRecoveredDuringItsDelay) {
         EXPECT_EQ(profile(kRemovalTime), std::to_string(kNow + 432000));
         Hub::patchUserFields.emit({{kRemovalTime, "0"}}, false);
     });
-    session([&] {
+    launch([&] {
         EXPECT_EQ(user().getCorvexId(), first());
         EXPECT_EQ(profile(kRemovalTime), "0");
         EXPECT_EQ(profile("ingameCoins"), "5100");
