@@ -55,6 +55,8 @@ from kit.svg import (
 
 COLOUR_NAMES = {1: "blue", 2: "green", 3: "violet", 4: "red", 5: "orange"}
 IRON = "#4A4668"
+DARK_STONE = "#6A637E"
+DEEP_ICE = "#3446B8"
 DOUBLE_ARROW = polygon(
     [(-46, 0), (-20, -23), (-20, -8), (20, -8), (20, -23), (46, 0), (20, 23), (20, 8), (-20, 8), (-20, 23)], 3
 )
@@ -140,7 +142,7 @@ def stone_row():
     return [boulder(brick), inside(crack(mortar, brick)), put(solid(DOUBLE_ARROW, "#E9E7F2", 4), size=92)]
 
 
-def stone_bomb(colour="#6E6A7C"):
+def stone_bomb(colour="#8C8597"):
     embers = "M-42-10L-29-7L-23-20L-27-33M-31 28L-20 20L-6 29L-4 42M42 14L29 12L22 25L27 33M0-43L4-29L14-25"
     return [put([boulder(colour), inside(spark(embers, ORANGE, 2.2))], -1, 2, 95), fuse()]
 
@@ -169,9 +171,9 @@ def ice():
     block = polygon([polar(53, angle) for angle in range(22, 382, 45)], 6)
     pane = polygon([polar(37, angle) for angle in range(22, 382, 45)], 2)
     ribs = "".join(polyline([polar(37, angle), polar(50, angle)]) for angle in range(22, 382, 45))
-    frost = linear((0, WHITE, 0.92), (0.5, ICE, 0.8), (1, SKY, 0.85), end=(1, 1))
+    frost = linear((0, WHITE, 0.85), (0.5, ICE, 0.6), (1, ICE, 0.8), end=(1, 1))
     return [
-        path(pane, ICE, opacity=0.18),
+        path(pane, ICE, opacity=0.08),
         path(block + pane, frost, fill_rule="evenodd"),
         line(ribs + pane, WHITE, 1.8, opacity=0.9),
         line(block, dark(SKY, 0.3), 2.4),
@@ -188,17 +190,15 @@ def double_ice():
     )
     return [
         ice(),
-        path(polygon([polar(44, angle) for angle in range(22, 382, 45)]), WHITE, opacity=0.12),
-        put(snowflake(dark(SKY, 0.4), 14), 0, 12, 58, opacity=0.6),
-        put(snowflake(WHITE, 8), 0, 12, 58),
-        solid(snow, ICE, 1.2, 2, linear(WHITE, WHITE, ICE), cast=False),
+        put(solid(snow, ICE, 1.4, 2, linear(WHITE, WHITE, ICE), cast=False), 0, -3, 94),
+        put([snowflake(dark(SKY, 0.45), 22), snowflake(WHITE, 11)], 26, 27, 40),
     ]
 
 
 def ice_bomb(colour="#2F86B8", spikes=8):
     return [
         solid(star(50, 34, spikes, 1), ICE, 1.5, 2, linear(WHITE, ICE, SKY), cast=False),
-        put(marble(colour, circle(0, 0, 47, NIGHT, opacity=0.35), put(snowflake(ICE), size=82, opacity=0.7)), size=74),
+        put(marble(colour, circle(0, 0, 47, NIGHT, opacity=0.35), put(snowflake(ICE), size=82, opacity=0.45)), size=74),
         put(fuse(), -3, 3, 96),
     ]
 
@@ -339,7 +339,7 @@ def ghost_glint():
         path("M0-47A47 47 0 0 1 46 8C36-16 20-24 0-25A11 11 0 0 1 0-47Z", linear(WHITE, (1, WHITE, 0.1), end=(1, 0.6))),
         [circle(-3, y, 2.2, INK) for y in (-40, -32)],
     ]
-    return [circle(0, 0, 48, radial((0.5, WHITE, 0), (1, WHITE, 0.45))), wisp, put(wisp, rotate=180)]
+    return [circle(0, 0, 48, radial((0.5, WHITE, 0), (1, WHITE, 0.25))), wisp, put(wisp, rotate=180)]
 
 
 def shield():
@@ -370,8 +370,7 @@ def fog():
     puffs = disc(-17, -31, 10) + disc(0, -34, 14) + disc(16, -30, 11) + disc(27, -25, 7) + disc(-27, -26, 6)
     cloud = path(puffs, linear(WHITE, "#C9CBEA"), opacity=0.95)
     return [
-        circle(0, 0, 47, WHITE, opacity=0.16),
-        group([put(cloud, rotate=angle) for angle in (0, 120, 240)], filter=blur(1.1)),
+        group([put(put(cloud, 0, -10, 80), rotate=angle) for angle in (0, 120, 240)], filter=blur(1.1)),
     ]
 
 
@@ -574,11 +573,11 @@ def portraits():
         "double_stone": double_stone(),
         "stone_row": stone_row(),
         "stone_bomb": stone_bomb(),
-        "double_stone_bomb": [stone_bomb("#544E66"), chains()],
+        "double_stone_bomb": [stone_bomb(DARK_STONE), chains()],
         "ice": [bubble(4), ice()],
         "double_ice": [bubble(3), double_ice()],
         "ice_bomb": ice_bomb(),
-        "double_ice_bomb": [ice_bomb("#3446B8", 12), frost_glow()],
+        "double_ice_bomb": [ice_bomb(DEEP_ICE, 12), frost_glow()],
         "radius_bomb": radius_bomb(),
         "row_bomb": row_bomb(),
         "black_bomb": black_bomb(),

@@ -32,16 +32,16 @@ def burst(colour, age, symbol=None):
     reach, fade = eased(age), min(1, 2.2 * (1 - age))
     drops = []
     for index, angle in enumerate(range(0, 360, 30)):
-        x, y = polar(12 + reach * chance.uniform(20, 32), angle + chance.uniform(-10, 10))
+        x, y = polar(12 + reach * chance.uniform(13, 32), angle + chance.uniform(-10, 10))
         y += 5 * age**2
-        size = chance.uniform(3.4, 5.6) * (1 - 0.7 * age)
+        size = chance.uniform(4.8, 7) * (1 - 0.6 * age)
         if index % 3 == 0:
             drops.append(sparkle(x, y, size * 1.9, light(colour, 0.6), 90 * age))
         elif index % 3 == 1 and symbol:
             drops.append(put(path(symbol, light(colour, 0.35)), x, y, size * 2.8, angle + 160 * age))
         else:
             drops.append(circle(x, y, size * 0.8, ball(light(colour, 0.15))))
-    ring = 18 + 22 * reach
+    ring = 20 + 27 * reach
     return [
         glow(0, 0, 30 + 18 * reach, colour, (1 - age) ** 1.5),
         circle(0, 0, ring, "none", stroke=light(colour, 0.55), stroke_width=6 * (1 - age) ** 2, opacity=1 - age),
@@ -65,7 +65,7 @@ def blast(age):
     return [
         glow(0, 0, 50, ORANGE, 1 - age),
         circle(0, 0, 16 + 32 * reach, "none", stroke=CREAM, stroke_width=3 * (1 - age), opacity=1 - age),
-        group(puffs, opacity=min(1, 2.4 * (1 - age))),
+        group(puffs, opacity=min(1, 2 * (1 - age)), filter=blur(0.8 + 1.6 * age)),
         age < 0.4 and [path(star(26 + 60 * age, 12, 9, 1), CREAM, opacity=1 - 2.2 * age), glow(0, 0, 32, WHITE, 1 - 2 * age)],
         embers,
     ]

@@ -34,7 +34,7 @@ def multiplier_ring(colour, phase):
     """Flames chasing round a bubble's rim; one tongue on as the phase goes from 0 to 1."""
     tongue = put(path(FLAME, linear(WHITE, light(colour, 0.5)), stroke=dark(colour, 0.2), stroke_width=8), 0, -40, 23, 80)
     return [
-        circle(0, 0, 50, radial((0.55, colour, 0), (0.82, light(colour, 0.3), 0.95), (1, light(colour, 0.7), 0.8))),
+        circle(0, 0, 50, radial((0.72, colour, 0), (0.88, light(colour, 0.5), 0.9), (1, WHITE, 0.95))),
         [put(tongue, rotate=45 * (index + phase)) for index in range(8)],
     ]
 
@@ -67,11 +67,11 @@ def grid_bubbles():
         "stone-locked": bubbles.double_stone(),
         "stone-build-line": bubbles.stone_row(),
         "stone_boomb": bubbles.stone_bomb(),
-        "double_stone_boomb": bubbles.stone_bomb("#544E66"),
+        "double_stone_boomb": bubbles.stone_bomb(bubbles.DARK_STONE),
         "double_stone_boomb_chains": bubbles.chains(),
         "ice": bubbles.ice(),
         "ice_bomb": bubbles.ice_bomb(),
-        "double_ice_boomb": bubbles.ice_bomb("#3446B8", 12),
+        "double_ice_boomb": bubbles.ice_bomb(bubbles.DEEP_ICE, 12),
         "double_ice_boomb_glow": bubbles.frost_glow(),
         "bomb-radius": bubbles.radius_bomb(),
         "bomb-black": bubbles.black_bomb(),
