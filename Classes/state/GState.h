@@ -93,16 +93,20 @@ private:
     GState();
 
     void checkReady();
-    void beginUserSession();
+    void beginSession();
+    static void unlockBoosters();
     void onVyrReady();
     void onVyrNoConnection(const std::function<void()>& retry);
     void onVyrSystemReward(const vyr::Reward& reward);
-    void onVyrDefaulUserData(vyr::Property& profile);
+    void onVyrDefaulUserData(vyr::Property& fields);
     void onLocaleChanged();
     void onPackageManagerReady();
     void onPackageManagerUpdateReady();
 
+    void connectProviders();
     void reconcileProviders();
+    static void loadFriends();
+    static void setPushTags();
     void onSignIn(SSOProvider* provider, bool ok);
     void onSignOut(SSOProvider* /*provider*/, bool /*ok*/) {}
     void onLoadFriends(SSOProvider* provider);
@@ -110,7 +114,7 @@ private:
     void onVyrSwitchUserComplete(bool ok);
     void onVyrDeleteUserComplete(bool ok);
 
-    void bookAdventureWin(std::uint16_t mapId, std::uint16_t levelId);
+    void bookGifts(std::uint16_t mapId, std::uint16_t levelId);
     void reportWin() const;
     void onAnalyticsData(const std::string& eventName, nlohmann::json& data);
 
@@ -127,6 +131,4 @@ private:
     AdventureManager::Adventure activeAdventure;
     std::uint16_t selectedLevel = 0;
     std::uint16_t currentLevel = 1;
-    // The provider whose sign-in the backend is switching users for.
-    SSOProvider* signingIn = nullptr;
 };

@@ -13,3 +13,6 @@ constexpr bool isAdventureMap(std::uint16_t mapId) {
 constexpr bool isButterflyMap(std::uint16_t mapId) {
     return mapId >= kFirstButterflyMapId;
 }
+
+// Winning this level of the main map opens the adventures, the butterfly event and the daily challenge.
+inline constexpr std::uint16_t kEventsLevel = 30;

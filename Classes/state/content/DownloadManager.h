@@ -1,9 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 class NetworkIO;
@@ -22,7 +22,7 @@ public:
     using Progress = std::function<void(const DownloadProgress&)>;
 
     // A longer body fails the download.
-    static constexpr std::uint64_t kMaxBytes = 256 << 20;
+    static constexpr std::uint64_t kMaxBytes = 128 << 20;
 
     static DownloadManager* getInstance();
     // Abandons the downloads that are running or queued.
@@ -37,6 +37,6 @@ private:
 
     DownloadManager();
 
-    std::atomic<bool> exiting = false;
+    std::stop_source exiting;
     std::unique_ptr<NetworkIO> worker;
 };

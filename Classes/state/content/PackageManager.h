@@ -97,7 +97,8 @@ private:
 
     void readRemotePackages();
     void removeUnlistedPackages();
-    bool install(const Package& package, const std::string& archive);
+    bool install(const Package& package, const std::string& data);
+    void startDownload(const Package& package);
     void becomeReady(State readyState);
     void onDownloadComplete(const Package& package, const std::string& data, bool success);
     void onDownloadProgress(const DownloadProgress& figures);
@@ -105,7 +106,7 @@ private:
     const std::string packagesDir;
     State state = State::Initial;
     DownloadInfo downloadInfo;
-    // Goes up with every cancel, which tells the downloads of an abandoned batch from current ones.
+    // Counts the batches. The downloads of a cancelled one may end while the next is loading.
     unsigned batch = 0;
     bool ready = false;
     bool updateChecked = false;

@@ -12,6 +12,8 @@ public:
     static constexpr std::uint16_t kStageCount = 5;
 
     static ButterflyChallenge* getInstance();
+    // Tells the backend which stage of that map the player has reached, for their other devices.
+    static void reportStage(std::uint16_t mapId, std::uint16_t stage);
 
     // The package's folder, ending in "/".
     const std::string& getPath() const { return path; }

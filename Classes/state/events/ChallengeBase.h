@@ -38,4 +38,7 @@ protected:
     // Set by a subclass whose configuration is usable.
     bool valid = false;
     ChallengeState state = ChallengeState::Idle;
+
+private:
+    void clearTimes();
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // The chest event: for a time that the backend sets, three chests stand on coming levels of the main map.
@@ -56,7 +55,7 @@ private:
     ChestChallenge();
 
     void load();
-    void readChests(std::string_view data, std::uint16_t lastLevel);
+    void readChests(const std::string& data, std::uint16_t lastLevel);
     void save() const;
 
     // Seconds of the local clock.

@@ -67,8 +67,8 @@ public:
     std::int16_t getMaxLives() const;
     void setMaxLives(std::int16_t maximum);
     std::int16_t getLives() const;
-    void setLives(int lives);
-    void addLives(int lives);
+    void setLives(std::int64_t lives);
+    void addLives(std::int64_t lives);
     void setFullLives();
     void startLevel();
     void finishLevel(bool lost);

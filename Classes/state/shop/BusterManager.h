@@ -53,6 +53,7 @@ private:
 
     BusterItem* find(BusterType type);
     static void activateOwned(BusterItem& item);
+    static void resetItem(BusterItem& item);
     void onLocaleChanged();
     void onPurchasesUpdated();
 

@@ -38,7 +38,8 @@ private:
     void finishInGamePurchase(PurchaseStatus status);
     void finishStorePurchase(bool success);
     void offerCurrency(PurchaseStatus shortage);
-    void complete(bool success);
+    void completePurchase(bool success);
+    std::function<void()> whileAlive(std::function<void()> call) const;
     void removeLocker();
 
     struct Purchase {

@@ -58,7 +58,7 @@ public:
 private:
     using OrderStatus = vyr::PurchaseOrder::Status;
 
-    // A purchase that was handed to the store.
+    // A product, or one of its discounts, as the store sells it.
     struct PurchaseInfo {
         std::string productId;
         std::string discountId;
@@ -70,7 +70,8 @@ private:
     // The level being played, or else the last one won.
     static std::uint16_t purchaseLevel();
     static Params monetizeParams();
-    static Params progressData();
+    static void reportSale(const std::string& event, const std::string& item, std::int64_t price,
+                           const std::string& currency);
 
     void deliver(const vyr::PurchaseOrder::Item& item, std::vector<vyr::Purchase>& purchases);
     void onPurchaseValidate(const vyr::PurchaseOrder& order, OrderStatus& status);
@@ -81,7 +82,9 @@ private:
     void onProductsUpdated();
     void onPurchasesUpdated();
 
-    static void reportPayment(const PurchaseInfo& purchase);
+    // All that has a store id, in the order of the catalogue.
+    std::vector<PurchaseInfo> storeOffers() const;
+    PurchaseInfo identify(const std::string& storeId, const std::string& key) const;
     void finishUnfinishedPurchases();
     // Prices are read from the store when they are shown.
     void onStoreReceiveProducts(bool /*ok*/) {}
