@@ -35,14 +35,10 @@ constexpr int kRewardCoins = 5000;
 constexpr int kRewardCrystals = 10;
 
 constexpr std::pair<const char*, const char*> kNewUserProfile[] = {
-    {profile::kLocale, "en"},
-    {"lives", "5"},
-    {profile::kMaxLives, "5"},
-    {profile::kUnlockedLocations, "1"},
-    {profile::kCrystals, "5"},
-    {profile::kCoins, "5000"},
-    {"timeact", "0"},
-    {"level", "0"},
+    {profile::kLocale, "en"},  {"lives", "5"},
+    {profile::kMaxLives, "5"}, {profile::kUnlockedLocations, "1"},
+    {profile::kCrystals, "5"}, {profile::kCoins, "5000"},
+    {"timeact", "0"},          {"level", "0"},
     {"firstname", "Guest"},
 };
 
@@ -108,7 +104,8 @@ void GState::checkReady() {
     Localization::getInstance()->switchLocale(UserProfile::getInstance()->getLocale());
     // A package may have brought other texts for the same language.
     Localization::getInstance()->reloadLocale();
-    LevelManager::getInstance()->tryLoadLevels(kMainMapId, "Data/levels.xml", MapManager::LEVELS_PER_LOCATION);
+    LevelManager::getInstance()->tryLoadLevels(kMainMapId, "Data/levels.xml",
+                                               MapManager::LEVELS_PER_LOCATION);
     UserShop::getInstance()->storeFetchProducts();
     UserShop::getInstance()->storeFetchPurchases();
 

@@ -79,7 +79,8 @@ void GState::deleteUser() {
 
 void GState::reconcileProviders() {
     const vyr::User& user = currentUser();
-    Logger::custom(fmt::format("pid:{},fid:{},aid:{}", user.getCorvexId(), user.getFacebookId(), user.getAppleId()));
+    Logger::custom(
+        fmt::format("pid:{},fid:{},aid:{}", user.getCorvexId(), user.getFacebookId(), user.getAppleId()));
     for (const ProviderType type : SSOManager::types) {
         SSOProvider* provider = SSOManager::getInstance()->getProvider(type);
         if (belongsToCurrentUser(*provider)) {
@@ -92,7 +93,8 @@ void GState::reconcileProviders() {
 
 void GState::loadFriends() {
     for (const ProviderType type : SSOManager::types) {
-        if (SSOProvider* provider = SSOManager::getInstance()->getProvider(type); belongsToCurrentUser(*provider)) {
+        if (SSOProvider* provider = SSOManager::getInstance()->getProvider(type);
+            belongsToCurrentUser(*provider)) {
             provider->loadFriends();
         }
     }
@@ -167,6 +169,7 @@ void GState::onVyrDeleteUserComplete(bool ok) {
     if (ok) {
         signOut();
     } else {
-        PopMessageBox::create("Delete Account failed, try again later", 0)->openWithDelay(kDeletionFailureDelay);
+        PopMessageBox::create("Delete Account failed, try again later", 0)
+            ->openWithDelay(kDeletionFailureDelay);
     }
 }

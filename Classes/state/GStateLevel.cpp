@@ -54,7 +54,8 @@ void bookButterflyWin(std::uint16_t mapId, std::uint16_t stage) {
 void remindWhenLivesAreBack() {
     const Texts texts = Localization::getInstance()->getMobileWindowDictionary("push_notifications");
     const std::string text = texts[fmt::format("push_life_{}", engine::randomInt(1, kLivesReminderTexts))];
-    const auto seconds = static_cast<int>(UserProfile::getInstance()->getMaxLives() * UserProfile::kLifePeriod);
+    const auto seconds =
+        static_cast<int>(UserProfile::getInstance()->getMaxLives() * UserProfile::kLifePeriod);
     AlarmHelper::getInstance()->removeAlarm(kLivesReminder);
     AlarmHelper::getInstance()->scheduleAlarm(kLivesReminder, text, seconds);
 }

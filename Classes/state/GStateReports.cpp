@@ -12,7 +12,8 @@
 
 using vyr::BackendDelegate;
 
-void GState::sendGifts(const std::vector<std::string>& friendIds, const std::string& type, std::uint32_t value) {
+void GState::sendGifts(const std::vector<std::string>& friendIds, const std::string& type,
+                       std::uint32_t value) {
     if (friendIds.empty()) {
         return;
     }

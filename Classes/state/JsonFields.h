@@ -30,7 +30,8 @@ inline std::string text(const Value& object, const char* key, const std::string&
 template <std::integral T>
 T integer(const Value& object, const char* key, T fallback = 0) {
     const Value& value = member(object, key);
-    return value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>()) ? value.get<T>() : fallback;
+    return value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>()) ? value.get<T>()
+                                                                                    : fallback;
 }
 
 inline const Value& array(const Value& object, const char* key) {

@@ -32,7 +32,9 @@ void* ZipArchive::open(Source& source) {
     access.zopen64_file = [](void* opaque, const void*, int) { return opaque; };
     access.zclose_file = [](void*, void*) { return 0; };
     access.zerror_file = [](void*, void*) { return 0; };
-    access.ztell64_file = [](void*, void* stream) -> ZPOS64_T { return static_cast<Source*>(stream)->position; };
+    access.ztell64_file = [](void*, void* stream) -> ZPOS64_T {
+        return static_cast<Source*>(stream)->position;
+    };
     access.zread_file = [](void*, void* stream, void* buffer, uLong size) -> uLong {
         auto& [bytes, position] = *static_cast<Source*>(stream);
         const std::size_t count = bytes.copy(static_cast<char*>(buffer), size, position);

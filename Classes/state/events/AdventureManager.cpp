@@ -66,7 +66,8 @@ bool AdventureManager::load() {
             groups.push_back(std::move(group));
         }
     }
-    std::ranges::stable_sort(groups, {}, [](const AdventureGroup& group) { return numberOrZero(group.name); });
+    std::ranges::stable_sort(groups, {},
+                             [](const AdventureGroup& group) { return numberOrZero(group.name); });
     return !groups.empty();
 }
 

@@ -127,7 +127,8 @@ bool ButterflyChallenge::loadContext() {
 }
 
 bool ButterflyChallenge::saveContext() {
-    const JsonFields::Value context{{"levelId", levelId}, {"mapId", mapId}, {"started", started}, {"state", state}};
+    const JsonFields::Value context{
+        {"levelId", levelId}, {"mapId", mapId}, {"started", started}, {"state", state}};
     profile::write(kContextKey, context.dump());
     return true;
 }

@@ -76,8 +76,8 @@ std::vector<Chest> ChestChallenge::getChests() const {
 }
 
 bool ChestChallenge::isChallengeLevel(std::uint16_t level) const {
-    return std::ranges::any_of(chests,
-                               [level](const Chest& chest) { return isWaiting(chest) && chest.level == level; });
+    return std::ranges::any_of(
+        chests, [level](const Chest& chest) { return isWaiting(chest) && chest.level == level; });
 }
 
 void ChestChallenge::unlockLevel(std::uint16_t level) {

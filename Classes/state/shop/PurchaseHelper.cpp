@@ -41,8 +41,10 @@ PurchaseHelper::~PurchaseHelper() {
 
 void PurchaseHelper::makePurchase(const std::string& productId, const std::string& currency,
                                   const std::string& discountId, PurchaseCallback callback) {
-    currentPurchase = {
-        .productId = productId, .discountId = discountId, .currency = currency, .callback = std::move(callback)};
+    currentPurchase = {.productId = productId,
+                       .discountId = discountId,
+                       .currency = currency,
+                       .callback = std::move(callback)};
     UserShop::getInstance()->purchaseInGame(productId, currency, discountId, purchaseKey);
 }
 
@@ -90,7 +92,8 @@ void PurchaseHelper::onPurchaseCompleted(const std::string& key, const PurchaseS
 }
 
 void PurchaseHelper::finishInGamePurchase(PurchaseStatus status) {
-    const bool isShort = status == PurchaseStatus::NotEnoughCoins || status == PurchaseStatus::NotEnoughCrystals;
+    const bool isShort =
+        status == PurchaseStatus::NotEnoughCoins || status == PurchaseStatus::NotEnoughCrystals;
     if (!isShort) {
         const bool success = status == PurchaseStatus::Success;
         TZSound::getInstance()->playEffect(success ? kSuccessSound : kRefusalSound);
@@ -101,8 +104,8 @@ void PurchaseHelper::finishInGamePurchase(PurchaseStatus status) {
 }
 
 void PurchaseHelper::finishStorePurchase(bool success) {
-    auto* notice =
-        PopMessageBox::create(windowText("purchase_result", success ? "success" : "fail"), kResultNoticeSeconds);
+    auto* notice = PopMessageBox::create(windowText("purchase_result", success ? "success" : "fail"),
+                                         kResultNoticeSeconds);
     notice->closeCallback = whileAlive([this, success] { completePurchase(success); });
     notice->open();
 }

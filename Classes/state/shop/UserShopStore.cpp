@@ -114,7 +114,8 @@ void UserShop::onStorePurchaseCompleted(const std::string& storeId, const std::s
     }
 
     const IAPProduct paid = IAPStore::getInstance()->getProduct(storeId);
-    const std::string item = purchase.productId + (purchase.discountId.empty() ? "" : "/") + purchase.discountId;
+    const std::string item =
+        purchase.productId + (purchase.discountId.empty() ? "" : "/") + purchase.discountId;
     reportSale("mtu", item, std::llround(paid.amount * kCentsPerUnit), paid.currency);
     makePurchase(purchase.productId, kStoreCurrency, purchase.discountId, key);
 }
