@@ -1,0 +1,6 @@
+#include "map/MapIntro.h"
+
+// TODO(pending): everything; the scene is empty.
+engine::Scene* MapIntro::scene() {
+    return engine::Scene::create();
+}

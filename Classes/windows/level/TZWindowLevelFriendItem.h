@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <cstdint>
+#include <string>
+
+class KXButton;
+
+// One line of a level's ranking, as it is shown.
+struct LevelFriendData {
+    std::string name;
+    std::string userId;
+    std::string picture;
+    std::uint16_t place = 0;
+    std::uint32_t score = 0;
+};
+
+// A row of the friends' ranking. A friend's has a heart that sends them a life; the player's has a flag.
+class TZWindowLevelFriendItem : public engine::Node {
+public:
+    static TZWindowLevelFriendItem* create(const LevelFriendData& data);
+    bool init(const LevelFriendData& record);
+
+    bool isEnabled() const { return enabled; }
+    void setEnabled(bool value) { enabled = value; }
+    const LevelFriendData& getData() const { return data; }
+
+    // Whether this is a friend who has not been sent a life today.
+    bool canReceiveLife() const;
+    void onClickSendLife();
+    // Lets the heart fly off.
+    void sendLifeEffect();
+
+private:
+    void addHeart();
+
+    LevelFriendData data;
+    bool enabled = false;
+    // Both are null once the heart is spent.
+    engine::Node* heart = nullptr;
+    KXButton* heartButton = nullptr;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Chooses the special offer among the downloaded ones.
+// TODO(pending): everything; there is never an offer.
+class TZDynamicSpecialOffer {
+public:
+    static TZDynamicSpecialOffer* getInstance() {
+        static TZDynamicSpecialOffer instance;
+        return &instance;
+    }
+
+    bool isActive(const std::string& /*key*/) { return false; }
+};
