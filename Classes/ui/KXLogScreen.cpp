@@ -1,5 +1,6 @@
 #include "ui/KXLogScreen.h"
 
+#include "app/AppNotifications.h"
 #include "dialogs/KXDialog.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/Files.h"
@@ -100,6 +101,8 @@ KXLogScreen::KXLogScreen() : logPath(Files::writablePath() + "kxlog.log") {
     center.addObserver(this, kNotificationDialogClose, &KXLogScreen::notificationOpenCloseDialogs);
     center.addObserver(this, kEventComeToBackground, &KXLogScreen::notificationBackground);
     center.addObserver(this, kEventComeToForeground, &KXLogScreen::notificationForeground);
+    // The engine speaks of the foreground only when the GL context was lost meanwhile.
+    center.addObserver(this, kNotificationComeToForeground, &KXLogScreen::notificationForeground);
 }
 
 void KXLogScreen::setEnabled(bool value) {

@@ -2,7 +2,10 @@
 
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
+#include "ui/KXButton.h"
+#include "ui/KXCheckbox.h"
 #include "ui/KXLabelTTF.h"
+#include "ui/KXSlider.h"
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -80,7 +83,8 @@ std::vector<std::string> textsIn(Node* root) {
 }
 
 engine::Vec2 centerOf(const Node& node) {
-    const bool centresOnOrigin = dynamic_cast<const KXLabelTTF*>(&node) != nullptr;
+    const bool centresOnOrigin = dynamic_cast<const KXLabelTTF*>(&node) || dynamic_cast<const KXButton*>(&node) ||
+ dynamic_cast<const KXSlider*>(&node) || dynamic_cast<const KXCheckbox*>(&node);
     return node.convertToWorldSpace(centresOnOrigin ? engine::Vec2{0, 0} : node.getContentSize().center());
 }
 
