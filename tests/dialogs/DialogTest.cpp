@@ -15,7 +15,8 @@ namespace {
 class Dialogs : public test::Stage {
 protected:
     TZDialogWindow* openQuestion(Callback onClosed = {}) {
-        auto* window = TZDialogWindow::create(TZWindowType::Message, "Sure?", TZDialogButtons::Confirm, onClosed);
+        auto* window =
+            TZDialogWindow::create(TZWindowType::Message, "Sure?", TZDialogButtons::Confirm, onClosed);
         window->open();
         game.wait(0.6);
         return window;
@@ -160,7 +161,8 @@ TEST_F(Dialogs, AFloatingMessageBlocksTouchesForThreeSeconds) {
 
 TEST_F(Dialogs, ACountdownTicksOnlyOnStageAndExpiresOnce) {
     std::int64_t left = 61;
-    const Ref<KXLabelTTF> label = kit::countdown(kit::lightLabel("", 40), [&] { return left; }, counting());
+    const Ref<KXLabelTTF> label = kit::countdown(
+        kit::lightLabel("", 40), [&] { return left; }, counting());
     const auto tickTo = [&](std::int64_t seconds) {
         left = seconds;
         TimeUtils::nsUpdate.emit();

@@ -83,8 +83,9 @@ std::vector<std::string> textsIn(Node* root) {
 }
 
 engine::Vec2 centerOf(const Node& node) {
-    const bool centresOnOrigin = dynamic_cast<const KXLabelTTF*>(&node) || dynamic_cast<const KXButton*>(&node) ||
- dynamic_cast<const KXSlider*>(&node) || dynamic_cast<const KXCheckbox*>(&node);
+    const bool centresOnOrigin =
+        dynamic_cast<const KXLabelTTF*>(&node) || dynamic_cast<const KXButton*>(&node) ||
+        dynamic_cast<const KXSlider*>(&node) || dynamic_cast<const KXCheckbox*>(&node);
     return node.convertToWorldSpace(centresOnOrigin ? engine::Vec2{0, 0} : node.getContentSize().center());
 }
 

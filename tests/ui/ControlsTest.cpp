@@ -85,9 +85,9 @@ TEST_F(Controls, ACheckboxTogglesOnATapButNotOnASwipe) {
 }
 
 TEST_F(Controls, ASliderFollowsTheFingerWithinItsRange) {
-    auto* slider =
-        show(KXSlider::create("Dialogs/Settings/slider_background.png", "Dialogs/Settings/slider_foreground.png",
-                              "Dialogs/Settings/slider_slider.png", counting()));
+    auto* slider = show(KXSlider::create("Dialogs/Settings/slider_background.png",
+                                         "Dialogs/Settings/slider_foreground.png",
+                                         "Dialogs/Settings/slider_slider.png", counting()));
     const float travel = slider->getContentSize().width * 0.75f;
     game.tap(kMiddle + Vec2{travel / 4, 0});
     EXPECT_NEAR(slider->getValue(), 0.75f, 0.01f);
@@ -116,7 +116,8 @@ TEST_F(Controls, TabsReportEachChangeOnce) {
 }
 
 TEST_F(Controls, ACustomButtonFollowsTheFirstFingerInAndOut) {
-    auto* button = CustomButton::create(kit::kGreen.normal, "", {200, 100}, CustomButton::ButtonsType::SlicedFile);
+    auto* button =
+        CustomButton::create(kit::kGreen.normal, "", {200, 100}, CustomButton::ButtonsType::SlicedFile);
     button->setCallback([this](CustomButton*) { ++calls; });
     Node* holder = show(kit::group());
     holder->addChild(button);

@@ -46,8 +46,9 @@ protected:
 TEST_F(Effects, EveryProgramCompilesAndOutlastsAReload) {
     using Cache = KXShaderCache;
     Cache* cache = Cache::sharedShaderCache();
-    for (const auto key : {Cache::kMaskColor, Cache::kMask, Cache::kMaskOffsetColor, Cache::kMaskOffset,
-                           Cache::kMaskOffsetBlend, Cache::kContourGaussian, Cache::kContourAddAlpha, Cache::kBlick}) {
+    for (const auto key :
+         {Cache::kMaskColor, Cache::kMask, Cache::kMaskOffsetColor, Cache::kMaskOffset,
+          Cache::kMaskOffsetBlend, Cache::kContourGaussian, Cache::kContourAddAlpha, Cache::kBlick}) {
         ShaderProgram* program = cache->programForKey(key);
         cache->reloadShaders();
         EXPECT_EQ(cache->programForKey(key), program);
@@ -93,8 +94,12 @@ TEST_F(Effects, GridEffectsMoveAVertexByTheirFormula) {
         {"no radius", KXRipple3D::create(1, grid, {64, 128}, 0, 1, 10), {32, 64, 0}},
         {"swell", KXWaves3D::create(1, grid, 1, 10), {32, 64, 2 * 10 * std::cos(1.92f)}},
         {"liquid", KXLiquid::create(1, grid, 1, 10), {32 + 5 * std::cos(0.64f), 64 + 5 * std::cos(1.28f), 0}},
-        {"waves", KXWaves::create(1, grid, 1, 10, true, true), {bentX / 2, 64 + 5 * std::cos(bentX / 100), 0}},
-        {"twirl", KXTwirl::create(1, grid, {128, 128}, 1, 10), {64 - 32 * std::cos(1.0f), 64 - 32 * std::sin(1.0f), 0}},
+        {"waves",
+         KXWaves::create(1, grid, 1, 10, true, true),
+         {bentX / 2, 64 + 5 * std::cos(bentX / 100), 0}},
+        {"twirl",
+         KXTwirl::create(1, grid, {128, 128}, 1, 10),
+         {64 - 32 * std::cos(1.0f), 64 - 32 * std::sin(1.0f), 0}},
     };
     KXSprite* sprite = showPicture();
     for (const Case& c : cases) {

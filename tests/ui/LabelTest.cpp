@@ -1,4 +1,5 @@
 #include "engine/text/Label.h"
+
 #include "tests/ui/Stage.h"
 #include "ui/KXPostProcessing.h"
 

@@ -50,26 +50,28 @@ void showControls(Driver& game) {
     kit::addTabs(window->getContentLayer(), {"Crystals", "Coins", "Bundles"}, {})->setSelectedByTag(2);
 
     window->add(kit::button(kit::kGreen, {230, 85}, {"Play", 44, kit::kOnGreen}, {}), {-250, 140});
-    window->add(kit::button(kit::kBlueSimple, {230, 75}, {"Ask all of your friends", 35, kit::kOnBlue}, {}), {0, 140});
+    window->add(kit::button(kit::kBlueSimple, {230, 75}, {"Ask all of your friends", 35, kit::kOnBlue}, {}),
+                {0, 140});
     window->add(kit::button(kit::kRedSimple, {230, 75}, {"Leave", 40}, {}), {250, 140});
     window->add(kit::priced(kit::button(kit::kGreen, {230, 85}, {}), 12, "crystals"), {-250, 40});
     window->add(TZPrice::create(TZPriceType::Coins, "1500"), {0, 40});
     window->add(TZPrice::create(TZPriceType::Money, "$4.99"), {250, 40});
 
-    auto* slider = KXSlider::create("Dialogs/Settings/slider_background.png",
-                                    "Dialogs/Settings/slider_foreground.png", "Dialogs/Settings/slider_slider.png", {});
+    auto* slider =
+        KXSlider::create("Dialogs/Settings/slider_background.png", "Dialogs/Settings/slider_foreground.png",
+                         "Dialogs/Settings/slider_slider.png", {});
     window->add(slider, {0, -70})->setValue(0.7f);
 
     for (const bool checked : {false, true}) {
-        auto* box =
-            KXCheckbox::create("Dialogs/Interface/checkboxNormal.png", "Dialogs/Interface/checkboxSelected.png", {});
+        auto* box = KXCheckbox::create("Dialogs/Interface/checkboxNormal.png",
+                                       "Dialogs/Interface/checkboxSelected.png", {});
         window->add(box, {checked ? -250 : -330, -200})->checked = checked;
         box->update();
     }
     window->add(kit::sparkling(kit::button(kit::kHelp, {})), {-140, -200});
     window->add(TZUnlimitedLivesMark::create(86400), {-10, -200});
-    auto* custom = CustomButton::create(kit::kGreenSimple.normal, kit::kGreenSimple.pressed, kit::size(220, 75),
-                                        CustomButton::ButtonsType::SlicedFile);
+    auto* custom = CustomButton::create(kit::kGreenSimple.normal, kit::kGreenSimple.pressed,
+                                        kit::size(220, 75), CustomButton::ButtonsType::SlicedFile);
     place(custom->getNodeOverlay(), kit::countdown(kit::darkLabel("", 40), [] { return 754; }));
     window->add(custom, {220, -200}, {.anchor = anchor::kBottomLeft});
     present(game, window);
@@ -80,8 +82,10 @@ void showLists(Driver& game) {
     constexpr int kPitch = 210;
     BusterManager::getInstance()->unlock(20);
     TZDialogWindow* window = wideWindow("Lists");
-    auto* column = window->add(KXLayerScrollVertical::create({220, 560}, {220, kCells * kPitch}), {-400, -310});
-    auto* row = window->add(KXLayerScrollHorizontal::create({540, 240}, {kCells * kPitch, 240}), {-140, -120});
+    auto* column =
+        window->add(KXLayerScrollVertical::create({220, 560}, {220, kCells * kPitch}), {-400, -310});
+    auto* row =
+        window->add(KXLayerScrollHorizontal::create({540, 240}, {kCells * kPitch, 240}), {-140, -120});
     for (int i = 0; i < kCells; ++i) {
         const BusterType type = BusterManager::getTypeById(i + 2);
         place(column->getContentLayer(), TZShopItem::create(type, {}), {110, -90 - i * kPitch});
@@ -138,7 +142,8 @@ void showEffects(Driver& game) {
         return spot;
     };
     for (int index = 0; const auto& [name, effect] : effects) {
-        place(board, KXSprite::create("Dialogs/background_big.png"), cellAt(index++, name))->runAction(effect);
+        place(board, KXSprite::create("Dialogs/background_big.png"), cellAt(index++, name))
+            ->runAction(effect);
     }
 
     const Vec2 last = cellAt(std::ssize(effects), "Mask").in(*board);
