@@ -7,18 +7,23 @@
 
 #include <string>
 
-// Reports analytics events.
-// TODO(pending): everything; nothing is reported yet.
+// Reports named events with text parameters. Game thread only.
 class Analytics {
 public:
-    static inline sigc::signal<void(const std::string&, nlohmann::json&)> nsCustomData;
+    // Lets listeners add to the custom data of every event, a JSON object, before the event leaves.
+    static inline sigc::signal<void(const std::string& name, nlohmann::json& customData)> nsCustomData;
 
-    static Analytics* getInstance() {
-        static Analytics instance;
-        return &instance;
-    }
+    static Analytics* getInstance();
+    virtual ~Analytics() = default;
 
-    void startSession() {}
-    void event(const std::string& /*name*/, const Params& /*params*/, const Params& /*customData*/ = {}) {}
-    std::string getSenderId() { return {}; }
+    // The platform's id of this session; may be empty.
+    virtual std::string getSenderId() = 0;
+    virtual void startSession() = 0;
+
+    void event(const std::string& name, const Params& params, const Params& customData = {});
+    // The parameters, with the custom data, the listeners' additions and the session's id as JSON in "data".
+    Params prepareCustomData(const std::string& name, const Params& params, const Params& customData);
+
+protected:
+    virtual void sendEvent(const std::string& name, const Params& params) = 0;
 };

@@ -1,14 +1,30 @@
 #pragma once
 
-// The game service's leaderboards and achievements.
-// TODO(pending): everything.
+#include <string>
+
+// What the game service knows of one achievement.
+struct GCenterAchievement {
+    std::string id;
+    // Percent, 0 to 100.
+    float progress = 0;
+};
+
+// The platform's game service, with its leaderboard and its achievements. Game thread only.
 class GCenter {
 public:
-    static GCenter* getInstance() {
-        static GCenter instance;
-        return &instance;
-    }
+    static GCenter* getInstance();
+    virtual ~GCenter() = default;
 
-    void auth() {}
-    void setShowsCompletionBanner(bool /*shown*/) {}
+    virtual void auth() = 0;
+    virtual bool isAuthenticated() = 0;
+    virtual void setShowsCompletionBanner(bool shown) = 0;
+
+    virtual void showLeaderboard() = 0;
+    virtual void submitLeaderboardScore(unsigned score) = 0;
+
+    virtual void showAchievements() = 0;
+    virtual void resetAchievements() = 0;
+    // Answers at once; the progress is 0 when the service knows none.
+    virtual GCenterAchievement getAchievement(const std::string& id) = 0;
+    virtual void submitAchievementProgress(const std::string& id, float progress) = 0;
 };

@@ -1,39 +1,53 @@
 #pragma once
 
+#include "com/iap/IAPProduct.h"
+
 #include <sigc++/signal.h>
 
 #include <string>
 #include <vector>
 
-// A product as the platform's store describes it.
-struct IAPProduct {
-    std::string productId;
-    std::string price;
-    std::string currency;
-    double amount = 0;
-};
-
-// The platform's store.
-// TODO(pending): everything; no product is known yet.
+// The game's side of in-app purchases. It knows products by their store ids only; what a purchase gives is
+// the shop's business. Game thread only.
 class IAPStore {
 public:
-    static inline sigc::signal<void(bool)> nsUpdateProducts;
-    static inline sigc::signal<void(bool)> nsUpdatePurchase;
-    static inline sigc::signal<void(const std::string&, const std::string&, bool)> nsPurchaseCompleted;
+    // An answer to fetchProducts() came; false when it could not be read.
+    static inline sigc::signal<void(bool ok)> nsUpdateProducts;
+    // A purchase joined the unfinished ones.
+    static inline sigc::signal<void(bool ok)> nsUpdatePurchase;
+    static inline sigc::signal<void(const std::string& productId, const std::string& payload, bool success)>
+        nsPurchaseCompleted;
 
-    static IAPStore* getInstance() {
-        static IAPStore instance;
-        return &instance;
-    }
+    static IAPStore* getInstance();
+    virtual ~IAPStore() = default;
 
-    void addProduct(const std::string&) {}
-    bool hasProduct(const std::string&) const { return false; }
-    void remProducts() {}
-    IAPProduct getProduct(const std::string&) const { return {}; }
-    void addUnfinishedPurchase(const std::string&) {}
-    void remUnfinishedPurchase(const std::string&) {}
-    std::vector<std::string> getUnfinishedPurchases() const { return {}; }
-    void purchase(const std::string&, const std::string&) {}
-    void fetchProducts() {}
-    void fetchPurchases() {}
+    // The payload comes back unchanged with nsPurchaseCompleted.
+    virtual void purchase(const std::string& productId, const std::string& payload) = 0;
+    // Asks for the price of every product in the table.
+    virtual void fetchProducts() = 0;
+    // Asks for the purchases that are still outstanding.
+    virtual void fetchPurchases() = 0;
+
+    // The table keeps the order of adding, and each id once.
+    void addProduct(const std::string& id);
+    bool hasProduct(const std::string& id) const;
+    void remProducts() { products.clear(); }
+    // An empty record for an id that is not in the table.
+    IAPProduct getProduct(const std::string& id) const;
+    std::vector<IAPProduct> getProducts() const { return products; }
+
+    // An id is listed as often as it was reported, until the shop has credited it and removes them all.
+    void addUnfinishedPurchase(const std::string& id) { unfinishedPurchases.push_back(id); }
+    void remUnfinishedPurchase(const std::string& id);
+    std::vector<std::string> getUnfinishedPurchases() const { return unfinishedPurchases; }
+
+    void onPurchase(const std::string& productId, const std::string& payload, bool success);
+
+protected:
+    // Ignores a product that is not in the table.
+    void updateProduct(const IAPProduct& priced);
+
+private:
+    std::vector<IAPProduct> products;
+    std::vector<std::string> unfinishedPurchases;
 };

@@ -1,50 +1,29 @@
 #pragma once
 
-#include <sigc++/signal.h>
+#include "com/sso/core/SSOProvider.h"
 
 #include <array>
-#include <string>
-#include <vector>
 
-// TODO(pending): everything in this file; nobody can sign in yet.
-struct SSOProfile {
-    std::string userId;
-    std::string name;
-    std::string picture;
-    std::string locale;
-    std::string email;
-};
-
-class SSOProvider {
-public:
-    enum class Type : int { None = 0, Apple = 1, Facebook = 2 };
-
-    Type getType() const { return Type::None; }
-    SSOProfile getProfile() const { return {}; }
-    std::vector<SSOProfile> getFriends() const { return {}; }
-    bool isSignIn() const { return false; }
-    void signOut() {}
-    void loadFriends() {}
-};
-
+// The one way to the social sign-ins: reaches a provider by its type and passes on the signals of them all.
+// A type without a provider does nothing and answers false or null. Game thread only.
 class SSOManager {
 public:
-    static constexpr std::array types{SSOProvider::Type::Apple, SSOProvider::Type::Facebook};
+    static constexpr std::array types = {SSOProvider::Type::Apple, SSOProvider::Type::Facebook};
 
-    sigc::signal<void(SSOProvider*, bool)> sigSignIn;
-    sigc::signal<void(SSOProvider*, bool)> sigSignOut;
-    sigc::signal<void(SSOProvider*)> sigLoadFriends;
+    sigc::signal<void(SSOProvider* provider, bool ok)> sigSignIn;
+    sigc::signal<void(SSOProvider* provider, bool ok)> sigSignOut;
+    sigc::signal<void(SSOProvider* provider)> sigLoadFriends;
 
-    static SSOManager* getInstance() {
-        static SSOManager instance;
-        return &instance;
-    }
+    static SSOManager* getInstance();
 
-    SSOProvider* getProvider(SSOProvider::Type) { return &provider; }
-    bool isSignIn(SSOProvider::Type) const { return false; }
-    void signIn(SSOProvider::Type) {}
-    void signOut() {}
+    SSOProvider* getProvider(SSOProvider::Type type) const;
+    void signIn(SSOProvider::Type type);
+    void signOut(SSOProvider::Type type);
+    // Of every provider that is signed in.
+    void signOut();
+    bool isSignIn(SSOProvider::Type type) const;
+    bool isAvailable(SSOProvider::Type type) const;
 
 private:
-    SSOProvider provider;
+    SSOManager();
 };

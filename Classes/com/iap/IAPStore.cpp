@@ -1,0 +1,36 @@
+#include "com/iap/IAPStore.h"
+
+#include "utils/Logger.h"
+
+#include <algorithm>
+
+void IAPStore::addProduct(const std::string& id) {
+    if (!hasProduct(id)) {
+        products.push_back({.productId = id});
+        Logger::debug("Store:addProduct - %s", id.c_str());
+    }
+}
+
+bool IAPStore::hasProduct(const std::string& id) const {
+    return std::ranges::find(products, id, &IAPProduct::productId) != products.end();
+}
+
+IAPProduct IAPStore::getProduct(const std::string& id) const {
+    const auto found = std::ranges::find(products, id, &IAPProduct::productId);
+    return found != products.end() ? *found : IAPProduct{};
+}
+
+void IAPStore::updateProduct(const IAPProduct& priced) {
+    const auto found = std::ranges::find(products, priced.productId, &IAPProduct::productId);
+    if (found != products.end()) {
+        *found = priced;
+    }
+}
+
+void IAPStore::remUnfinishedPurchase(const std::string& id) {
+    std::erase(unfinishedPurchases, id);
+}
+
+void IAPStore::onPurchase(const std::string& productId, const std::string& payload, bool success) {
+    nsPurchaseCompleted.emit(productId, payload, success);
+}
