@@ -1,0 +1,115 @@
+#include "desktop/shell/BillingService.h"
+
+#include "com/iap/IAPModels.pb.h"
+#include "desktop/shell/JsonFile.h"
+
+#include <fmt/format.h>
+
+namespace desktop {
+namespace {
+
+using nlohmann::json;
+
+constexpr char kCurrency[] = "USD";
+// The game takes every status that it does not know for a failure.
+constexpr IAPStoreAndroid::PurchaseStatus kCancelled{3};
+// A product's id and a payload.
+using StoredReceipt = std::pair<std::string, std::string>;
+
+// An offer is a product or one of its discounts.
+void addPrices(const json& offer, std::map<std::string, double>& prices) {
+    const std::string storeId = offer.value("/props/store_id"_json_pointer, "");
+    for (const json& price : offer.value("prices", json::array())) {
+        if (!storeId.empty() && price.value("currency", "") == kCurrency) {
+            prices.emplace(storeId, price.value("amount", 0.0));
+        }
+    }
+    for (const json& discount : offer.value("discounts", json::array())) {
+        addPrices(discount, prices);
+    }
+}
+
+std::map<std::string, double> readPrices(const std::filesystem::path& catalogue) {
+    std::map<std::string, double> prices;
+    for (const json& product : readJsonMember<json>(catalogue, "properties")) {
+        addPrices(product.at("properties"), prices);
+    }
+    return prices;
+}
+
+} // namespace
+
+BillingService::BillingService(Shell& shell)
+    : answers(shell.answers()), file(shell.context().dataFolder / "purchases.json"),
+      prices(readPrices(shell.context().serverContentFolder / "catalogue.json")) {
+    for (const auto& [productId, payload] : readJsonMember<std::vector<StoredReceipt>>(file, "undelivered")) {
+        undelivered.lock()->push_back({productId, payload});
+    }
+
+    constexpr char kClass[] = "net/corvexgames/iap/IAPManager";
+    shell.define(kClass, "setPublicKey", [](const std::string& /*key*/) {});
+    shell.define(kClass, "fetchProducts",
+                 [this](const std::vector<std::string>& ids) { fetchProducts(ids); });
+    shell.define(kClass, "purchase",
+                 [this](const std::string& id, const std::string& payload) { purchase(id, payload); });
+    shell.define(kClass, "fetchPurchases", [this] { fetchPurchases(); });
+}
+
+void BillingService::fetchProducts(const std::vector<std::string>& ids) {
+    IAPModels::Products products;
+    for (const std::string& id : ids) {
+        if (available && prices.contains(id)) {
+            IAPModels::Product* product = products.add_items();
+            product->set_productid(id);
+            product->set_price(fmt::format("${:.2f}", prices.at(id)));
+            product->set_currency(kCurrency);
+            product->set_amount(prices.at(id));
+        }
+    }
+    answers.post(
+        [bytes = products.SerializeAsString()] { IAPStoreAndroid::getInstance()->native_onProducts(bytes); });
+}
+
+void BillingService::purchase(const std::string& productId, const std::string& payload) {
+    const Outcome ending = available && prices.contains(productId) ? outcome.load() : Outcome::Failed;
+    if (ending == Outcome::Cancelled || ending == Outcome::Failed) {
+        const Status status = ending == Outcome::Failed ? Status::Failed : kCancelled;
+        answers.post([=] { IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status); });
+        return;
+    }
+    const auto receipts = undelivered.lock();
+    const auto receipt = receipts->insert(receipts->end(), {productId, payload});
+    save(*receipts);
+    if (ending == Outcome::Paid) {
+        deliver(receipt, Status::Purchased);
+    }
+}
+
+void BillingService::fetchPurchases() {
+    const auto receipts = undelivered.lock();
+    for (auto receipt = receipts->begin(); receipt != receipts->end(); ++receipt) {
+        if (available && !receipt->onItsWay) {
+            deliver(receipt, Status::Pending);
+        }
+    }
+}
+
+void BillingService::deliver(Receipts::iterator receipt, Status status) {
+    receipt->onItsWay = true;
+    answers.post([this, receipt, status] {
+        IAPStoreAndroid::getInstance()->native_onPurchase(receipt->productId, receipt->payload, status);
+        const auto receipts = undelivered.lock();
+        receipts->erase(receipt);
+        save(*receipts);
+    });
+}
+
+void BillingService::save(const Receipts& receipts) const {
+    std::vector<StoredReceipt> stored;
+    for (const Receipt& receipt : receipts) {
+        stored.emplace_back(receipt.productId, receipt.payload);
+    }
+    writeJsonFile(file, {{"undelivered", stored}});
+}
+
+} // namespace desktop

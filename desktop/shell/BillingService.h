@@ -1,0 +1,57 @@
+#pragma once
+
+#include "com/iap/IAPStoreAndroid.h"
+#include "desktop/shell/Shell.h"
+#include "engine/platform/Guarded.h"
+
+#include <atomic>
+#include <list>
+
+namespace desktop {
+
+// A sandbox store that sells the catalogue's products for no money. It remembers a purchase from when it is
+// paid until the game has been told, so one that a run did not hear of is outstanding in the next.
+class BillingService final : public Service {
+public:
+    enum class Outcome {
+        Paid,
+        Cancelled,
+        Failed,
+        // Paid, but the game hears nothing until it asks for outstanding purchases.
+        Interrupted,
+    };
+
+    explicit BillingService(Shell& shell);
+
+    // How purchases end from now on.
+    void answerPurchasesWith(Outcome next) { outcome = next; }
+    // A store that is down prices nothing and sells nothing, but it still answers.
+    void setAvailable(bool value) { available = value; }
+
+private:
+    using Status = IAPStoreAndroid::PurchaseStatus;
+
+    struct Receipt {
+        std::string productId;
+        std::string payload;
+        bool onItsWay = false;
+    };
+    using Receipts = std::list<Receipt>;
+
+    void fetchProducts(const std::vector<std::string>& ids);
+    void purchase(const std::string& productId, const std::string& payload);
+    void fetchPurchases();
+    // Both need the receipts locked.
+    void deliver(Receipts::iterator receipt, Status status);
+    void save(const Receipts& receipts) const;
+
+    AnswerQueue& answers;
+    const std::filesystem::path file;
+    // In dollars, by store id.
+    const std::map<std::string, double> prices;
+    engine::Guarded<Receipts> undelivered;
+    std::atomic<Outcome> outcome = Outcome::Paid;
+    std::atomic<bool> available = true;
+};
+
+} // namespace desktop
