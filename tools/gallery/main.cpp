@@ -1,5 +1,6 @@
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
+#include "server/Books.h"
 #include "tools/gallery/Gallery.h"
 
 #include <CLI/CLI.hpp>
@@ -63,6 +64,14 @@ void photograph(const Screen& screen, const Request& request) {
     test::Setup setup = screen.setup;
     setup.size = request.size.value_or(setup.size);
     setup.language = request.language.value_or(setup.language);
+    // At readiness the profile's language replaces the device's.
+    setup.onNewUser = [language = setup.language, furnish = setup.onNewUser](server::Books& books,
+                                                                             const std::string& account) {
+        if (furnish) {
+            furnish(books, account);
+        }
+        books.setFields(account, {{"locale", language}});
+    };
     test::Driver game{setup};
     screen.show(game);
     game.saveScreenshot(request.folder / (screen.name + ".png"));

@@ -1,0 +1,124 @@
+#include "engine/platform/Files.h"
+#include "engine/render/Sprite.h"
+#include "state/content/DownloadManager.h"
+#include "state/content/PictureManager.h"
+#include "tests/state/Fixtures.h"
+#include "tests/support/TempFolder.h"
+#include "utils/FileHelper.h"
+
+namespace test {
+namespace {
+
+struct Outcome {
+    // Nothing after a failure.
+    std::optional<std::string> data;
+    std::vector<std::uint64_t> progress;
+};
+
+Outcome fetch(Driver& game, const std::string& url) {
+    Outcome outcome;
+    bool done = false;
+    const auto onComplete = [&](const std::string& data, bool success) {
+        EXPECT_TRUE(success || data.empty());
+        outcome.data = success ? std::optional{data} : std::nullopt;
+        done = true;
+    };
+    const auto onProgress = [&](const DownloadProgress& figures) { outcome.progress.push_back(figures.loaded); };
+    DownloadManager::getInstance()->download(url, onComplete, onProgress, false);
+    game.waitUntil([&] { return done; });
+    return outcome;
+}
+
+TEST(Downloads, BringTheWholeBodyWithProgressWhenItsLengthIsKnown) {
+    Driver game{{.boot = Boot::Headless}};
+    FileServer files;
+    const std::string body(300'000, 'x');
+    const Outcome large = fetch(game, files.address("/redirect?to=" + files.serve("/large", body)));
+    EXPECT_TRUE(large.data == body);
+    ASSERT_THAT(large.progress, Not(IsEmpty()));
+    EXPECT_EQ(large.progress.back(), body.size());
+
+    const Outcome unannounced = fetch(game, files.address("/unannounced"));
+    EXPECT_EQ(unannounced.data, "onetwo");
+    EXPECT_THAT(unannounced.progress, IsEmpty());
+
+    EXPECT_TRUE(fetch(game, game.backend().address() + "/avatars/avatar_1.png").data);
+}
+
+TEST(Downloads, FailForAnythingButAWebReplyOfASaneSize) {
+    Driver game{{.boot = Boot::Headless}};
+    FileServer files;
+    writeFile(dataFolder() / "secret", "private");
+    const std::string localFile = "file://" + (dataFolder() / "secret").string();
+    const std::string withoutScheme = files.serve("/file", "bytes").substr(std::strlen("http://"));
+    for (const std::string& url : {files.address("/absent"), files.serve("/empty", ""), files.address("/huge"), localFile,
+                                   files.address("/redirect?to=" + localFile), withoutScheme}) {
+        EXPECT_FALSE(fetch(game, url).data) << url;
+    }
+}
+
+TEST(Downloads, KeepSecretsOutOfTheLog) {
+    Driver game{{.boot = Boot::Headless}};
+    FileServer files;
+    std::string url = files.serve("/file", "bytes") + "?token=hush";
+    url.insert(std::strlen("http://"), "me:hush@");
+    internal::CaptureStdout();
+    EXPECT_EQ(fetch(game, url).data, "bytes");
+    EXPECT_THAT(internal::GetCapturedStdout(), AllOf(HasSubstr(files.address("/file")), Not(HasSubstr("hush"))));
+}
+
+std::string pngOfWidth(int width) {
+    const TempFolder folder;
+    savePng(engine::Image{width, 4, {1, 2, 3, 255}}, folder / "picture.png");
+    return readFile(folder / "picture.png");
+}
+
+int widthOfPicture(const std::string& userId, const std::string& url) {
+    return PictureManager::getInstance()->getPicture(userId, url)->getTexture()->getPixelWidth();
+}
+
+TEST(Pictures, AreCachedAndRenewedForTheNextStartWhenTwoWeeksOld) {
+    const auto cached = dataFolder() / "pictures/ann.jpg";
+    phase([] {
+        Driver game{{.boot = Boot::Engine}};
+        FileServer files;
+        std::vector<std::string> arrived;
+        PictureManager::nsUpdate.connect([&](const std::string& userId) { arrived.push_back(userId); });
+        const std::string url = files.serve("/ann", pngOfWidth(6));
+        EXPECT_EQ(widthOfPicture("../ann", url), widthOfPicture("ann", url));
+        game.waitUntil([&] { return !arrived.empty(); });
+        EXPECT_THAT(arrived, ElementsAre("ann"));
+        EXPECT_EQ(widthOfPicture("ann", ""), 6);
+        EXPECT_EQ(files.requestCount("/ann"), 1);
+    });
+    const auto visitAfter = [&](std::chrono::days age, int expectedRequests) {
+        phase([&] {
+            Driver game{{.boot = Boot::Engine}};
+            game.setDate(FileHelper::getFileCreated(cached) + std::chrono::seconds{age}.count());
+            FileServer files;
+            EXPECT_EQ(widthOfPicture("ann", files.serve("/ann", pngOfWidth(8))), 6);
+            fetch(game, files.address("/last-in-the-queue"));
+            EXPECT_EQ(files.requestCount("/ann"), expectedRequests);
+        });
+    };
+    visitAfter(std::chrono::days{13}, 0);
+    visitAfter(std::chrono::days{15}, 1);
+    phase([] {
+        Driver game{{.boot = Boot::Engine}};
+        EXPECT_EQ(widthOfPicture("ann", ""), 8);
+    });
+}
+
+TEST(Pictures, AFailedDownloadIsRepeatedAfterFiveMinutes) {
+    Driver game{{.boot = Boot::Engine}};
+    FileServer files;
+    for (const auto& [pause, requests] : {std::pair{0s, 1}, {200s, 1}, {101s, 2}}) {
+        game.skipTime(pause);
+        widthOfPicture("ann", files.address("/ann"));
+        fetch(game, files.address("/last-in-the-queue"));
+        EXPECT_EQ(files.requestCount("/ann"), requests);
+    }
+}
+
+} // namespace
+} // namespace test
