@@ -110,4 +110,6 @@ def build(out):
     for number, friend in enumerate(friends(), 1):
         out.server.picture(f"avatars/avatar_{number}.png", icon(SIZE, friend))
     stars = sparkle(-32, -30, 8), sparkle(34, 30, 6), circle(30, -32, 1.5, CREAM)
-    out.picture("Menu/Interface/guest_avatar.png", icon(SIZE, backdrop(BLUE), stars, put(pandora(), size=92)))
+    guest = icon(SIZE, backdrop(BLUE), stars, put(pandora(), size=92))
+    out.picture("Menu/Interface/guest_avatar.png", guest)
+    out.picture("avatar_default.png", guest)

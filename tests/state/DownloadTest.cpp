@@ -1,5 +1,6 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "state/content/DownloadManager.h"
 #include "state/content/PictureManager.h"
 #include "tests/state/Fixtures.h"

@@ -14,8 +14,8 @@
 namespace test {
 namespace {
 
-constexpr char kFacebookId[] = "100000000000099";
-constexpr char kName[] = "Alex Rivers";
+constexpr char kFacebookId[] = "100000000000000";
+constexpr char kName[] = "Robin Vale";
 constexpr int kExtendedMaxLives = 9;
 
 server::Fields profileOf(const Player& player) {
