@@ -24,7 +24,9 @@ Outcome fetch(Driver& game, const std::string& url) {
         outcome.data = success ? std::optional{data} : std::nullopt;
         done = true;
     };
-    const auto onProgress = [&](const DownloadProgress& figures) { outcome.progress.push_back(figures.loaded); };
+    const auto onProgress = [&](const DownloadProgress& figures) {
+        outcome.progress.push_back(figures.loaded);
+    };
     DownloadManager::getInstance()->download(url, onComplete, onProgress, false);
     game.waitUntil([&] { return done; });
     return outcome;
@@ -52,8 +54,9 @@ TEST(Downloads, FailForAnythingButAWebReplyOfASaneSize) {
     writeFile(dataFolder() / "secret", "private");
     const std::string localFile = "file://" + (dataFolder() / "secret").string();
     const std::string withoutScheme = files.serve("/file", "bytes").substr(std::strlen("http://"));
-    for (const std::string& url : {files.address("/absent"), files.serve("/empty", ""), files.address("/huge"), localFile,
-                                   files.address("/redirect?to=" + localFile), withoutScheme}) {
+    for (const std::string& url :
+         {files.address("/absent"), files.serve("/empty", ""), files.address("/huge"), localFile,
+          files.address("/redirect?to=" + localFile), withoutScheme}) {
         EXPECT_FALSE(fetch(game, url).data) << url;
     }
 }
@@ -65,7 +68,8 @@ TEST(Downloads, KeepSecretsOutOfTheLog) {
     url.insert(std::strlen("http://"), "me:hush@");
     internal::CaptureStdout();
     EXPECT_EQ(fetch(game, url).data, "bytes");
-    EXPECT_THAT(internal::GetCapturedStdout(), AllOf(HasSubstr(files.address("/file")), Not(HasSubstr("hush"))));
+    EXPECT_THAT(internal::GetCapturedStdout(),
+                AllOf(HasSubstr(files.address("/file")), Not(HasSubstr("hush"))));
 }
 
 std::string pngOfWidth(int width) {

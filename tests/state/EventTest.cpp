@@ -81,7 +81,8 @@ class ButterflyWeek {
 public:
     explicit ButterflyWeek(int mapId = kButterflyMap) {
         const Json config{{"mapId", mapId}, {"name", 5}, {"duration", 48 * kHour}, {"dayOfWeek", 3}};
-        listPackages({files.offer("week" + std::to_string(mapId), "butterfly", {{"config.json", config.dump()}})});
+        listPackages(
+            {files.offer("week" + std::to_string(mapId), "butterfly", {{"config.json", config.dump()}})});
     }
 
 private:
@@ -160,7 +161,8 @@ TEST(ButterflyEvent, EndsWhenTheBackendKnowsOfItsLastStage) {
 TEST(ButterflyEvent, IgnoresALateAnswerAboutAnotherMap) {
     const ButterflyWeek week;
     std::vector<vyr::BackendDelegate::ChallengeDone> answers;
-    vyr::BackendDelegate::getChallenge.connect([&](std::uint16_t, const auto& done) { answers.push_back(done); });
+    vyr::BackendDelegate::getChallenge.connect(
+        [&](std::uint16_t, const auto& done) { answers.push_back(done); });
     Driver game{returning({.lastLevel = 30})};
     profile::write("bf_challenge", R"({"mapId":1002,"state":1})");
     butterfly().loadContext();
@@ -184,7 +186,9 @@ TEST(ChestEvent, RunsThroughItsWindowAndBeginsAnewWithTheNext) {
     const std::string window = std::to_string(test::Setup::kUsualDate + kZone) + ":48";
     phase([&] {
         auto setup = kInZone;
-        setup.beforeLaunch = [&](Driver& game) { game.backend().books().overrideSettings({{"chests_challenge", window}}); };
+        setup.beforeLaunch = [&](Driver& game) {
+            game.backend().books().overrideSettings({{"chests_challenge", window}});
+        };
         Driver game{returning({.lastLevel = 30}, setup)};
         EXPECT_THAT(waitingChestLevels(), ElementsAre(33, 38, 44));
         EXPECT_NEAR(chests().getExpiredTime(), 48 * kHour, 60);
@@ -223,10 +227,11 @@ vyr::Package offerShortMap(FileServer& files) {
     for (int level = 1; level <= 14; ++level) {
         levels += fmt::format(R"(<level level="{}"/>)", level);
     }
-    return files.offer("short", "levels",
-                       {{"Data/levels.xml", "<container><levels>" + levels + "</levels></container>"},
-                        {"maps/info/config.xml", R"(<maps><map id="0" first_level="1" count_levels="14"/></maps>)"},
-                        {"maps/map0/map.xml", R"(<map id="0"/>)"}});
+    return files.offer(
+        "short", "levels",
+        {{"Data/levels.xml", "<container><levels>" + levels + "</levels></container>"},
+         {"maps/info/config.xml", R"(<maps><map id="0" first_level="1" count_levels="14"/></maps>)"},
+         {"maps/map0/map.xml", R"(<map id="0"/>)"}});
 }
 
 TEST(DailyEvent, OffersFourDifferentLevelsEachLocalDay) {

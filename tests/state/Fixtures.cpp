@@ -77,7 +77,12 @@ std::string FileServer::serve(const std::string& path, const std::string& bytes)
 
 vyr::Package FileServer::offer(const std::string& id, const std::string& type, const Entries& entries,
                                const std::string& version) {
-    return {.id = id, .name = id, .key = "key", .type = type, .ver = version, .url = serve("/" + id, zipOf(entries))};
+    return {.id = id,
+            .name = id,
+            .key = "key",
+            .type = type,
+            .ver = version,
+            .url = serve("/" + id, zipOf(entries))};
 }
 
 int FileServer::requestCount(const std::string& path) {
@@ -86,7 +91,8 @@ int FileServer::requestCount(const std::string& path) {
 
 void listPackages(const std::vector<vyr::Package>& packages) {
     const auto answer = [packages] {
-        vyr::BackendDelegate::getPackages.connect([packages](std::vector<vyr::Package>& list) { list = packages; });
+        vyr::BackendDelegate::getPackages.connect(
+            [packages](std::vector<vyr::Package>& list) { list = packages; });
     };
     answer();
     // Once more after a backend client has connected, to have the last word.

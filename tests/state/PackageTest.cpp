@@ -47,8 +47,9 @@ TEST(Packages, TheUpdateCheckMakesTheDeviceMatchTheList) {
         const fs::path folder = packages().getPackagePath(packages().getPackage("kept"));
         EXPECT_TRUE(is_directory(folder / "a"));
         EXPECT_EQ(readFile(folder / "b/c/d.txt"), "deep");
-        EXPECT_EQ(readFile(folder / "pkg.info"), R"({"id":"kept","key":"key","name":"kept","type":"levels","url":")" +
-                                                     files.address("/kept") + R"(","ver":"99.00.0000"})");
+        EXPECT_EQ(readFile(folder / "pkg.info"),
+                  R"({"id":"kept","key":"key","name":"kept","type":"levels","url":")" +
+                      files.address("/kept") + R"(","ver":"99.00.0000"})");
     });
     writeFile(dataFolder() / "packages/damaged/pkg.info", R"({"id":"damaged"})");
     phase([] {
@@ -67,7 +68,9 @@ TEST(Packages, ADamagedOrEscapingArchiveFailsAndLeavesNothing) {
     Driver game{{.boot = Boot::Headless}};
     FileServer files;
     const fs::path outside = dataFolder() / "escaped";
-    const auto withEntry = [](const std::string& name) { return zipOf({{"fine", "fine"}, {name, "payload"}}); };
+    const auto withEntry = [](const std::string& name) {
+        return zipOf({{"fine", "fine"}, {name, "payload"}});
+    };
     const std::string sound = withEntry("second");
     std::string flipped = sound;
     flipped[flipped.find("payload")] = 'P';
@@ -81,7 +84,8 @@ TEST(Packages, ADamagedOrEscapingArchiveFailsAndLeavesNothing) {
         {"absolute", withEntry(outside)},
     };
     for (const auto& [fault, bytes] : archives) {
-        packages().download({.id = "bad", .name = "bad", .type = "generic", .url = files.serve("/bad", bytes)});
+        packages().download(
+            {.id = "bad", .name = "bad", .type = "generic", .url = files.serve("/bad", bytes)});
         awaitBatch(game);
         EXPECT_EQ(packages().getState(), State::Failed) << fault;
         EXPECT_THAT(foldersOnDisk(), IsEmpty()) << fault;
@@ -92,7 +96,8 @@ TEST(Packages, ADamagedOrEscapingArchiveFailsAndLeavesNothing) {
 TEST(Packages, ARetryFetchesOnlyWhatFailed) {
     Driver game{{.boot = Boot::Headless}};
     FileServer files;
-    listPackages({files.offer("a", "promo", {}), files.offer("b", "promo", {}), files.offer("c", "promo", {})});
+    listPackages(
+        {files.offer("a", "promo", {}), files.offer("b", "promo", {}), files.offer("c", "promo", {})});
     files.serve("/b", "broken");
     const Counter updates{PackageManager::sigUpdateReady};
     packages().checkUpdate();

@@ -15,9 +15,9 @@ const Product kPack{vyr::Product{
 
 TEST(Product, APriceIsThatOfTheCurrencyOrElseTheFirstOfItsList) {
     const std::tuple<const char*, const char*, const char*, double> cases[] = {
-        {"USD", "", "USD", 1.99},         {"coins", "", "crystals", 9.9},  {"", "", "crystals", 9.9},
-        {"coins", "sale", "coins", 100},  {"crystals", "sale", "USD", 0.99},
-        {"USD", "unknown", "USD", 1.99},  {"USD", "priceless", "", 0},
+        {"USD", "", "USD", 1.99},        {"coins", "", "crystals", 9.9},    {"", "", "crystals", 9.9},
+        {"coins", "sale", "coins", 100}, {"crystals", "sale", "USD", 0.99}, {"USD", "unknown", "USD", 1.99},
+        {"USD", "priceless", "", 0},
     };
     for (const auto& [asked, discount, currency, amount] : cases) {
         const Price price = kPack.getPrice(asked, discount);

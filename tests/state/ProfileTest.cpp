@@ -23,7 +23,8 @@ std::pair<int, int> livesAfter(Driver& game, std::chrono::seconds span) {
 TEST(Profile, BalancesStopAtBothEndsWhileTheServerHearsTheWholeChange) {
     Driver game{returning({.coins = 40, .crystals = 7})};
     std::vector<std::pair<int, int>> told;
-    vyr::BackendDelegate::patchUserCurrency.connect([&](int coins, int crystals, bool) { told.emplace_back(coins, crystals); });
+    vyr::BackendDelegate::patchUserCurrency.connect(
+        [&](int coins, int crystals, bool) { told.emplace_back(coins, crystals); });
     const Counter changes{UserProfile::sigUpdateCurrency};
 
     player().remCurrency(100, 2, true);
@@ -38,7 +39,8 @@ TEST(Profile, GiftsStayBetweenNoneAndTwentyOnBothSides) {
     Driver game{returning({.fields = {{"sublocationGifts", "18"}}})};
     const auto giftsOnBothSides = [&] {
         game.wait(0.5);
-        return std::pair{player().getGifts(), game.backend().books().number(currentAccount(), "sublocationGifts")};
+        return std::pair{player().getGifts(),
+                         game.backend().books().number(currentAccount(), "sublocationGifts")};
     };
     player().addGifts(5, true);
     EXPECT_THAT(giftsOnBothSides(), Pair(20, 20));
@@ -50,7 +52,8 @@ TEST(Profile, GiftsStayBetweenNoneAndTwentyOnBothSides) {
 TEST(Profile, KeysFollowTheOpenLocations) {
     Driver game{returning({.lastLevel = 4, .keysPerLevel = 2})};
     EXPECT_EQ(player().getKeysPresent(0), 8);
-    for (const auto& [locations, required] : {std::pair{1, 0}, {2, 15}, {3, 50}, {4, 35}, {5, 75}, {6, 140}}) {
+    for (const auto& [locations, required] :
+         {std::pair{1, 0}, {2, 15}, {3, 50}, {4, 35}, {5, 75}, {6, 140}}) {
         player().setUnlocks(locations);
         EXPECT_EQ(player().getKeysRequired(0), required);
         EXPECT_EQ(player().getKeysMaximum(0), locations * 30);
@@ -130,9 +133,9 @@ TEST(Lives, UnlimitedTimeAddsUpAndSparesTheLifeOfALoss) {
 TEST(Lives, TheServerGrantsUnlimitedLivesAsAWindowOrAnEnd) {
     Driver game{{.boot = Boot::BlankScene}};
     game.setDate(150);
-    const std::pair<const char*, int> cases[] = {{"100-200", 50}, {"100--200", 50}, {"-200", 50}, {"150-200", 0},
-                                                 {"100-140", 0},  {"100-", 0},      {"1-200-300", 0},
-                                                 {"300", 150},    {"soon", 0},      {"", 0}};
+    const std::pair<const char*, int> cases[] = {
+        {"100-200", 50}, {"100--200", 50}, {"-200", 50}, {"150-200", 0}, {"100-140", 0},
+        {"100-", 0},     {"1-200-300", 0}, {"300", 150}, {"soon", 0},    {"", 0}};
     for (const auto& [text, seconds] : cases) {
         profile::write("immortality_end_time", text);
         EXPECT_EQ(player().getImmortalityTime(), seconds) << text;

@@ -50,7 +50,8 @@ TEST(Readiness, ANewPlayerWithoutAServerRetriesUntilItIsUp) {
     const auto retry = [&] {
         game.waitFor<PopMessageBox>();
         game.wait(1);
-        game.tapText(Localization::getInstance()->getMobileWindowDictionary("splash_screen")["error_internet"]);
+        game.tapText(
+            Localization::getInstance()->getMobileWindowDictionary("splash_screen")["error_internet"]);
         game.waitUntilGone<PopMessageBox>();
     };
     retry();
@@ -75,7 +76,8 @@ TEST(Readiness, WaitsForThePackagesWhoseFilesThenOverlayTheAssets) {
     game.waitUntil([&] { return packages->getState() == PackageManager::State::Failed; });
     EXPECT_FALSE(isReady());
 
-    files.offer("art", "generic", {{"avatar_default.png", "big"}, {"note.txt", "big"}, {"NonRetina/note.txt", "small"}});
+    files.offer("art", "generic",
+                {{"avatar_default.png", "big"}, {"note.txt", "big"}, {"NonRetina/note.txt", "small"}});
     packages->retryDownload();
     game.waitUntil(isReady);
     EXPECT_EQ(engine::Files::read("avatar_default.png"), "big");

@@ -1,6 +1,6 @@
+#include "server/Books.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
-#include "server/Books.h"
 #include "tools/gallery/Gallery.h"
 
 #include <CLI/CLI.hpp>
