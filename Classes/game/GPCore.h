@@ -14,6 +14,8 @@ class GPLeftPanel;
 class GPRightPanel;
 class LevelData;
 
+inline constexpr char kNotificationGame9ShootsLeft[] = "TZNotificationGame9ShootsLeft";
+
 // One attempt at a level: its field and panels, its score, keys and shots, and the rules that change them.
 class GPCore : public engine::Layer {
 public:
@@ -92,6 +94,9 @@ public:
 protected:
     static constexpr int kEndCountTag = 1;
 
+    // Shots that the player has paid for, which a rewind does not take back.
+    void addExtraShots(std::int16_t count);
+
     const LevelData* level = nullptr;
     GPState state = GPState::Waiting;
     bool adventure = false;
@@ -107,7 +112,12 @@ private:
     void addField();
     void addSidePanels();
     int getMultiplier() const;
+    // 2 while the booster runs, else 1.
+    int factorOf(BusterType doubler) const;
     void warnOfFewShots();
+    void countSpareShot();
+    void countMultiplierStep();
+    void finishCount();
     void applyBuster(BusterType type);
 
     std::int16_t shots = 0;

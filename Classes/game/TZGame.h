@@ -16,7 +16,7 @@ public:
     static constexpr int kTagNext = 74555;
     static constexpr int kTagDailyComplete = 74556;
 
-    // The scene of a new attempt. For a level that is missing or broken, one that goes back to the map.
+    // The scene of a new attempt. Null, and nothing is booked, for a level that is missing or broken.
     static engine::Scene* scene(std::uint16_t mapId, std::uint16_t levelId);
 
     ~TZGame() override;
@@ -56,6 +56,9 @@ public:
 private:
     enum class Mode { Main, Adventure, Butterfly };
 
+    // The player gets a moment to see what happened before a window covers it.
+    static constexpr float kWindowDelay = 0.5f;
+
     bool isOnScreen() const;
     bool isWon() const { return endMessage == GPMessage::Won; }
     void showAimIfRotating();
@@ -63,9 +66,11 @@ private:
 
     void start();
     void stepPlay();
+    void showPandoraCount();
     void completeLevel();
     void stepLastFlights(float dt);
     void stop();
+    void lose(GPMessage reason);
     void offerExtraShots();
     void offerToContinue();
 
@@ -73,10 +78,12 @@ private:
     void bookFirstLevel();
     void bookResult();
     void followUpOnMainMap();
+    void followUpDailyChallenge();
     bool offerLives();
     bool teachLostLife();
     void showButterflyResult();
     void goToNextLevel();
+    void proposeLevel(std::uint16_t levelId);
 
     Mode mode = Mode::Main;
     GPMessage endMessage = GPMessage::None;

@@ -9,8 +9,7 @@
 
 namespace engine {
 class Sprite;
-class SpriteBatchNode;
-class Texture;
+class SpriteBatch;
 } // namespace engine
 
 class BrainBase;
@@ -57,8 +56,8 @@ public:
     enum class Slot { Base, Second, Buster, Effect, Badge };
 
     // Without a batch, the sprites are the bubble's own children.
-    static Bubble* create(BubbleType type, BubbleColor color, engine::SpriteBatchNode* batch);
-    bool init(BubbleType type, BubbleColor color, engine::SpriteBatchNode* batch);
+    static Bubble* create(BubbleType type, BubbleColor color, engine::SpriteBatch* batch);
+    bool init(BubbleType type, BubbleColor color, engine::SpriteBatch* spriteBatch);
     ~Bubble() override;
 
     // Kind and colour.
@@ -150,21 +149,24 @@ public:
     engine::Sprite* createSprite(const std::string& frameName, int tag);
     engine::Sprite* createSprite(const engine::Sprite& original);
     // Moves the sprites that were the bubble's children into the batch.
-    void setBatchNode(engine::SpriteBatchNode* value);
+    void setBatchNode(engine::SpriteBatch* value);
     void setEffectLayer(engine::Node* layer) { effectLayer = layer; }
+    // The points that float above a reward; null removes them.
     void setBonusLabel(engine::Node* label);
 
     // Effects. A delayed one waits for the effect delay and then removes itself; meanwhile a copy stands in
     // for the bubble, which may already be empty.
     float getEffectDelay() const { return effectDelay; }
     void setEffectDelay(float seconds) { effectDelay = seconds; }
+    // Sets the delay by the distance from the origin, so that the effects of many bubbles spread as a wave.
+    void lagBehind(const Bubble& origin);
     void runAnimEffect(const engine::ActionPtr& animation, bool delayed = true);
     void runAnimation(const engine::ActionPtr& animation, Slot slot, bool delayed);
     // Makes the bubble blink, to draw the eye to it.
     void setEffect(bool on);
 
     // A bubble of the same kind, place, motion and state, that carries nothing.
-    Bubble* clone(engine::SpriteBatchNode* cloneBatch) const;
+    Bubble* clone(engine::SpriteBatch* cloneBatch) const;
     void save(BubbleContext& context) const;
     void restore(const BubbleContext& context);
 
@@ -193,6 +195,6 @@ private:
     std::array<engine::Ref<engine::Sprite>, kSlotCount> sprites;
     engine::Ref<SpiderWeb> web;
     engine::Ref<engine::Node> bonusLabel;
-    engine::Ref<engine::SpriteBatchNode> batch;
+    engine::Ref<engine::SpriteBatch> batch;
     engine::Ref<engine::Node> effectLayer;
 };

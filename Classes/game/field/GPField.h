@@ -145,7 +145,7 @@ private:
     Bubble* probeBubble = nullptr;
     Bubbles flights;
     engine::Node* figureBatch = nullptr;
-    engine::SpriteBatchNode* itemsBatch = nullptr;
+    engine::SpriteBatch* itemsBatch = nullptr;
     engine::Sprite* leftSide = nullptr;
     engine::Sprite* rightSide = nullptr;
     engine::Node* infoLayer = nullptr;

@@ -5,7 +5,7 @@
 #include "game/field/CellData.h"
 
 namespace engine {
-class SpriteBatchNode;
+class SpriteBatch;
 }
 
 struct GPMatrixContext;
@@ -188,8 +188,8 @@ private:
     Bubble* findFreeCell(const Bubble* shot, CellTile tile) const;
 
     Delegate* delegate = nullptr;
-    engine::SpriteBatchNode* itemsBatch = nullptr;
-    engine::SpriteBatchNode* effectsBatch = nullptr;
+    engine::SpriteBatch* itemsBatch = nullptr;
+    engine::SpriteBatch* effectsBatch = nullptr;
 
     // The bubbles are the grid's children.
     Bubbles cells;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Callback.h"
+
 #include <string>
 
 // Chooses the special offer among the downloaded ones.
@@ -11,5 +13,6 @@ public:
         return &instance;
     }
 
+    bool showBeginLevelOnce(const engine::Callback& /*onClosed*/) { return false; }
     bool isActive(const std::string& /*key*/) { return false; }
 };
