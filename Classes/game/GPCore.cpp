@@ -306,7 +306,8 @@ void GPCore::shootBubble() {
 void GPCore::warnOfFewShots() {
     if (shots == 10 || shots == 5) {
         const Vec2 nextBubble = getNodeWorldRect(GPNodeId::NextBubble).origin;
-        field->addInfo(LevelEffects::shotsLeftHint(shots, field->getInfoNode()->convertToNodeSpace(nextBubble)), true);
+        field->addInfo(
+            LevelEffects::shotsLeftHint(shots, field->getInfoNode()->convertToNodeSpace(nextBubble)), true);
     } else if (shots == 9) {
         NotificationCenter::getInstance().post(kNotificationGame9ShootsLeft);
     }

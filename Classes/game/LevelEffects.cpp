@@ -29,7 +29,8 @@ Sprite* sparkle() {
     light->setScale(0.8f * contentScale());
     light->setBlendFunc(blend::kOneOne);
     light->runAction(act::rotateBy(5, 180));
-    light->runAction(act::sequence(act::scaleTo(0.4f, 2 * contentScale()), act::delay(0.8f), act::fadeOut(0.7f)));
+    light->runAction(
+        act::sequence(act::scaleTo(0.4f, 2 * contentScale()), act::delay(0.8f), act::fadeOut(0.7f)));
     return light;
 }
 
@@ -41,7 +42,8 @@ Node* LevelEffects::shotsLeftHint(int shots, Vec2 destination) {
     KXLabelTTF* hint = headline(text, 80, {255, 250, 0}, {0, 0, 50}, 1.5f);
     hint->setScale(1.5f);
     hint->runAction(act::sequence(act::elasticOut(act::scaleTo(1, 1)),
-                                  act::ease(Ease::SineOut, act::moveTo(0.5f, destination)), act::removeSelf()));
+                                  act::ease(Ease::SineOut, act::moveTo(0.5f, destination)),
+                                  act::removeSelf()));
     hint->runAction(act::sequence(act::delay(1), act::spawn(act::scaleTo(0.5f, 0.01f), act::fadeOut(0.5f))));
     return hint;
 }
@@ -73,6 +75,7 @@ ActionPtr LevelEffects::quake(Vec2 rest) {
     };
     const auto shake = act::sequence(tremor({3, 3}, {-3, 3}, {-3, -3}), tremor({3, -3}, {-3, 3}, {-3, -3}),
                                      tremor({3, 3}, {-3, 3}, {-3, -3}), tremor({3, -1}, {-3, 1}, {-1, -3}));
-    const auto rock = act::sequence(act::rotateTo(0.1f, -0.5f), act::rotateTo(0.1f, 0.5f), act::rotateTo(0.1f, 0));
+    const auto rock =
+        act::sequence(act::rotateTo(0.1f, -0.5f), act::rotateTo(0.1f, 0.5f), act::rotateTo(0.1f, 0));
     return act::spawn(shake, rock);
 }

@@ -61,7 +61,8 @@ Scene* TZGame::scene(std::uint16_t mapId, std::uint16_t levelId) {
     game->bottomPanel = GPBottomPanel::create(scene);
     scene->addChild(game, 1);
     if (!game->loadLevel(record)) {
-        Logger::error("TZGame:scene", fmt::format("The body of level {} on map {} is broken", levelId, mapId));
+        Logger::error("TZGame:scene",
+                      fmt::format("The body of level {} on map {} is broken", levelId, mapId));
         // Actions and schedules would keep the scene alive.
         scene->cleanup();
         return nullptr;
@@ -146,7 +147,8 @@ void TZGame::playLevel() {
     }
 }
 
-// A tutorial measures the field as it is built, so for that moment the grid stands where it will come to rest.
+// A tutorial measures the field as it is built, so for that moment the grid stands where it will come to
+// rest.
 void TZGame::startTutorials() {
     state = GPState::Tutorial;
     GPMatrix* grid = field->getMatrix();
@@ -286,7 +288,8 @@ void TZGame::offerExtraShots() {
     if (extraShotsRefused) {
         lose(GPMessage::OutOfShots);
     } else {
-        TZWindowBuyAdditionalBubblesAndOrbs::create(extraShotPurchases, onClosed)->openWithDelay(kWindowDelay);
+        TZWindowBuyAdditionalBubblesAndOrbs::create(extraShotPurchases, onClosed)
+            ->openWithDelay(kWindowDelay);
     }
 }
 
@@ -314,7 +317,8 @@ void TZGame::offerToContinue() {
     } else if (continueRefused) {
         lose(GPMessage::PandoraHit);
     } else {
-        PopHitPandora::create(++pandoraHits, {this, &TZGame::onHitPandoraCallback})->openWithDelay(kWindowDelay);
+        PopHitPandora::create(++pandoraHits, {this, &TZGame::onHitPandoraCallback})
+            ->openWithDelay(kWindowDelay);
     }
 }
 

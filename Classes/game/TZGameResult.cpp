@@ -261,7 +261,8 @@ void TZGame::showLevelFinish(Node* sender) {
     if (mode == Mode::Butterfly) {
         showButterflyResult();
     } else {
-        TZWindowLevelEnd::create(getLevelId(), endingOf(endMessage).window, {this, &TZGame::onLevelFinishCallback})
+        TZWindowLevelEnd::create(getLevelId(), endingOf(endMessage).window,
+                                 {this, &TZGame::onLevelFinishCallback})
             ->open();
     }
 }

@@ -77,8 +77,9 @@ void BrainLightning::onStateActive() {
     if (!candidates.empty()) {
         const BubbleColor wanted =
             strikeColor == BubbleColor::None ? dice::pick(candidates)->getColor() : strikeColor;
-        std::erase_if(candidates,
-                      [&](const Bubble* candidate) { return candidate == struckBy || !candidate->hasColor(wanted); });
+        std::erase_if(candidates, [&](const Bubble* candidate) {
+            return candidate == struckBy || !candidate->hasColor(wanted);
+        });
         for (int i = 0; i < kLightningStrikes && !candidates.empty(); ++i) {
             strike(*dice::take(candidates));
         }

@@ -90,8 +90,8 @@ void BrainBase::onStateDead() {
     bubble->remSecondSprite();
     bubble->remBusterSprite();
     const BubbleType explosion = hasType(BubbleType::Bomb) ? BubbleType::Bomb : BubbleType::None;
-    bubble->runAnimEffect(BubbleUtils::getBubbleExplosion(explosion, BubbleColor::None, kSmokeFrameTime, false),
-                          false);
+    bubble->runAnimEffect(
+        BubbleUtils::getBubbleExplosion(explosion, BubbleColor::None, kSmokeFrameTime, false), false);
 }
 
 void BrainBase::onStateDestroy() {
@@ -131,7 +131,8 @@ void BrainBase::onStateBonus() {
         color = reward.shotColor;
     }
     reward.dress(*bubble);
-    bubble->runAnimEffect(BubbleUtils::getBubbleExplosion(BubbleType::Simple, BubbleColor::Blue, kSmokeFrameTime));
+    bubble->runAnimEffect(
+        BubbleUtils::getBubbleExplosion(BubbleType::Simple, BubbleColor::Blue, kSmokeFrameTime));
     bubble->setFallingTime(3 + static_cast<float>(dice::below(11)) / 10);
     running::level().playSound(GPSoundId::Reward);
 }
@@ -205,7 +206,8 @@ void BrainBase::onEventKill(Bubble* /*other*/, const BubbleInfo& /*info*/) {
     handOverMultiplier();
     bubble->remEffectSprite();
     const BubbleColor splash = std::max(getColor(), BubbleColor::Blue);
-    bubble->runAnimEffect(BubbleUtils::getBubbleExplosion(BubbleType::Simple, splash, kSmokeFrameTime, false));
+    bubble->runAnimEffect(
+        BubbleUtils::getBubbleExplosion(BubbleType::Simple, splash, kSmokeFrameTime, false));
     if (!bubble->hasSpiderWeb()) {
         bubble->makeEmpty();
     }

@@ -166,7 +166,8 @@ void BrainTornado::showSwirl(const Bubble& caught, const Bubble& partner, int pl
     Sprite* puppet = puppets::standIn(caught, kLeftBehindOpacity, kGustTime);
     puppet->setPosition(puppets::placeOf(caught, *bubble));
     const auto drawIn = act::ease(Ease::SineOut, act::moveTo(way, {0, 0}));
-    const auto throwOut = act::ease(Ease::SineIn, act::moveTo(way - 0.05f, puppets::placeOf(partner, *bubble)));
+    const auto throwOut =
+        act::ease(Ease::SineIn, act::moveTo(way - 0.05f, puppets::placeOf(partner, *bubble)));
     puppet->runAction(act::sequence(act::spawn(drawIn, act::scaleTo(way, 0.8f - lag)), act::delay(lag),
                                     act::spawn(throwOut, act::scaleTo(way, 1)), act::delay(lag)));
 

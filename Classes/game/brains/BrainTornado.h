@@ -4,7 +4,8 @@
 
 enum class TornadoType : std::int16_t { Circle = 1, Cross = 2, Line = 3 };
 
-// Shuffles the bubbles within its shape once after every shot. Between shots it marks those that it will move.
+// Shuffles the bubbles within its shape once after every shot. Between shots it marks those that it will
+// move.
 class BrainTornado final : public BrainBase {
 public:
     BrainTornado() : BrainBase(BubbleType::Tornado, kBlastOnly) {}

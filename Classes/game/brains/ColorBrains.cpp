@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::uint16_t kBarePlain = BubbleFilter::kPlain | BubbleFilter::kColored | BubbleFilter::kNoWeb;
 
-constexpr std::initializer_list<BubbleType> kColorfast{BubbleType::Ghost,   BubbleType::Shield, BubbleType::Blot,
-                                         BubbleType::Ice,     BubbleType::Foggy,  BubbleType::Electric,
-                                         BubbleType::Ladybug, BubbleType::Firefly};
+constexpr std::initializer_list<BubbleType> kColorfast{
+    BubbleType::Ghost, BubbleType::Shield,   BubbleType::Blot,    BubbleType::Ice,
+    BubbleType::Foggy, BubbleType::Electric, BubbleType::Ladybug, BubbleType::Firefly};
 
 // The bubble's own sound takes the place of the miss that follows.
 void speakUp(const char* soundFile) {

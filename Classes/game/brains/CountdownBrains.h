@@ -30,7 +30,8 @@ protected:
         BubbleType single = BubbleType::None;
     };
 
-    explicit BrainCountdown(const Design& design) : BrainBase(design.type, kBlastAndFirefly), design(design) {}
+    explicit BrainCountdown(const Design& design)
+        : BrainBase(design.type, kBlastAndFirefly), design(design) {}
 
     // What a blast does to each cell within its radius. By default, the victim is hit and decides for itself.
     virtual void spreadTo(Bubble& victim);

@@ -41,9 +41,7 @@ void BrainLadybug::onEventDestroy(Bubble* hitter, const BubbleInfo& info) {
         explode(BubbleType::None);
         BrainBase::onEventDestroy(hitter, info);
         break;
-    default:
-        burst(color);
-        bubble->switchType(BubbleType::Simple, color);
+    default: burst(color); bubble->switchType(BubbleType::Simple, color);
     }
 }
 

@@ -33,7 +33,8 @@ void BrainGuarded::showForm(bool guarded) {
     if (Sprite* guard = bubble->getSecondSprite()) {
         guard->setVisible(guarded);
     }
-    bubble->runAnimEffect(BubbleUtils::getBubbleExplosion(BubbleType::Simple, BubbleColor::Blue, 0.03f, false));
+    bubble->runAnimEffect(
+        BubbleUtils::getBubbleExplosion(BubbleType::Simple, BubbleColor::Blue, 0.03f, false));
 }
 
 void BrainGuarded::onEventShoot(Bubble* /*other*/, const BubbleInfo& /*info*/) {

@@ -10,7 +10,8 @@ class Sprite;
 
 class Bubble;
 
-// A wheel or a tornado moves bubbles from cell to cell in an instant. What the player sees travel are puppets.
+// A wheel or a tornado moves bubbles from cell to cell in an instant. What the player sees travel are
+// puppets.
 namespace puppets {
 
 // A blank effect sprite at the mover's place, which goes with all on it after so many seconds.

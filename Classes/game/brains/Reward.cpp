@@ -1,10 +1,10 @@
 #include "game/brains/Reward.h"
 
+#include "engine/scene/Director.h"
 #include "game/Dice.h"
 #include "game/Media.h"
 #include "game/Running.h"
 #include "game/bubble/Bubble.h"
-#include "engine/scene/Director.h"
 #include "ui/KXLabelTTF.h"
 #include "utils/Fonts.h"
 
@@ -21,9 +21,21 @@ struct Look {
 };
 
 constexpr std::array<Look, 3> kLooks{{
-    {"reward/bronze-star-large.png", "reward/bronze-star.png", "reward/present_1.png", {245, 255, 245}, {0, 245, 0}},
-    {"reward/silver-star-large.png", "reward/bronze-star.png", "reward/present_2.png", {245, 255, 255}, {0, 0, 255}},
-    {"reward/gold-star-large.png", "reward/gold-star.png", "reward/present_3.png", {245, 245, 255}, {245, 0, 245}},
+    {"reward/bronze-star-large.png",
+     "reward/bronze-star.png",
+     "reward/present_1.png",
+     {245, 255, 245},
+     {0, 245, 0}},
+    {"reward/silver-star-large.png",
+     "reward/bronze-star.png",
+     "reward/present_2.png",
+     {245, 255, 255},
+     {0, 0, 255}},
+    {"reward/gold-star-large.png",
+     "reward/gold-star.png",
+     "reward/present_3.png",
+     {245, 245, 255},
+     {245, 0, 245}},
 }};
 
 // The highest roll, of 0 to 100, that gives each reward. What is left gives a shot.
@@ -35,15 +47,16 @@ constexpr int kStarWeight = 1;
 constexpr int kPandoraWeight = 3;
 
 KXLabelTTF* floatingPoints(int points, const Look& look) {
-    auto* label =
-        KXLabelTTF::create(std::to_string(points), Fonts::DEFAULT, Fonts::getSize(45), look.text, look.outline);
+    auto* label = KXLabelTTF::create(std::to_string(points), Fonts::DEFAULT, Fonts::getSize(45), look.text,
+                                     look.outline);
     label->setAnchorPoint(anchor::kBottom);
     label->setScale(0.1f * contentScale());
     label->setOpacity(20);
     label->contourMode = KXLabelTTF::ContourMode::AddAlpha;
-    const auto rise = act::spawn(act::fadeIn(0.8f), act::moveBy(0.8f, {0, 65}), act::scaleTo(0.8f, contentScale()));
-    label->runAction(
-        act::sequence(act::delay(0.5f), act::ease(Ease::SineOut, rise), act::delay(1.2f), act::fadeOut(0.5f)));
+    const auto rise =
+        act::spawn(act::fadeIn(0.8f), act::moveBy(0.8f, {0, 65}), act::scaleTo(0.8f, contentScale()));
+    label->runAction(act::sequence(act::delay(0.5f), act::ease(Ease::SineOut, rise), act::delay(1.2f),
+                                   act::fadeOut(0.5f)));
     return label;
 }
 
@@ -117,8 +130,10 @@ void Reward::sendToCounter(Bubble& bubble) {
     bubble.setBonusLabel(nullptr);
     if (Sprite* base = bubble.getBaseSprite()) {
         base->stopAllActions();
-        base->runAction(act::sequence(act::ease(Ease::SineIn, act::scaleTo(0.1f, 1.4f)), act::scaleTo(0.3f, 0.5f)));
+        base->runAction(
+            act::sequence(act::ease(Ease::SineIn, act::scaleTo(0.1f, 1.4f)), act::scaleTo(0.3f, 0.5f)));
     }
     const Vec2 counter = bubble.getParent()->convertToNodeSpace(counterOf(bubble.getBonus()));
-    bubble.runAction(act::sequence(act::delay(0.1f), act::ease(Ease::SineOut, act::jumpTo(0.4f, counter, 20, 1))));
+    bubble.runAction(
+        act::sequence(act::delay(0.1f), act::ease(Ease::SineOut, act::jumpTo(0.4f, counter, 20, 1))));
 }

@@ -158,7 +158,8 @@ void Bubble::setMultiplier(Multiplier value) {
     }
     Sprite* aura = setSprite(Slot::Badge, "empty.png");
     aura->setContentSize({WIDTH, WIDTH});
-    runAnimation(BubbleUtils::getMultiplierEffect(value, 0.05f, true, Animation::kForever), Slot::Badge, false);
+    runAnimation(BubbleUtils::getMultiplierEffect(value, 0.05f, true, Animation::kForever), Slot::Badge,
+                 false);
     Sprite* number = media::addCentered(aura, BubbleUtils::getBubbleMultiplier(value));
     number->runAction(media::cycle(act::fadeIn(1), act::fadeOut(1)));
 }
@@ -346,8 +347,9 @@ void Bubble::runAnimation(const ActionPtr& animation, Slot slot, bool delayed) {
 
 void Bubble::leaveAfterimage(Slot slot) {
     if (const Sprite* original = getSprite(slot); original && original->isVisible()) {
-        createSprite(*original)->runAction(act::sequence(
-            act::delay(effectDelay), act::spawn(act::scaleBy(0.2f, 1.2f), act::fadeOut(0.2f)), act::removeSelf()));
+        createSprite(*original)->runAction(
+            act::sequence(act::delay(effectDelay), act::spawn(act::scaleBy(0.2f, 1.2f), act::fadeOut(0.2f)),
+                          act::removeSelf()));
     }
 }
 

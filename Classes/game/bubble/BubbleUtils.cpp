@@ -53,7 +53,8 @@ ActionPtr BubbleUtils::getBubbleExplosion(BubbleType type, BubbleColor color, fl
     case BubbleType::BombRow: return explosion("effects/exp_line_%02d.png", 6);
     case BubbleType::Bomb: return explosion("effects/exp_bomb_%02d.png", 9);
     case BubbleType::Simple:
-        return isRealColor(color) ? explosion("effects/exp_" + bubbleColorName(color) + "_%02d.png", 10) : nullptr;
+        return isRealColor(color) ? explosion("effects/exp_" + bubbleColorName(color) + "_%02d.png", 10)
+                                  : nullptr;
     default: return explosion("effects/exp_default_%02d.png", 10);
     }
 }

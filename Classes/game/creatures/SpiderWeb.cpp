@@ -145,7 +145,8 @@ void SpiderWeb::shoot() {
     Sprite* number = createSprite(fmt::format("number/{}.png", counter), Bubble::ZORDER_SPIDER);
     number->setScale(0.5f);
     number->runAction(act::sequence(act::scaleTo(0.4f, 1),
-                                    act::spawn(act::fadeTo(0.4f, 0), act::scaleTo(0.4f, 1.5f)), act::removeSelf()));
+                                    act::spawn(act::fadeTo(0.4f, 0), act::scaleTo(0.4f, 1.5f)),
+                                    act::removeSelf()));
     --counter;
 }
 

@@ -57,15 +57,16 @@ Node* FieldEffects::electricFloor() {
 
 Node* FieldEffects::superFloor() {
     Node* halves = Node::create();
-    addFloorBand(halves, "superfloor", 10, {GPConfig::FIELD_WIDTH, kFloorHeight})->setAnchorPoint(anchor::kRight);
+    addFloorBand(halves, "superfloor", 10, {GPConfig::FIELD_WIDTH, kFloorHeight})
+        ->setAnchorPoint(anchor::kRight);
     addFloorBand(halves, "superfloor", 10, {0, kFloorHeight})->setAnchorPoint(anchor::kLeft);
     return halves;
 }
 
 Node* FieldEffects::fog(float height, float fieldWidth) {
     constexpr std::array<float, 3> kColumns{120, 320, 530};
-    Node* clouds =
-        TZDataReader::sharedDataReader()->getSpriteBatchNodeForParameter("game_girl_plist", "game_girl_image", 10);
+    Node* clouds = TZDataReader::sharedDataReader()->getSpriteBatchNodeForParameter("game_girl_plist",
+                                                                                    "game_girl_image", 10);
     for (const float rise : {35.0f, 0.0f, -35.0f}) {
         for (int shape = 0; shape < std::ssize(kColumns); ++shape) {
             Sprite* sprite = cloud(shape, fieldWidth * 0.45f);
@@ -78,8 +79,7 @@ Node* FieldEffects::fog(float height, float fieldWidth) {
 
 ActionPtr FieldEffects::timerBeat() {
     const float full = contentScale();
-    return act::sequence(act::scaleTo(0.001f, 2.5f * full),
-                         act::spawn(act::fadeTo(0.2f, kOpaque), act::scaleTo(0.2f, full)),
-                         act::scaleTo(0.6f, 1.2f * full),
-                         act::spawn(act::fadeTo(0.2f, 0), act::scaleTo(0.2f, 2.5f * full)));
+    return act::sequence(
+        act::scaleTo(0.001f, 2.5f * full), act::spawn(act::fadeTo(0.2f, kOpaque), act::scaleTo(0.2f, full)),
+        act::scaleTo(0.6f, 1.2f * full), act::spawn(act::fadeTo(0.2f, 0), act::scaleTo(0.2f, 2.5f * full)));
 }

@@ -91,8 +91,8 @@ bool GPField::init() {
 }
 
 void GPField::addScenery() {
-    figureBatch =
-        TZDataReader::sharedDataReader()->getSpriteBatchNodeForParameter("game_girl_plist", "game_girl_image", 50);
+    figureBatch = TZDataReader::sharedDataReader()->getSpriteBatchNodeForParameter("game_girl_plist",
+                                                                                   "game_girl_image", 50);
     addChild(figureBatch, kFigureZ);
 
     const auto addSide = [this](float x) {
@@ -213,7 +213,8 @@ void GPField::stepFlight(Bubble* bubble, float dt) {
 
 Bubbles GPField::getFlightBubbles(StateId state) const {
     Bubbles chosen = flights;
-    std::erase_if(chosen, [state](const Bubble* bubble) { return bubble->isEmpty() || !bubble->hasState(state); });
+    std::erase_if(chosen,
+                  [state](const Bubble* bubble) { return bubble->isEmpty() || !bubble->hasState(state); });
     return chosen;
 }
 
@@ -581,14 +582,17 @@ void GPField::addMultiplier(std::int16_t delta, bool effect) {
     const auto total = static_cast<std::int16_t>(multimeter->getMultiplier() + delta);
     setMultiplier(total, delta > 0 || effect);
     if (total >= 10) {
-        const Feat feat = total >= 30 ? Feat::Multiplier30 : total >= 20 ? Feat::Multiplier20 : Feat::Multiplier10;
+        const Feat feat = total >= 30   ? Feat::Multiplier30
+                          : total >= 20 ? Feat::Multiplier20
+                                        : Feat::Multiplier10;
         Achivements::getInstance()->activate(feat, 0, true);
     }
 }
 
 bool GPField::isLadybugAbout() const {
-    return getChildByTag(Ladybug::kTag) ||
-           std::ranges::any_of(flights, [](const Bubble* bubble) { return bubble->hasType(BubbleType::Ladybug); });
+    return getChildByTag(Ladybug::kTag) || std::ranges::any_of(flights, [](const Bubble* bubble) {
+               return bubble->hasType(BubbleType::Ladybug);
+           });
 }
 
 void GPField::save() {

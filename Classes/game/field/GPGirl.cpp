@@ -17,7 +17,8 @@ Sprite* addLimb(Node* parent, const char* frameName, Vec2 position, Vec2 pivot =
 }
 
 ActionPtr blinkThenWait(float seconds) {
-    return act::sequence(act::fadeTo(0.2f, kOpaque), act::delay(0.1f), act::fadeTo(0.2f, 0), act::delay(seconds));
+    return act::sequence(act::fadeTo(0.2f, kOpaque), act::delay(0.1f), act::fadeTo(0.2f, 0),
+                         act::delay(seconds));
 }
 
 } // namespace

@@ -49,7 +49,9 @@ Bubbles select(const Bubbles& cells, int firstRow, Condition condition) {
 }
 
 bool passes(const Bubble& bubble, std::uint16_t filter) {
-    const auto meets = [filter](std::uint16_t condition, bool holds) { return !(filter & condition) || holds; };
+    const auto meets = [filter](std::uint16_t condition, bool holds) {
+        return !(filter & condition) || holds;
+    };
     return !bubble.isEmpty() && meets(BubbleFilter::kColorless, !bubble.isColored()) &&
            meets(BubbleFilter::kColored, bubble.isColored()) &&
            meets(BubbleFilter::kNoMultiplier, bubble.hasMultiplier(0)) &&
@@ -100,11 +102,13 @@ Node* GPMatrix::getEffectLayer() const {
 }
 
 Vec2 GPMatrix::tileToPoint(int column, int row) const {
-    return {column * Bubble::WIDTH + Bubble::RADIUS * (1 + row % 2), (rows - row) * Bubble::HEIGTH - Bubble::RADIUS};
+    return {column * Bubble::WIDTH + Bubble::RADIUS * (1 + row % 2),
+            (rows - row) * Bubble::HEIGTH - Bubble::RADIUS};
 }
 
 CellTile GPMatrix::pointToTile(Vec2 point) const {
-    const int row = std::max(0, static_cast<int>(std::floor((getContentSize().height - point.y) / kRowHeight)));
+    const int row =
+        std::max(0, static_cast<int>(std::floor((getContentSize().height - point.y) / kRowHeight)));
     const auto shift = static_cast<float>(row % 2 * Bubble::RADIUS);
     const int column = static_cast<int>(std::floor((point.x - shift) / Bubble::WIDTH));
     return {std::clamp(column, 0, kColumns - 1), row};
@@ -132,15 +136,18 @@ Bubbles GPMatrix::getBubbles(bool visibleOnly) const {
 }
 
 Bubbles GPMatrix::getBubbles(BubbleType type, bool visibleOnly) const {
-    return select(cells, visibleOnly ? firstVisibleRow : 0, [type](const Bubble* b) { return b->hasType(type); });
+    return select(cells, visibleOnly ? firstVisibleRow : 0,
+                  [type](const Bubble* b) { return b->hasType(type); });
 }
 
 Bubbles GPMatrix::getBubbles(BubbleColor color, bool visibleOnly) const {
-    return select(cells, visibleOnly ? firstVisibleRow : 0, [color](const Bubble* b) { return b->hasColor(color); });
+    return select(cells, visibleOnly ? firstVisibleRow : 0,
+                  [color](const Bubble* b) { return b->hasColor(color); });
 }
 
 Bubbles GPMatrix::getBubbles(std::uint16_t filter, bool visibleOnly) const {
-    const int firstRow = std::max(visibleOnly ? firstVisibleRow : 0, filter & BubbleFilter::kBelowTopRow ? 1 : 0);
+    const int firstRow =
+        std::max(visibleOnly ? firstVisibleRow : 0, filter & BubbleFilter::kBelowTopRow ? 1 : 0);
     return select(cells, firstRow, [filter](const Bubble* b) { return passes(*b, filter); });
 }
 
@@ -260,7 +267,8 @@ void GPMatrix::updatePosition(bool intro, bool jump) {
     const float height = getContentSize().height;
     // Here the grid's top edge meets the top of the field, and it comes no lower.
     const float lowest = GPConfig::FIELD_HEIGTH - height;
-    const float target = std::max(static_cast<float>(findLowestRow() - rows) * kRowHeight + kRestingHeight, lowest);
+    const float target =
+        std::max(static_cast<float>(findLowestRow() - rows) * kRowHeight + kRestingHeight, lowest);
 
     if (std::abs(getPositionY() - target) > kScrollTolerance) {
         if (jump) {
@@ -277,13 +285,16 @@ void GPMatrix::updatePosition(bool intro, bool jump) {
 void GPMatrix::scrollTo(float y, bool intro) {
     const float way = std::abs(getPositionY() - y);
     const float seconds = (intro ? way : std::min(way, kLongestScroll)) * kScrollSecondsPerUnit;
-    const auto glide = [y](Ease curve, float duration) { return act::ease(curve, act::moveTo(duration, {0, y})); };
+    const auto glide = [y](Ease curve, float duration) {
+        return act::ease(curve, act::moveTo(duration, {0, y}));
+    };
 
     if (getRunningActionCount() > 0) {
         stopAllActions();
         runAction(glide(Ease::SineOut, seconds));
     } else if (intro) {
-        runAction(act::sequence(act::delay(0.3f), glide(Ease::SineOut, std::min(way / kRowHeight * 0.15f, 2.0f))));
+        runAction(
+            act::sequence(act::delay(0.3f), glide(Ease::SineOut, std::min(way / kRowHeight * 0.15f, 2.0f))));
     } else {
         runAction(act::sequence(act::delay(0.1f), glide(Ease::SineInOut, seconds)));
     }
@@ -324,8 +335,9 @@ void GPMatrix::remMultiplier(std::int16_t count) {
 }
 
 Bubbles GPMatrix::getWebCells(std::int16_t webId) const {
-    return select(cells, 0,
-                  [webId](const Bubble* b) { return b->hasSpiderWeb() && b->getSpiderWeb()->hasWebId(webId); });
+    return select(cells, 0, [webId](const Bubble* b) {
+        return b->hasSpiderWeb() && b->getSpiderWeb()->hasWebId(webId);
+    });
 }
 
 void GPMatrix::createSpider(std::int16_t webId) {
@@ -349,7 +361,8 @@ void GPMatrix::rotateSpider(const Bubble* bubble) {
         return;
     }
     for (const Bubble* cell : getWebCells(bubble->getSpiderWeb()->getWebId())) {
-        cell->getSpiderWeb()->setSpiderRotation(media::headingOf(cell->getPosition() - bubble->getPosition()));
+        cell->getSpiderWeb()->setSpiderRotation(
+            media::headingOf(cell->getPosition() - bubble->getPosition()));
     }
 }
 

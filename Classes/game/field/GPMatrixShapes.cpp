@@ -25,8 +25,8 @@ Span hexagonSpan(int column, int row, int offset, int radius) {
     return spanAround(column, row, offset, 2 * radius - std::abs(offset));
 }
 
-// A ring is collected row by row, which gives its top, its two sides in turns, and its bottom. Moving the left
-// side and the bottom to the end, backwards, makes that clockwise.
+// A ring is collected row by row, which gives its top, its two sides in turns, and its bottom. Moving the
+// left side and the bottom to the end, backwards, makes that clockwise.
 void makeClockwise(Bubbles& ring, int radius) {
     const int count = static_cast<int>(ring.size());
     std::vector<int> moved;
@@ -73,7 +73,8 @@ Bubbles GPMatrix::getNeighboursRow(int column, int /*row*/) const {
 
 Bubbles GPMatrix::getNeighboursLine(int column, int row, std::int16_t radius) const {
     Bubbles line;
-    for (int other = std::max(column - radius, 0); other <= std::min(column + radius, kColumns - 1); ++other) {
+    for (int other = std::max(column - radius, 0); other <= std::min(column + radius, kColumns - 1);
+         ++other) {
         if (other != column) {
             addIfInside(line, other, row);
         }

@@ -3,8 +3,8 @@
 #include "engine/platform/Clock.h"
 #include "engine/scene/Director.h"
 #include "game/Media.h"
-#include "game/field/GPField.h"
 #include "game/field/GPCursor.h"
+#include "game/field/GPField.h"
 #include "state/GState.h"
 #include "utils/GSettings.h"
 

@@ -6,6 +6,8 @@
 // TODO(pending): the window and its daily rule.
 class TZWindowBubblesCrystalsDirectPayment : public TZDialogWindow {
 public:
-    static TZWindowBubblesCrystalsDirectPayment* create(const engine::Callback& /*onClosed*/) { return nullptr; }
+    static TZWindowBubblesCrystalsDirectPayment* create(const engine::Callback& /*onClosed*/) {
+        return nullptr;
+    }
     static bool checkIsShow() { return false; }
 };
