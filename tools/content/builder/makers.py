@@ -39,11 +39,11 @@ def _picture(cache, recipe):
 def _sheet(cache, recipe):
     path = PurePosixPath(recipe["path"])
     frames = {name: _load(cache, picture) for name, picture in recipe["frames"].items()}
-    halves = {name: image.reduce(2) for name, image in frames.items()}
-    return {
-        **_sheet_files(path, recipe["texture"], frames),
-        **_sheet_files(HALF_SIZE_FOLDER / path, recipe["texture"], halves),
-    }
+    files = _sheet_files(path, recipe["texture"], frames)
+    if recipe["halve"]:
+        halves = {name: image.reduce(2) for name, image in frames.items()}
+        files.update(_sheet_files(HALF_SIZE_FOLDER / path, recipe["texture"], halves))
+    return files
 
 
 def _sheet_files(path, texture_suffix, frames):

@@ -32,10 +32,14 @@ class Output:
         _require_suffix(path, ".png", ".jpg")
         self._declare("picture", path, picture=self._store_picture(picture), quality=quality)
 
-    def frame(self, sheet, name, picture, texture=".png"):
-        """One frame of the .plist sheet, at twice its size in points. The texture is ".png" or ".jpg"."""
+    def frame(self, sheet, name, picture, texture=".png", halve=True):
+        """One frame of the .plist sheet, at twice its size in points. The texture is ".png" or ".jpg".
+
+        A sheet that the game itself scales by the content scale wants no half-size copy: halve=False.
+        """
         _require_suffix(sheet, ".plist")
-        self._declare("frame", sheet, name=name, picture=self._store_picture(picture), texture=texture)
+        stored = self._store_picture(picture)
+        self._declare("frame", sheet, name=name, picture=stored, texture=texture, halve=halve)
 
     def bitmap_font(self, path, glyphs, overlap=0):
         """A .fnt and its .png from {character: picture}, each a line high; neighbours overlap in pixels."""

@@ -71,9 +71,10 @@ def _plan(declarations):
             packages.append(recipe["record"])
         elif recipe["kind"] == "frame":
             _claim(owners, f"the frame {recipe['name']} of {destination}/{recipe['path']}", source)
-            blank = {"kind": "sheet", "path": recipe["path"], "texture": ".png", "frames": {}}
+            blank = {"kind": "sheet", "path": recipe["path"], "texture": ".png", "halve": True, "frames": {}}
             sheet = sheets.setdefault((destination, recipe["path"]), Job(source, destination, blank)).recipe
             sheet["frames"][recipe["name"]] = recipe["picture"]
+            sheet["halve"] &= recipe["halve"]
             if recipe["texture"] == ".jpg":
                 sheet["texture"] = ".jpg"
         else:
