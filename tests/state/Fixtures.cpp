@@ -1,6 +1,7 @@
 #include "tests/state/Fixtures.h"
 
 #include "backend/BackendDelegate.h"
+#include "desktop/shell/AnalyticsService.h"
 #include "state/GState.h"
 #include "state/content/DownloadManager.h"
 #include "tests/support/TempFolder.h"
@@ -97,6 +98,18 @@ void listPackages(const std::vector<vyr::Package>& packages) {
     answer();
     // Once more after a backend client has connected, to have the last word.
     vyr::BackendDelegate::nsVyrStarted.connect(answer);
+}
+
+std::vector<std::map<std::string, std::string>> eventsSent(Driver& game, const std::string& name) {
+    std::vector<std::map<std::string, std::string>> events;
+    for (const engine::JavaCall& call : game.javaCalls("sendEvent")) {
+        if (std::get<std::string>(call.arguments.at(0)) == name) {
+            auto& event = events.emplace_back(
+                desktop::AnalyticsService::parametersOf(std::get<engine::JavaBytes>(call.arguments.at(1))));
+            event.merge(nlohmann::json::parse(event.at("data")).get<std::map<std::string, std::string>>());
+        }
+    }
+    return events;
 }
 
 void winLevel(std::uint16_t mapId, std::uint16_t level, std::uint16_t coins, std::uint16_t gifts) {

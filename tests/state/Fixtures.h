@@ -63,6 +63,9 @@ private:
     void add() { ++count; }
 };
 
+// The parameters of each analytics event of that name, oldest first, with its custom data among them.
+std::vector<std::map<std::string, std::string>> eventsSent(Driver& game, const std::string& name);
+
 // Plays a level as its screen would, without a field.
 void winLevel(std::uint16_t mapId, std::uint16_t level, std::uint16_t coins = 0, std::uint16_t gifts = 0);
 void loseLevel(std::uint16_t mapId, std::uint16_t level);
