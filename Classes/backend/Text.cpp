@@ -1,5 +1,7 @@
 #include "backend/Text.h"
 
+#include "utils/FileHelper.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -41,10 +43,6 @@ void print(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && isFreeOf(name, "/\\");
-}
-
 bool isSafeToken(std::string_view token) {
     return isFreeOf(token, "{}|");
 }
@@ -54,7 +52,7 @@ bool isSafeExternalId(std::string_view id) {
 }
 
 bool isSafeAccountId(std::string_view id) {
-    return id.empty() || (isSafeExternalId(id) && isPlainFileName(id));
+    return id.empty() || (isSafeExternalId(id) && FileHelper::isPlainFileName(id));
 }
 
 } // namespace vyr

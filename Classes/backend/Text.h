@@ -17,7 +17,6 @@ void print(const std::string& text);
 
 // Ids and tokens come from outside and end up in header lines, in the separated fields of "users.bin" and
 // "auth_v2.bin", and in file names. These say whether a text can go there unchanged.
-bool isPlainFileName(std::string_view name);
 bool isSafeToken(std::string_view token);
 bool isSafeExternalId(std::string_view id);
 bool isSafeAccountId(std::string_view id);

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,11 @@ std::string FileHelper::getFileExtension(const std::string& path) {
 bool FileHelper::leavesFolder(const std::string& path) {
     const fs::path normal = fs::path{path}.relative_path().lexically_normal();
     return !normal.empty() && *normal.begin() == "..";
+}
+
+bool FileHelper::isPlainFileName(std::string_view name) {
+    const auto isUnfit = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\'; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isUnfit);
 }
 
 bool FileHelper::isDirectoryExist(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // File-system operations that report failure by their result and never throw.
@@ -21,6 +22,8 @@ public:
     static std::string getFileExtension(const std::string& path);
     // Whether the path, appended to some folder, climbs out of that folder.
     static bool leavesFolder(const std::string& path);
+    // Whether the text can name an entry of a folder, and nothing else.
+    static bool isPlainFileName(std::string_view name);
 
     static bool isDirectoryExist(const std::string& path);
     static std::string getCurrentPath();

@@ -1,4 +1,4 @@
-#include "engine/platform/Files.h"
+#include "com/analytics/AnalyticsSdk.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "state/content/DownloadManager.h"
@@ -70,6 +70,33 @@ TEST(Downloads, KeepSecretsOutOfTheLog) {
     EXPECT_EQ(fetch(game, url).data, "bytes");
     EXPECT_THAT(internal::GetCapturedStdout(),
                 AllOf(HasSubstr(files.address("/file")), Not(HasSubstr("hush"))));
+}
+
+class NotingSdk : public AnalyticsSdk {
+public:
+    App* getApp() override { return &app; }
+    App* createApp(JNIEnv*, jobject) override { return &app; }
+    void initialize(App&) override {}
+    void logEvent(const std::string&) override {}
+    void logEvent(const std::string&, const std::vector<Parameter>& parameters) override {
+        events.push_back(parameters);
+    }
+
+    App app;
+    static inline std::vector<std::vector<Parameter>> events;
+};
+
+TEST(Downloads, AFailureIsReportedOnRequestAndOnlyWhileOnline) {
+    Driver game{{.boot = Boot::Headless}};
+    AnalyticsSdk::install(std::make_unique<NotingSdk>());
+    FileServer files;
+    for (const bool online : {false, true}) {
+        game.setOnline(online);
+        DownloadManager::getInstance()->download(files.address("/absent?token=hush"), {}, {}, true);
+        fetch(game, files.address("/unreported"));
+    }
+    EXPECT_THAT(NotingSdk::events,
+                ElementsAre(ElementsAre(FieldsAre("code", "404"), FieldsAre("url", files.address("/absent")))));
 }
 
 std::string pngOfWidth(int width) {

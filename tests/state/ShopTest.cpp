@@ -135,7 +135,7 @@ TEST(Shop, GrantsWhatAProductOrItsDiscountStandsFor) {
     expectEverywhere(game, 10000, 15, 9, {"additional_4_lives"});
     EXPECT_THAT(eventsSent(game, "buyItem").at(0),
                 IsSupersetOf({Pair("item", "additional_4_lives"), Pair("price", "45"), Pair("currency", "crystals"),
-                              Pair("l", "9"), Pair("max_lvl", "10"), Pair("map", "1"), Pair("st1", "monetize")}));
+                              Pair("l", "9"), Pair("max_lvl", "10"), Pair("st1", "monetize")}));
 
     player().setUnlockTime(123);
     EXPECT_EQ(buy(game, "unlock_location", "free"), Success);

@@ -1,5 +1,6 @@
 #include "tests/support/Player.h"
 
+#include "desktop/shell/SignInService.h"
 #include "engine/platform/Clock.h"
 #include "state/GState.h"
 #include "state/player/UserProfile.h"
@@ -14,8 +15,8 @@
 namespace test {
 namespace {
 
-constexpr char kFacebookId[] = "100000000000000";
-constexpr char kName[] = "Robin Vale";
+using desktop::SignInService;
+
 constexpr int kExtendedMaxLives = 9;
 
 server::Fields profileOf(const Player& player) {
@@ -45,12 +46,12 @@ void enterInBooks(const Player& player, server::Books& books, const std::string&
         books.addPurchase(account, BusterManager::getProductId(booster), 1);
     }
     if (player.signedIn) {
-        books.link(account, {"fb", kFacebookId});
+        books.link(account, {"fb", SignInService::kPlayerId});
     }
 }
 
 void storeSignIn() {
-    const nlohmann::json profile{{"userId", kFacebookId}, {"name", kName}, {"picture", ""},
+    const nlohmann::json profile{{"userId", SignInService::kPlayerId}, {"name", SignInService::kPlayerName}, {"picture", ""},
                                  {"locale", "en"},        {"gender", ""},  {"email", ""}};
     const nlohmann::json state{{"friends", nlohmann::json::array()}, {"profile", profile}, {"token", ""}};
     writeFile(dataFolder() / "sso/fb.bin", state.dump());

@@ -4,7 +4,7 @@
 #include "backend/Lookup.h"
 #include "backend/Text.h"
 #include "backend/net/RestConfig.h"
-#include "backend/net/Transfer.h"
+#include "utils/Transfer.h"
 #include "backend/storage/Storage.h"
 #include "utils/Base64.h"
 #include "utils/HashUtils.h"

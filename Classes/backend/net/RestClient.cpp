@@ -6,7 +6,7 @@
 #include "backend/net/RestAuth.h"
 #include "backend/net/RestCache.h"
 #include "backend/net/RestConfig.h"
-#include "backend/net/Transfer.h"
+#include "utils/Transfer.h"
 #include "engine/core/GameThread.h"
 #include "utils/Logger.h"
 #include "utils/SystemUtils.h"

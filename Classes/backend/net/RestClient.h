@@ -15,9 +15,10 @@
 
 class NetworkIO;
 
+class Transfer;
+
 namespace vyr {
 
-class Transfer;
 
 // Carries requests to the REST service, one at a time on its own thread, and reports each outcome on the game
 // thread. An account's queued writes always go out ahead of its next request.

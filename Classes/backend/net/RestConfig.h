@@ -14,8 +14,6 @@ struct RestConfig {
     static const std::string& REST_API() { return engine::deployment().apiUrl; }
     static const std::string& REST_AUTH() { return engine::deployment().authUrl; }
     static const std::string& REST_SALT() { return engine::deployment().salt; }
-    // Empty where the system's certificates are to be trusted.
-    static const std::string& CA_FILE() { return engine::deployment().caFile; }
 };
 
 } // namespace vyr

@@ -66,7 +66,7 @@ Storage::Storage() : mRootPath(FileHelper::getWritablePath() + "tz-data/") {
 }
 
 bool Storage::readData(const std::string& name, std::string& text) const {
-    if (!isPlainFileName(name)) {
+    if (!FileHelper::isPlainFileName(name)) {
         return false;
     }
     for (const char* suffix : {"", kCopySuffix}) {
@@ -79,7 +79,7 @@ bool Storage::readData(const std::string& name, std::string& text) const {
 }
 
 bool Storage::saveData(const std::string& name, const std::string& text) const {
-    if (!isPlainFileName(name)) {
+    if (!FileHelper::isPlainFileName(name)) {
         return false;
     }
     if (text.empty()) {
@@ -106,7 +106,7 @@ bool Storage::saveData(const std::string& name, const std::string& text) const {
 }
 
 bool Storage::remove(const std::string& name) const {
-    if (!isPlainFileName(name)) {
+    if (!FileHelper::isPlainFileName(name)) {
         return false;
     }
     // The copy goes first, so that an interruption cannot bring an older version back.

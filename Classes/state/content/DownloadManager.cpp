@@ -1,7 +1,7 @@
 #include "state/content/DownloadManager.h"
 
 #include "app/NetworkIO.h"
-#include "backend/net/Transfer.h"
+#include "utils/Transfer.h"
 #include "com/analytics/FirebaseAnalytics.h"
 #include "engine/core/GameThread.h"
 #include "utils/SystemUtils.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr vyr::Transfer::SpeedLimit kStallLimit{.bytesPerSecond = 1, .seconds = 5};
+constexpr Transfer::SpeedLimit kStallLimit{.bytesPerSecond = 1, .seconds = 5};
 constexpr char kWebProtocols[] = "http,https";
 constexpr std::uint16_t kHttpOk = 200;
 
@@ -96,7 +96,7 @@ private:
         return true;
     }
 
-    vyr::Transfer transfer;
+    Transfer transfer;
     const std::string url;
     std::string data;
     // 0 until the server has announced it.
@@ -114,7 +114,7 @@ DownloadManager* DownloadManager::getInstance() {
 }
 
 DownloadManager::DownloadManager() {
-    vyr::Transfer::initLibrary();
+    Transfer::initLibrary();
     worker = NetworkIO::createNetworkIO();
 }
 

@@ -1,7 +1,6 @@
 #include "state/content/PackageManager.h"
 
 #include "backend/BackendDelegate.h"
-#include "backend/Text.h"
 #include "state/JsonFields.h"
 #include "state/content/CacheFolder.h"
 #include "state/content/DownloadManager.h"
@@ -97,7 +96,7 @@ PackageManager::PackageManager() : packagesDir(openCacheFolder("packages")) {
 }
 
 bool PackageManager::isSupported(const Package& package) {
-    return vyr::isPlainFileName(package.id) &&
+    return FileHelper::isPlainFileName(package.id) &&
            (suitsAnyVersion(package) || package.version <= SystemUtils::getAppVersion());
 }
 
@@ -226,7 +225,7 @@ void PackageManager::onDownloadComplete(const Package& package, const std::strin
 
 bool PackageManager::install(const Package& package, const std::string& data) {
     ZipArchive archive{data};
-    if (!vyr::isPlainFileName(package.id) || !archive.isOpen()) {
+    if (!FileHelper::isPlainFileName(package.id) || !archive.isOpen()) {
         return false;
     }
     const std::string folder = getPackagePath(package);

@@ -1,6 +1,5 @@
 #include "state/content/PictureManager.h"
 
-#include "backend/Text.h"
 #include "engine/render/Sprite.h"
 #include "state/content/CacheFolder.h"
 #include "state/content/DownloadManager.h"
@@ -37,7 +36,7 @@ PictureManager::PictureManager()
 
 engine::Sprite* PictureManager::getPicture(const std::string& userId, const std::string& url) {
     const std::string path = picturesDir + fileNameOf(userId);
-    const bool isCached = vyr::isPlainFileName(userId) && FileHelper::isFileExist(path);
+    const bool isCached = FileHelper::isPlainFileName(userId) && FileHelper::isFileExist(path);
     engine::Sprite* cached = isCached ? engine::Sprite::create(path) : nullptr;
     const bool isFresh = cached && FileHelper::getFileCreated(path) >= staleBefore;
 
@@ -50,7 +49,7 @@ engine::Sprite* PictureManager::getPicture(const std::string& userId, const std:
 }
 
 void PictureManager::downloadPicture(const std::string& userId, const std::string& url) {
-    if (vyr::isPlainFileName(userId)) {
+    if (FileHelper::isPlainFileName(userId)) {
         const auto onComplete = std::bind_front(&PictureManager::onDownloadComplete, this, userId);
         DownloadManager::getInstance()->download(url, onComplete, {}, false);
     }

@@ -1,11 +1,10 @@
-#include "backend/net/Transfer.h"
+#include "utils/Transfer.h"
 
-#include "backend/net/RestConfig.h"
+#include "engine/platform/Deployment.h"
 #include "utils/SystemUtils.h"
 
 #include <algorithm>
 
-namespace vyr {
 namespace {
 
 constexpr long kConnectSeconds = 20;
@@ -42,8 +41,8 @@ void Transfer::prepare(const std::string& url, SpeedLimit limit) {
     set(CURLOPT_USERAGENT, SystemUtils::getUserAgent().c_str());
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
-    if (!RestConfig::CA_FILE().empty()) {
-        set(CURLOPT_CAINFO, RestConfig::CA_FILE().c_str());
+    if (const std::string& caFile = engine::deployment().caFile; !caFile.empty()) {
+        set(CURLOPT_CAINFO, caFile.c_str());
         set(CURLOPT_CAPATH, nullptr);
     }
     // A proxy named in the environment cannot reach a backend on this machine.
@@ -108,5 +107,3 @@ uint64_t Transfer::getContentLength() const {
     curl_easy_getinfo(mCurl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return std::max<curl_off_t>(length, 0);
 }
-
-} // namespace vyr

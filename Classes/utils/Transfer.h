@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace vyr {
 
-// A reusable HTTPS exchange with the backend, which another thread can cut short. It keeps its connection
+// A reusable exchange with a web server, which another thread can cut short. It keeps its connection
 // between runs, and always verifies the server's certificate.
 class Transfer {
 public:
@@ -56,5 +55,3 @@ private:
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> mCurl;
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> mHeaderList;
 };
-
-} // namespace vyr
