@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-
 // A reusable exchange with a web server, which another thread can cut short. It keeps its connection
 // between runs, and always verifies the server's certificate.
 class Transfer {

@@ -64,7 +64,8 @@ TEST(Account, SigningInToAnotherAccountBringsItsProgressAndItsFriends) {
     books.addScore(other, 0, {13, 1000, 1});
     state().setMapFirstStart(false);
     std::vector<std::string> friendsStoredWith;
-    vyr::BackendDelegate::fetchFriends.connect([&](const auto&, const auto&) { friendsStoredWith.push_back(currentAccount()); });
+    vyr::BackendDelegate::fetchFriends.connect(
+        [&](const auto&, const auto&) { friendsStoredWith.push_back(currentAccount()); });
 
     ASSERT_TRUE(signIn(game));
     EXPECT_EQ(player().getCoins(), 42);
@@ -122,7 +123,8 @@ TEST(Friends, EachCanBeSentOneLifeADay) {
     state().sendGifts({friends[0]}, "life", 1);
     state().sendGifts({friends[1]}, "coins", 10);
     game.wait(1);
-    EXPECT_THAT(game.backend().books().inbox(friends[0]), ElementsAre(Field(&server::InboxItem::type, "life")));
+    EXPECT_THAT(game.backend().books().inbox(friends[0]),
+                ElementsAre(Field(&server::InboxItem::type, "life")));
     EXPECT_FALSE(player().canSendLife(friends[0]));
     EXPECT_TRUE(player().canSendLife(friends[1]));
     game.skipTime(24h);
@@ -146,7 +148,8 @@ TEST(Inbox, FetchesEveryMinuteAndReportsABurstOfDecisionsOnce) {
     EXPECT_EQ(fetches, 0);
     game.wait(5);
     const std::vector<InboxMessage> messages = inbox.getMessages();
-    ASSERT_THAT(messages, ElementsAre(FieldsAre(_, "life", "b", 1, false), FieldsAre(_, "life", "a", 0, true)));
+    ASSERT_THAT(messages,
+                ElementsAre(FieldsAre(_, "life", "b", 1, false), FieldsAre(_, "life", "a", 0, true)));
     EXPECT_EQ(inbox.getPaidGiftsCount(), 1);
 
     inbox.acceptMessage(messages[1]);
@@ -179,11 +182,13 @@ TEST(Reports, AnalyticsEventsCarryTheSessionAndTheAttempt) {
     game.skipTime(90s);
     state().setActiveAdventure({7, "reef", "/reef/"});
     loseLevel(0, 4);
-    EXPECT_THAT(eventsSent(game, "level_failed"),
-                ElementsAre(IsSupersetOf({Pair("sess_len", "0"), Pair("map", "0"), Pair("v", "0")}),
-                            IsSupersetOf({Pair("sess_len", "90"), Pair("map", "7"), Pair("build", "2.134.1457")})));
-    EXPECT_THAT(eventsSent(game, "LevelStart").at(0),
-                IsSupersetOf({Pair("st1", "Returning"), Pair("st2", "tryagain"), Pair("st3", "4"), Pair("l", "4")}));
+    EXPECT_THAT(
+        eventsSent(game, "level_failed"),
+        ElementsAre(IsSupersetOf({Pair("sess_len", "0"), Pair("map", "0"), Pair("v", "0")}),
+                    IsSupersetOf({Pair("sess_len", "90"), Pair("map", "7"), Pair("build", "2.134.1457")})));
+    EXPECT_THAT(
+        eventsSent(game, "LevelStart").at(0),
+        IsSupersetOf({Pair("st1", "Returning"), Pair("st2", "tryagain"), Pair("st3", "4"), Pair("l", "4")}));
 }
 
 } // namespace

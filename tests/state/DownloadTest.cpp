@@ -95,8 +95,8 @@ TEST(Downloads, AFailureIsReportedOnRequestAndOnlyWhileOnline) {
         DownloadManager::getInstance()->download(files.address("/absent?token=hush"), {}, {}, true);
         fetch(game, files.address("/unreported"));
     }
-    EXPECT_THAT(NotingSdk::events,
-                ElementsAre(ElementsAre(FieldsAre("code", "404"), FieldsAre("url", files.address("/absent")))));
+    EXPECT_THAT(NotingSdk::events, ElementsAre(ElementsAre(FieldsAre("code", "404"),
+                                                           FieldsAre("url", files.address("/absent")))));
 }
 
 std::string pngOfWidth(int width) {

@@ -1,7 +1,8 @@
+#include "state/shop/PurchaseHelper.h"
+
 #include "dialogs/PopMessageBox.h"
 #include "dialogs/TZFloatLabel.h"
 #include "state/player/UserProfile.h"
-#include "state/shop/PurchaseHelper.h"
 #include "state/shop/UserShop.h"
 #include "tests/state/Fixtures.h"
 #include "utils/ScreenLocker.h"

@@ -23,11 +23,12 @@ UserShop& shop() {
 
 PurchaseStatus outcomeOf(Driver& game, const std::function<void(const std::string& key)>& purchase) {
     std::optional<PurchaseStatus> outcome;
-    auto listening = UserShop::nsPurchaseCompleted.connect([&](const std::string& key, const PurchaseStatus& status) {
-        if (key == "mine") {
-            outcome = status;
-        }
-    });
+    auto listening =
+        UserShop::nsPurchaseCompleted.connect([&](const std::string& key, const PurchaseStatus& status) {
+            if (key == "mine") {
+                outcome = status;
+            }
+        });
     purchase("mine");
     game.waitUntil([&] { return outcome.has_value(); });
     listening.disconnect();
@@ -36,7 +37,8 @@ PurchaseStatus outcomeOf(Driver& game, const std::function<void(const std::strin
 
 PurchaseStatus buy(Driver& game, const std::string& product, const std::string& discount = {},
                    const std::string& currency = {}) {
-    return outcomeOf(game, [&](const std::string& key) { shop().purchaseInGame(product, currency, discount, key); });
+    return outcomeOf(
+        game, [&](const std::string& key) { shop().purchaseInGame(product, currency, discount, key); });
 }
 
 PurchaseStatus buyInStore(Driver& game, const std::string& product, const std::string& discount = {}) {
@@ -53,7 +55,8 @@ void acceptGift(Driver& game, const std::string& type, int value) {
 }
 
 void expectOnDevice(int coins, int crystals, int lives, const std::vector<std::string>& boosters) {
-    EXPECT_THAT(std::tuple(player().getCoins(), player().getMoney(), player().getLives()), FieldsAre(coins, crystals, lives));
+    EXPECT_THAT(std::tuple(player().getCoins(), player().getMoney(), player().getLives()),
+                FieldsAre(coins, crystals, lives));
     std::vector<std::string> owned;
     for (const Product& product : shop().getProducts()) {
         if (product.getType() == ProductType::ORB && shop().isPurchased(product.getProductId())) {
@@ -63,7 +66,8 @@ void expectOnDevice(int coins, int crystals, int lives, const std::vector<std::s
     EXPECT_THAT(owned, UnorderedElementsAreArray(boosters));
 }
 
-void expectEverywhere(Driver& game, int coins, int crystals, int lives, const std::vector<std::string>& boosters) {
+void expectEverywhere(Driver& game, int coins, int crystals, int lives,
+                      const std::vector<std::string>& boosters) {
     game.wait(InboxManager::DELAY_FLUSH + 1);
     expectOnDevice(coins, crystals, lives, boosters);
     const server::Books& books = game.backend().books();
@@ -133,9 +137,10 @@ TEST(Shop, GrantsWhatAProductOrItsDiscountStandsFor) {
     EXPECT_EQ(buy(game, "challenge", "butterfly"), Success);
     EXPECT_NEAR(player().getImmortalityTime(), 7200, 60);
     expectEverywhere(game, 10000, 15, 9, {"additional_4_lives"});
-    EXPECT_THAT(eventsSent(game, "buyItem").at(0),
-                IsSupersetOf({Pair("item", "additional_4_lives"), Pair("price", "45"), Pair("currency", "crystals"),
-                              Pair("l", "9"), Pair("max_lvl", "10"), Pair("st1", "monetize")}));
+    EXPECT_THAT(
+        eventsSent(game, "buyItem").at(0),
+        IsSupersetOf({Pair("item", "additional_4_lives"), Pair("price", "45"), Pair("currency", "crystals"),
+                      Pair("l", "9"), Pair("max_lvl", "10"), Pair("st1", "monetize")}));
 
     player().setUnlockTime(123);
     EXPECT_EQ(buy(game, "unlock_location", "free"), Success);
@@ -158,7 +163,8 @@ TEST(Store, ReportsEachPaymentAndTheFirstOnce) {
     EXPECT_EQ(eventsSent(game, "first_payment").size(), 1);
     EXPECT_THAT(eventsSent(game, "mtu"),
                 ElementsAre(IsSupersetOf({Pair("item", "crystals15"), Pair("price", "199")}),
-                            IsSupersetOf({Pair("item", "crystals100coins25000/special_offer"), Pair("price", "599")})));
+                            IsSupersetOf({Pair("item", "crystals100coins25000/special_offer"),
+                                          Pair("price", "599")})));
 }
 
 TEST(Store, APaymentThatTheGameMissedIsGrantedOnceAtTheNextStart) {
@@ -180,7 +186,9 @@ TEST(Store, APaymentThatTheGameMissedIsGrantedOnceAtTheNextStart) {
 TEST(Store, APaymentForSomethingUnknownWaitsForACatalogueThatHasIt) {
     Driver game{returning({.crystals = 0})};
     auto outdated = vyr::BackendDelegate::getProducts.connect([](auto& products) { products.clear(); });
-    const auto pay = [](const std::string& key) { IAPStore::getInstance()->onPurchase("tezmo.crystals7", key, true); };
+    const auto pay = [](const std::string& key) {
+        IAPStore::getInstance()->onPurchase("tezmo.crystals7", key, true);
+    };
     EXPECT_EQ(outcomeOf(game, pay), Failed);
     shop().storeFetchPurchases();
     expectEverywhere(game, 5000, 0, 5, {});

@@ -51,8 +51,12 @@ void enterInBooks(const Player& player, server::Books& books, const std::string&
 }
 
 void storeSignIn() {
-    const nlohmann::json profile{{"userId", SignInService::kPlayerId}, {"name", SignInService::kPlayerName}, {"picture", ""},
-                                 {"locale", "en"},        {"gender", ""},  {"email", ""}};
+    const nlohmann::json profile{{"userId", SignInService::kPlayerId},
+                                 {"name", SignInService::kPlayerName},
+                                 {"picture", ""},
+                                 {"locale", "en"},
+                                 {"gender", ""},
+                                 {"email", ""}};
     const nlohmann::json state{{"friends", nlohmann::json::array()}, {"profile", profile}, {"token", ""}};
     writeFile(dataFolder() / "sso/fb.bin", state.dump());
 }

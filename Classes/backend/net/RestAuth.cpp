@@ -4,12 +4,12 @@
 #include "backend/Lookup.h"
 #include "backend/Text.h"
 #include "backend/net/RestConfig.h"
-#include "utils/Transfer.h"
 #include "backend/storage/Storage.h"
 #include "utils/Base64.h"
 #include "utils/HashUtils.h"
 #include "utils/Logger.h"
 #include "utils/SystemUtils.h"
+#include "utils/Transfer.h"
 
 #include <fmt/format.h>
 

@@ -6,10 +6,10 @@
 #include "backend/net/RestAuth.h"
 #include "backend/net/RestCache.h"
 #include "backend/net/RestConfig.h"
-#include "utils/Transfer.h"
 #include "engine/core/GameThread.h"
 #include "utils/Logger.h"
 #include "utils/SystemUtils.h"
+#include "utils/Transfer.h"
 
 #include <fmt/format.h>
 

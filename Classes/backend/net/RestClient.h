@@ -19,7 +19,6 @@ class Transfer;
 
 namespace vyr {
 
-
 // Carries requests to the REST service, one at a time on its own thread, and reports each outcome on the game
 // thread. An account's queued writes always go out ahead of its next request.
 class RestClient {

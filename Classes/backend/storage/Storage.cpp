@@ -1,6 +1,5 @@
 #include "backend/storage/Storage.h"
 
-#include "backend/Text.h"
 #include "utils/Codec.h"
 #include "utils/FileHelper.h"
 #include "utils/HashUtils.h"

@@ -1,10 +1,10 @@
 #include "state/content/DownloadManager.h"
 
 #include "app/NetworkIO.h"
-#include "utils/Transfer.h"
 #include "com/analytics/FirebaseAnalytics.h"
 #include "engine/core/GameThread.h"
 #include "utils/SystemUtils.h"
+#include "utils/Transfer.h"
 
 #include <fmt/format.h>
 
