@@ -2,12 +2,31 @@
 
 #include "engine/scene/Node.h"
 
-// The side button of the running special offer.
-// TODO(pending): everything; there is never an offer.
+class KXButton;
+class KXLabelTTF;
+
+// The side button of the running special offer. It counts the offer's time down, hides when that is up, and
+// comes back with the next offer.
 class SpecialOfferButton : public engine::Node {
 public:
-    // Null without an offer.
-    static SpecialOfferButton* create() { return nullptr; }
+    // Null without an active offer that has a picture for it.
+    static SpecialOfferButton* create();
 
-    void setPriority(int /*priority*/) {}
+    bool init();
+    void setPriority(int priority);
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void updateTimer();
+    void updateTimerValue();
+    void notificationUpdateTimerValue();
+    void notificationActivateSpecialOffer();
+    void onClick();
+    // The map goes on as it was.
+    void onPopSpecialOfferCallback() {}
+
+    KXButton* button = nullptr;
+    engine::Node* timerHolder = nullptr;
+    KXLabelTTF* timerLabel = nullptr;
 };

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "dialogs/TZDialogWindow.h"
+#include "windows/shop/BoosterOfferWindow.h"
 
-// Offers a booster after several losses in a row.
-// TODO(pending): everything; it is an empty frame.
-class TZWindow4LifeLost : public TZDialogWindow {
+// Suggests a booster to a player who keeps losing a level. It does not open unless it hasBuster().
+class TZWindow4LifeLost : public BoosterOfferWindow {
 public:
-    static TZWindow4LifeLost* create(engine::Callback onClosed = {}) {
-        auto* window = engine::make<TZWindow4LifeLost>();
-        window->initFrame({680, 620}, std::move(onClosed));
-        return window;
-    }
+    static TZWindow4LifeLost* create(engine::Callback onClosed = {});
+    // Any that the player could buy and would gain from; None if there is none.
+    static BusterType getOfferBuster();
 
-    bool hasBuster() const { return false; }
+    bool init4LifeLostWithCallback(engine::Callback onClosed);
+    void open() override;
 };

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "dialogs/TZDialogWindow.h"
+#include "windows/shop/BoosterOfferWindow.h"
 
-// Offers a booster with lives when none is left.
-// TODO(pending): everything; it is an empty frame.
-class TZWindowBuyOrbAndBonusLives : public TZDialogWindow {
+// Offers a permanent booster with a refill on top to a player who is out of lives. It does not open unless
+// it hasBuster().
+class TZWindowBuyOrbAndBonusLives : public BoosterOfferWindow {
 public:
-    static TZWindowBuyOrbAndBonusLives* create(engine::Callback onClosed = {}) {
-        auto* window = engine::make<TZWindowBuyOrbAndBonusLives>();
-        window->initFrame({680, 620}, std::move(onClosed));
-        return window;
-    }
+    static TZWindowBuyOrbAndBonusLives* create(engine::Callback onClosed = {});
+    // Any permanent one that the player could buy; None if there is none.
+    static BusterType getOfferBuster();
 
-    bool hasBuster() const { return false; }
+    bool initBuyOrbAndBonusLivesWithCallback(engine::Callback onClosed);
+    void open() override;
+
+private:
+    void addLives();
+    void onBought() override;
 };

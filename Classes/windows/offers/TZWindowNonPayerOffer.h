@@ -1,14 +1,30 @@
 #pragma once
 
 #include "dialogs/TZDialogWindow.h"
+#include "state/shop/PurchaseHelper.h"
 
-// The offer for players who have never paid.
-// TODO(pending): everything; it is never due.
-class TZWindowNonPayerOffer : public TZDialogWindow {
+#include <string>
+#include <vector>
+
+class Price;
+
+// Offers a cheap bundle to a player who has never paid, in a rhythm of sessions that the backend sets.
+class TZWindowNonPayerOffer : public TZDialogWindow, public PurchaseHelper {
 public:
-    // Opens the offer if it is due, and else calls back at once.
-    static bool show(engine::Callback onClosed) {
-        onClosed();
-        return false;
-    }
+    // Opens the offer if it is due, and else calls back at once, without a sender.
+    static bool show(engine::Callback onClosed);
+    static bool checkIsNeedShow();
+    // The product whose price is crossed out, the sessions before the first showing, and those between two.
+    static std::vector<std::string> getDataFromSettings();
+    // Null when the offer is not set up, or the catalogue lacks one of its two prices.
+    static TZWindowNonPayerOffer* create(engine::Callback onClosed = {});
+
+    bool init(engine::Callback onClosed);
+
+private:
+    void addScenery();
+    void addCrystals(int count);
+    void addOldPrice(const Price& old, const Price& price);
+    void addBuyButton(const Price& price);
+    void onClickBuy();
 };

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "dialogs/TZDialogWindow.h"
+#include "windows/shop/BoosterOfferWindow.h"
 
 #include <cstdint>
 
-// Announces a booster that has just been unlocked.
-// TODO(pending): everything; it is an empty frame.
-class TZWindowNewOrbAvailable : public TZDialogWindow {
+// Announces the booster that a level unlocks, once in a run of the game, and offers it for sale.
+class TZWindowNewOrbAvailable : public BoosterOfferWindow {
 public:
-    static TZWindowNewOrbAvailable* create(std::uint16_t /*level*/, engine::Callback onClosed = {}) {
-        auto* window = engine::make<TZWindowNewOrbAvailable>();
-        window->initFrame({680, 620}, std::move(onClosed));
-        return window;
-    }
+    // Whether an announcement is due to a player who is about to play that level of the main map.
+    static bool checkIsShow(std::uint16_t level);
+    static TZWindowNewOrbAvailable* create(std::uint16_t level, engine::Callback onClosed = {});
 
-    static bool checkIsShow(std::uint16_t /*level*/) { return false; }
+    bool init(std::uint16_t level, engine::Callback onClosed);
+    void open() override;
+
+private:
+    void addOwnedNote();
 };

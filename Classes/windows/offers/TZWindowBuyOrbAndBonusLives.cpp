@@ -1,0 +1,55 @@
+#include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
+
+#include "state/player/UserProfile.h"
+#include "windows/shop/ShopKit.h"
+
+using namespace engine;
+
+TZWindowBuyOrbAndBonusLives* TZWindowBuyOrbAndBonusLives::create(Callback onClosed) {
+    auto* window = make<TZWindowBuyOrbAndBonusLives>();
+    return window->initBuyOrbAndBonusLivesWithCallback(std::move(onClosed)) ? window : nullptr;
+}
+
+BusterType TZWindowBuyOrbAndBonusLives::getOfferBuster() {
+    return shop::drawBooster(&BusterItem::isPermanent);
+}
+
+bool TZWindowBuyOrbAndBonusLives::initBuyOrbAndBonusLivesWithCallback(Callback onClosed) {
+    initWithWintypeCallback(TZWindowType::Square, std::move(onClosed));
+    setDialogPosition(anchor::kCenter);
+    booster = getOfferBuster();
+    if (!hasBuster()) {
+        return true;
+    }
+    const Texts texts = kit::popupTexts("pop_STUCK_LEVEL_LIFE_SET");
+    setTitle(texts["title"]);
+    getContentLayer()->setPosition(kit::point(0, -30));
+
+    addShowcase(1.2f);
+    addLives();
+    addHeading(boosterName(), {120, 190});
+    addBuyButton(texts["button"], 200, {120, 120}, -50);
+    addPitch(texts["line_1"], {0, -120}, 12);
+    return true;
+}
+
+void TZWindowBuyOrbAndBonusLives::addLives() {
+    constexpr kit::Spot kHeart{-58, 18};
+
+    add(kit::shine(), kHeart, {.z = 10, .scale = 1.5f});
+    add(shop::heart(), {-120, -30}, {.z = 11, .scale = 1.2f, .anchor = anchor::kBottomLeft});
+    add(kit::lightLabel(std::to_string(UserProfile::getInstance()->getMaxLives()), 55), kHeart, 12);
+    add(kit::sprite("Dialogs/Interface/plus.png"), {-150, 20},
+        {.z = 12, .scale = 0.6f, .anchor = anchor::kBottomLeft});
+}
+
+void TZWindowBuyOrbAndBonusLives::open() {
+    if (hasBuster()) {
+        TZDialogWindow::open();
+    }
+}
+
+void TZWindowBuyOrbAndBonusLives::onBought() {
+    UserProfile::getInstance()->setFullLives();
+    close();
+}
