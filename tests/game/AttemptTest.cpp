@@ -24,7 +24,8 @@ const Rows kEasyWin{".......11", "......7"};
 struct Attempt {
     explicit Attempt(const LevelSketch& sketch)
         : game{seasoned({.lives = kLives, .fields = {{"paidUser", "1"}}},
-                        {.boot = Boot::BlankScene, .beforeLaunch = [&](Driver&) { installLevel(kMainMapId, sketch); }})},
+                        {.boot = Boot::BlankScene,
+                         .beforeLaunch = [&](Driver&) { installLevel(kMainMapId, sketch); }})},
           level{game, kMainMapId, sketch.levelId} {
         level.wait(0.1);
     }

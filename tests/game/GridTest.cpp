@@ -45,13 +45,17 @@ TEST(Grid, KnowsTheShapesAroundACell) {
     const GPMatrix& grid = level.grid();
 
     EXPECT_EQ(tilesOf(grid.getNeighbours(0, 0)), (Tiles{{1, 0}, {0, 1}}));
-    EXPECT_EQ(tilesOf(grid.getNeighboursCircle(4, 2, 1)), (Tiles{{3, 1}, {4, 1}, {3, 2}, {5, 2}, {3, 3}, {4, 3}}));
+    EXPECT_EQ(tilesOf(grid.getNeighboursCircle(4, 2, 1)),
+              (Tiles{{3, 1}, {4, 1}, {3, 2}, {5, 2}, {3, 3}, {4, 3}}));
     EXPECT_EQ(tilesOf(grid.getNeighboursCircle(15, 1, 1)), (Tiles{{15, 0}, {14, 1}, {15, 2}}));
     EXPECT_EQ(grid.getNeighboursCircle(7, 4, 3).size(), 36u);
     EXPECT_EQ(tilesOf(grid.getNeighboursLine(1, 3, 2)), (Tiles{{0, 3}, {2, 3}, {3, 3}}));
-    EXPECT_EQ(tilesOf(grid.getNeighboursCross(4, 1, 2)), (Tiles{{4, 0}, {5, 0}, {4, 2}, {5, 2}, {3, 3}, {5, 3}}));
-    EXPECT_EQ(tilesOf(grid.getNeighboursWheel(4, 2, 2)),
-              (Tiles{{3, 0}, {4, 0}, {5, 0}, {5, 1}, {6, 2}, {5, 3}, {5, 4}, {4, 4}, {3, 4}, {2, 3}, {2, 2}, {2, 1}}));
+    EXPECT_EQ(tilesOf(grid.getNeighboursCross(4, 1, 2)),
+              (Tiles{{4, 0}, {5, 0}, {4, 2}, {5, 2}, {3, 3}, {5, 3}}));
+    EXPECT_EQ(
+        tilesOf(grid.getNeighboursWheel(4, 2, 2)),
+        (Tiles{
+            {3, 0}, {4, 0}, {5, 0}, {5, 1}, {6, 2}, {5, 3}, {5, 4}, {4, 4}, {3, 4}, {2, 3}, {2, 2}, {2, 1}}));
     EXPECT_EQ(std::ssize(grid.getNeighboursRow(0, 0)), grid.getTilesHeight());
     EXPECT_TRUE(grid.getNeighboursCircle(4, 2, -1).empty());
     EXPECT_TRUE(grid.isClosed(0, 0));
@@ -85,7 +89,9 @@ TEST(Grid, ScrollsToKeepItsLowestRowInPlace) {
     tower.front() = "7......22";
     tower[16] = tower[17] = tower[18] = tower[19] = ".......11";
     Level level{game, {.rows = tower}};
-    const auto heightOf = [&](int row) { return level.field().convertToNodeSpace(level.at(7, row).getWorldPoint()).y; };
+    const auto heightOf = [&](int row) {
+        return level.field().convertToNodeSpace(level.at(7, row).getWorldPoint()).y;
+    };
 
     level.wait(3);
     EXPECT_NEAR(heightOf(19), 417, 0.01);

@@ -16,7 +16,9 @@ constexpr int kMostFrames = 10 * 60 * Driver::kFramesPerSecond;
 std::string randomCell() {
     constexpr std::string_view kBareKinds = "-68ABLOWabchnoqrwyz";
     constexpr std::string_view kColoredKinds = "ISefilmst";
-    const auto oneOf = [](std::string_view kinds) { return kinds[randomInt(0, static_cast<int>(kinds.size()) - 1)]; };
+    const auto oneOf = [](std::string_view kinds) {
+        return kinds[randomInt(0, static_cast<int>(kinds.size()) - 1)];
+    };
     const int color = randomInt(1, 3);
     switch (randomInt(0, 24)) {
     case 0:
@@ -29,7 +31,9 @@ std::string randomCell() {
     case 7: return fmt::format("({}{})", oneOf(kColoredKinds), color);
     case 8: return fmt::format("({}{}:0:{})", color, randomInt(1, 3), randomInt(0, 2));
     case 9: return fmt::format("(x{}:{})", color, randomInt(0, 3));
-    case 10: return randomInt(0, 3) > 0 ? "*" : fmt::format("(d{}{}{})", randomInt(1, 3), oneOf("*x-"), randomInt(0, 1));
+    case 10:
+        return randomInt(0, 3) > 0 ? "*"
+                                   : fmt::format("(d{}{}{})", randomInt(1, 3), oneOf("*x-"), randomInt(0, 1));
     default: return std::to_string(color);
     }
 }

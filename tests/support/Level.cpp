@@ -52,14 +52,16 @@ void installLevel(std::uint16_t mapId, const LevelSketch& sketch) {
 
 Setup seasoned(Player player, Setup base) {
     player.events = false;
-    for (const char* lesson : {"tut_multiplier", "tut_pandora_hit", "tut_collect_multipliers", "tut_lose_multipliers"}) {
+    for (const char* lesson :
+         {"tut_multiplier", "tut_pandora_hit", "tut_collect_multipliers", "tut_lose_multipliers"}) {
         player.fields.emplace(lesson, "0");
     }
     player.fields.emplace("HelpIsShowLostLife", "1");
     return returning(std::move(player), std::move(base));
 }
 
-Level::Level(Driver& game, const LevelSketch& sketch) : Level(game, installOnNewMap(sketch), sketch.levelId) {}
+Level::Level(Driver& game, const LevelSketch& sketch)
+    : Level(game, installOnNewMap(sketch), sketch.levelId) {}
 
 Level::Level(Driver& game, std::uint16_t mapId, std::uint16_t levelId) : game(game) {
     // As between any two screens of the game, the old level is gone before the new one is built.
@@ -112,7 +114,8 @@ void Level::playUntil(const Driver::Condition& condition) {
     for (int frame = 0; !condition(); ++frame) {
         if (frame == kPatienceFrames) {
             throw std::runtime_error{fmt::format("The level is stuck in state {} with the grid\n{}",
-                                                 static_cast<int>(layer->getState()), fmt::join(rows(), "\n"))};
+                                                 static_cast<int>(layer->getState()),
+                                                 fmt::join(rows(), "\n"))};
         }
         game.step();
     }
