@@ -316,9 +316,10 @@ void TZGame::offerToContinue() {
         showTutorial(lesson::kPandoraHit);
     } else if (continueRefused) {
         lose(GPMessage::PandoraHit);
+    } else if (auto* offer = PopHitPandora::create(++pandoraHits, {this, &TZGame::onHitPandoraCallback})) {
+        offer->openWithDelay(kWindowDelay);
     } else {
-        PopHitPandora::create(++pandoraHits, {this, &TZGame::onHitPandoraCallback})
-            ->openWithDelay(kWindowDelay);
+        lose(GPMessage::PandoraHit);
     }
 }
 
@@ -337,7 +338,8 @@ void TZGame::onGamePause() {
     ++pauseDepth;
     field->setActive(false);
     field->setCursorEnabled(false);
-    bottomPanel->pauseSchedulerAndActions();
+    // The last key of a finished level may fly on under the banner.
+    bottomPanel->setPaused(endMessage == GPMessage::None);
 }
 
 void TZGame::onGameResume() {
@@ -350,7 +352,7 @@ void TZGame::onGameResume() {
         field->resetBubbleTimer();
     }
     showAimIfRotating();
-    bottomPanel->resumeSchedulerAndActions();
+    bottomPanel->setPaused(false);
 }
 
 void TZGame::onNotificationPause() {

@@ -21,19 +21,26 @@ ActionPtr blinkThenWait(float seconds) {
                          act::delay(seconds));
 }
 
-} // namespace
-
-GPGirl* GPGirl::create() {
-    return engine::create<GPGirl>();
+ActionPtr flutter(float frameTime) {
+    return media::loop("girl_lenta_%02d.png", 28, frameTime);
 }
 
-bool GPGirl::init() {
+} // namespace
+
+GPGirl* GPGirl::create(Look look) {
+    return engine::create<GPGirl>(look);
+}
+
+bool GPGirl::init(Look look) {
     setFrame("game_girl_body.png");
     addEyes();
     hand = addLimb(this, "game_girl_hand.png", {60, 233}, {0.5f, 0.9f});
     addLimb(this, "game_girl_hand_overlay.png", {52, 238});
-    addRibbons();
+    addRibbon();
     addStick();
+    if (look == Look::Full) {
+        addFinery();
+    }
     return true;
 }
 
@@ -48,10 +55,7 @@ void GPGirl::addEyes() {
     lids->runAction(media::cycle(blinkThenWait(3.1f), blinkThenWait(4.7f)));
 }
 
-void GPGirl::addRibbons() {
-    const auto flutter = [](float frameTime) { return media::loop("girl_lenta_%02d.png", 28, frameTime); };
-    addLimb(this, "girl_lenta_00.png", {55, 278}, anchor::kTopRight, -1)->runAction(flutter(0.08f));
-
+void GPGirl::addRibbon() {
     Sprite* swaying = addLimb(this, "girl_lenta_00.png", {50, 233}, {0.9f, 0.9f});
     swaying->runAction(flutter(0.06f));
     swaying->runAction(media::cycle(act::rotateTo(4, 45), act::rotateTo(4, 0)));
@@ -60,6 +64,10 @@ void GPGirl::addRibbons() {
 void GPGirl::addStick() {
     stick = addLimb(hand, "game_girl_stick.png", {83, 10}, anchor::kCenter, -1);
     stick->setRotation(kStickAngle);
+}
+
+void GPGirl::addFinery() {
+    addLimb(this, "girl_lenta_00.png", {55, 278}, anchor::kTopRight, -1)->runAction(flutter(0.08f));
     Sprite* flame = addLimb(stick, "girl_stick_blue_00.png", {160, 200}, anchor::kCenter, 1);
     flame->runAction(media::loop("girl_stick_blue_%02d.png", 4, 0.05f));
 }

@@ -5,8 +5,11 @@
 // The sorceress, who holds the launcher in the crown of her staff.
 class GPGirl : public engine::Sprite {
 public:
-    static GPGirl* create();
-    bool init();
+    // Her plain likeness, for tutorials, lacks the ribbon behind her and the flame on her staff.
+    enum class Look { Full, Plain };
+
+    static GPGirl* create(Look look = Look::Full);
+    bool init(Look look);
 
     engine::Sprite* getHandSprite() const { return hand; }
     engine::Sprite* getStickSprite() const { return stick; }
@@ -15,8 +18,9 @@ public:
 
 private:
     void addEyes();
-    void addRibbons();
+    void addRibbon();
     void addStick();
+    void addFinery();
 
     engine::Sprite* hand = nullptr;
     engine::Sprite* stick = nullptr;

@@ -39,6 +39,8 @@ public:
     void setArrowEffect(bool on);
     // A spare shot on its way to the score.
     void setCollectBubbleEffect();
+    // Freezes the effects that are under way.
+    void setPaused(bool on);
 
     // In the world. The origin of each rectangle is its picture's centre.
     engine::Rect getLifeRect() const;

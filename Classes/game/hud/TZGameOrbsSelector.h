@@ -43,12 +43,13 @@ private:
     engine::Node* addSheet(engine::Size size);
     void loadBusters();
     void showEmptyList();
-    void addOrb(BusterType type, engine::Vec2 slot);
+    void addOrb(BusterType type, const kit::Spot& slot);
     void updateInfoLayer();
     void addStateOrButton(const BusterItem& item);
     void loadButtons();
-    KXButton* addCornerButton(KXButton* button, const kit::Spot& spot);
+    KXButton* addMenuButton(const std::string& name, float x, engine::Callback onClick);
     void addInboxButton();
+    KXButton* own(KXButton* button) const;
     void giveWayTo(KXDialog* window);
 
     Texts texts;

@@ -80,11 +80,12 @@ private:
     // The scripts' tools. Sizes and points are the world's.
     void placeHole(engine::Vec2 point, engine::Size size, engine::Vec2 anchor = engine::anchor::kCenter);
     void liftPopup(float share);
-    void movePopupAside(engine::Vec2 offset);
+    void showLauncher(float holeSize, engine::Vec2 holeAnchor, float popupHeight);
     void setFadeEffectToBubbles(bool on);
     void setBubbleState(StateId state);
     GPTutorialHand* addHand(engine::Vec2 point);
     void swayAndShoot(engine::Vec2 middle, float reach, float secondsLeft, float secondsRight);
+    engine::ActionPtr holdAndShoot(GPTutorialHand* hand, float seconds);
     void borrowAim();
     void returnAim();
     // A picture of a shot, along the present aim.

@@ -16,6 +16,7 @@ public:
 
 private:
     void prepareContent(const std::string& message, double price);
+    void scheduleTick();
     void backTimer();
     void buttonBuyPandoraChanse();
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Sprite;
+}
+
+class KXLabelTTF;
+
+// The bottom panel's glass of lives: a liquid that stands as high as the lives are many, their number, and
+// the wait for the next one. It covers the panel's left corner, and places its parts by that corner's size.
+class LivesGlass : public engine::Node {
+public:
+    static LivesGlass* create(engine::Size cornerSize);
+    bool init(engine::Size cornerSize);
+
+    // Shows what the profile says now. Cheap enough for every frame.
+    void refresh();
+    // Keeps the liquid level while the device turns.
+    void tilt(engine::Vec3 gravity);
+
+    const engine::Node& getGlass() const { return *glass; }
+    const engine::Sprite& getLiquid() const { return *liquid; }
+
+private:
+    enum class Supply { Counted, UnlimitedForNow, UnlimitedForGood };
+
+    void switchTo(Supply next);
+    void showCount();
+    void fillTo(int level);
+    void settle();
+    engine::Vec2 atHeight(float share) const;
+
+    engine::Sprite* liquid = nullptr;
+    engine::Node* glass = nullptr;
+    engine::Node* infinitySign = nullptr;
+    KXLabelTTF* countLabel = nullptr;
+    KXLabelTTF* timerLabel = nullptr;
+
+    Supply supply = Supply::Counted;
+    // The count and the maximum on show; the count is -1 when they need drawing.
+    int shownLives = -1;
+    int shownMaximum = 0;
+    engine::Vec2 smoothedTilt{0, 0};
+};
