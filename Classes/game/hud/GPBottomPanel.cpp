@@ -134,8 +134,8 @@ void GPBottomPanel::fillLeftCorner() {
 
     Node* plusHolder = place(left, Node::create(), fraction(0.48f, 0.5f).moved(0, -2 * contentScale()),
                              {.z = 10, .scale = contentScale()});
-    KXButton* plus = kit::button({"ui/bottom_bar/plus_normal.png", "ui/bottom_bar/plus_pressed.png"}, {50, 50},
-                                 {this, &GPBottomPanel::onClickBuyCoins});
+    KXButton* plus = kit::button({"ui/bottom_bar/plus_normal.png", "ui/bottom_bar/plus_pressed.png"},
+                                 {50, 50}, {this, &GPBottomPanel::onClickBuyCoins});
     place(plusHolder, hud::swallowing(plus, hud::kPlusButtonPriority));
 }
 
@@ -222,8 +222,8 @@ void GPBottomPanel::setShootsEffect(std::int16_t change) {
                          {.scale = 0.5f * contentScale(), .opacity = 50});
     if (number) {
         const auto jump = act::jumpTo(1, right->getContentSize().at(0.1f, 0.5f), 10, 1);
-        number->runAction(
-            act::sequence(act::spawn(jump, act::scaleTo(1, contentScale()), act::fadeIn(1)), act::removeSelf()));
+        number->runAction(act::sequence(act::spawn(jump, act::scaleTo(1, contentScale()), act::fadeIn(1)),
+                                        act::removeSelf()));
     }
 }
 

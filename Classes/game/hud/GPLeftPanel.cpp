@@ -78,7 +78,8 @@ void GPLeftPanel::onTouchBottle(Node* button) {
         TZDialogWindow::create(TZWindowType::Message, kit::windowTexts("bottles_message")["text_2"],
                                TZDialogButtons::Confirm, {})
             ->open();
-    } else if (auto* offer = TZWindowBuyColorBottle::create(bottleColor, {this, &GPLeftPanel::onApplyBottle})) {
+    } else if (auto* offer =
+                   TZWindowBuyColorBottle::create(bottleColor, {this, &GPLeftPanel::onApplyBottle})) {
         offer->open();
     }
 }

@@ -37,7 +37,8 @@ bool GPMatrixView::init(Node* gridPicture) {
     setPosition(screen.center());
     listenForTouches(TouchManager::getInstance()->registerTopTouchPriority(this), /*swallows=*/true);
 
-    mask = place(this, stretchedPicture(window_look::kBackMask, screen), kit::kOrigin, {.z = -1, .opacity = 0});
+    mask =
+        place(this, stretchedPicture(window_look::kBackMask, screen), kit::kOrigin, {.z = -1, .opacity = 0});
     if (mask) {
         mask->runAction(act::fadeIn(1));
     }

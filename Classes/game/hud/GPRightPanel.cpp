@@ -66,7 +66,8 @@ bool GPRightPanel::init(Size size) {
 
 void GPRightPanel::addList(float height) {
     // A last row that all but fits is given its room.
-    if (const float wholeRows = std::ceil(height / kCellSide) * kCellSide; wholeRows - height < kCellSide / 10) {
+    if (const float wholeRows = std::ceil(height / kCellSide) * kCellSide;
+        wholeRows - height < kCellSide / 10) {
         height = wholeRows;
     }
     const Size view = Size{getContentSize().width, height} * contentScale();
@@ -124,7 +125,8 @@ Node* GPRightPanel::findCell(BusterType type) const {
 
 void GPRightPanel::updateArrows() {
     const Size view = list->getContentSize();
-    const bool overflows = view.height < list->getContentLayer()->getContentSize().height - kOverflowTolerance;
+    const bool overflows =
+        view.height < list->getContentLayer()->getContentSize().height - kOverflowTolerance;
     for (const Arrow& arrow : kArrows) {
         list->removeChildByTag(arrow.tag);
         if (!overflows) {
@@ -148,7 +150,8 @@ void GPRightPanel::onTouchSettings() {
 
 void GPRightPanel::onTouchBuster(Node* button) {
     // A cell that has scrolled out of view still hears touches, but the list does not.
-    if (!running::field().isActive() || !running::level().hasState(GPState::Playing) || !list->isTouchBegan()) {
+    if (!running::field().isActive() || !running::level().hasState(GPState::Playing) ||
+        !list->isTouchBegan()) {
         return;
     }
     const BusterType type = BusterManager::getTypeById(button->getTag());

@@ -54,7 +54,8 @@ bool LivesGlass::init(Size cornerSize) {
 }
 
 void LivesGlass::refresh() {
-    if (supply == Supply::UnlimitedForGood || UserShop::getInstance()->isPurchased(ProductId::IMMORTABILITY)) {
+    if (supply == Supply::UnlimitedForGood ||
+        UserShop::getInstance()->isPurchased(ProductId::IMMORTABILITY)) {
         return switchTo(Supply::UnlimitedForGood);
     }
     if (const std::int64_t seconds = UserProfile::getInstance()->getImmortalityTime(); seconds > 0) {

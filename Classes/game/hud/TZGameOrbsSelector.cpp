@@ -157,13 +157,15 @@ void TZGameOrbsSelector::showEmptyList() {
     }
     place(boosterNode, kit::plate("Dialogs/background_big.png", kFrame), kit::kCenter);
     place(boosterNode, kit::plate(kDarkPlate, {720, 200}), kit::kCenter);
-    emptyLabel = place(boosterNode, kit::lightLabel(texts["default"], 42, {.box = {680, 0}, .fit = {680, 180}}),
-                       kit::kCenter, 1);
+    emptyLabel =
+        place(boosterNode, kit::lightLabel(texts["default"], 42, {.box = {680, 0}, .fit = {680, 180}}),
+              kit::kCenter, 1);
 }
 
 void TZGameOrbsSelector::addOrb(BusterType type, const kit::Spot& slot) {
     const BusterItem item = itemOf(type);
-    Sprite* orb = place(boosterNode, kit::orb(item.getId()), slot, {.z = 1, .scale = kit::toPoints(2 * 0.57f)});
+    Sprite* orb =
+        place(boosterNode, kit::orb(item.getId()), slot, {.z = 1, .scale = kit::toPoints(2 * 0.57f)});
     if (!orb) {
         return;
     }
@@ -245,7 +247,8 @@ void TZGameOrbsSelector::loadButtons() {
 
 KXButton* TZGameOrbsSelector::addMenuButton(const std::string& name, float x, Callback onClick) {
     const std::string picture = "game/menu/button_" + name;
-    KXButton* button = KXButton::create(picture + "_normal.png", picture + "_pressed.png", std::move(onClick));
+    KXButton* button =
+        KXButton::create(picture + "_normal.png", picture + "_pressed.png", std::move(onClick));
     return place(buttonsNode, own(button), kTopLeft.moved(x, -60));
 }
 
@@ -298,7 +301,8 @@ void TZGameOrbsSelector::onClickSettings() {
 }
 
 void TZGameOrbsSelector::onClickHelp() {
-    giveWayTo(TZWindowTutorial::create(TZWindowTutorial::kPauseMenuPage, {this, &TZGameOrbsSelector::onHelpCallback}));
+    giveWayTo(TZWindowTutorial::create(TZWindowTutorial::kPauseMenuPage,
+                                       {this, &TZGameOrbsSelector::onHelpCallback}));
 }
 
 void TZGameOrbsSelector::onClickInbox() {

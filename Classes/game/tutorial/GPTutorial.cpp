@@ -35,7 +35,8 @@ float textSize() {
 }
 
 ActionPtr sway(ActionPtr there, ActionPtr back) {
-    return media::cycle(act::ease(Ease::SineInOut, std::move(there)), act::ease(Ease::SineInOut, std::move(back)));
+    return media::cycle(act::ease(Ease::SineInOut, std::move(there)),
+                        act::ease(Ease::SineInOut, std::move(back)));
 }
 
 // What the level does after a run that ended with this step; nothing if it is to stay as it is.
@@ -85,8 +86,8 @@ void GPTutorial::addGirl() {
     Layer* stage = place(this, Layer::create(), kit::kOrigin, {.scale = zoom});
     stage->setPositionY(-screen.height * (zoom - 1) / 2);
 
-    Node* field =
-        TZDataReader::sharedDataReader()->getSpriteBatchNodeForParameter("game_girl_plist", "game_girl_image", 10);
+    Node* field = TZDataReader::sharedDataReader()->getSpriteBatchNodeForParameter("game_girl_plist",
+                                                                                   "game_girl_image", 10);
     if (!field) {
         field = Node::create();
     }
@@ -102,7 +103,8 @@ void GPTutorial::addGirl() {
 void GPTutorial::addSkipButton() {
     const float height = winSize().height;
     const kit::Caption caption{kit::windowTexts("tutorial_button")["text"], 40, {kWhite, {90, 31, 0}}};
-    KXButton* skip = kit::button("Dialogs/button_skip.png", kit::kOwnSize, caption, {this, &GPTutorial::onClickSkip});
+    KXButton* skip =
+        kit::button("Dialogs/button_skip.png", kit::kOwnSize, caption, {this, &GPTutorial::onClickSkip});
     skip->setIgnoreAnchorPointForPosition(false);
     skip->setPosition({0.21f * height, 0.08f * height});
     skip->setScale(0.07f * height / skip->getContentSize().height);
@@ -142,10 +144,11 @@ void GPTutorial::runTutorial(std::uint32_t id) {
 Node* GPTutorial::createDescriptionPopup(std::uint32_t id) {
     const bool tablet = GState::getInstance()->isIPad();
     const Texts texts = Localization::getInstance()->getTutorialsDictionary(static_cast<int>(id));
-    KXLabelTTF* label = kit::label(texts["description"], textSize() * (tablet ? 0.9f : 1.13f), {{40, 40, 40}, kWhite},
-                                   {.box = {winSize().height * (tablet ? 0.7f : 0.791f), 0},
-                                    .align = HAlign::Left,
-                                    .verticalAlign = VAlign::Top});
+    KXLabelTTF* label =
+        kit::label(texts["description"], textSize() * (tablet ? 0.9f : 1.13f), {{40, 40, 40}, kWhite},
+                   {.box = {winSize().height * (tablet ? 0.7f : 0.791f), 0},
+                    .align = HAlign::Left,
+                    .verticalAlign = VAlign::Top});
     const Size text = label->getContentSize();
     popupSize = {text.width * 1.08f, text.height + text.width * 0.05f};
 
@@ -155,7 +158,8 @@ Node* GPTutorial::createDescriptionPopup(std::uint32_t id) {
     balloon->setPosition(girlPoint + popupSize.center() * scale);
     balloon->runAction(sway(act::scaleTo(1, scale * 1.01f), act::scaleTo(1, scale * 0.99f)));
 
-    place(balloon, NineSlice::create("Dialogs/background_yelow.png", popupSize / scale), {}, {.scale = scale});
+    place(balloon, NineSlice::create("Dialogs/background_yelow.png", popupSize / scale), {},
+          {.scale = scale});
     popupTail = kit::flippedX(media::spriteFromFile("Dialogs/Teil.png"));
     place(balloon, popupTail, {},
           {.scale = popupSize.width * 0.1f / popupTail->getContentSize().width, .anchor = anchor::kTop});

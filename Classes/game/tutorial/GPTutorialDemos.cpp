@@ -23,12 +23,15 @@ struct ShownReward {
     float offset;
 };
 
-constexpr ShownReward kOneOfEach[] = {
-    {BubbleBonus::Star, 1}, {BubbleBonus::PandoraStar, 3}, {BubbleBonus::Coins, 2.5f}, {BubbleBonus::Shots, 5}};
+constexpr ShownReward kOneOfEach[] = {{BubbleBonus::Star, 1},
+                                      {BubbleBonus::PandoraStar, 3},
+                                      {BubbleBonus::Coins, 2.5f},
+                                      {BubbleBonus::Shots, 5}};
 
-constexpr ShownReward kTwoOfEach[] = {
-    {BubbleBonus::Star, 1},     {BubbleBonus::Star, 2.5f}, {BubbleBonus::PandoraStar, 2}, {BubbleBonus::PandoraStar, 3.5f},
-    {BubbleBonus::Coins, 4.3f}, {BubbleBonus::Coins, 3},   {BubbleBonus::Shots, 5},       {BubbleBonus::Shots, 1.5f}};
+constexpr ShownReward kTwoOfEach[] = {{BubbleBonus::Star, 1},        {BubbleBonus::Star, 2.5f},
+                                      {BubbleBonus::PandoraStar, 2}, {BubbleBonus::PandoraStar, 3.5f},
+                                      {BubbleBonus::Coins, 4.3f},    {BubbleBonus::Coins, 3},
+                                      {BubbleBonus::Shots, 5},       {BubbleBonus::Shots, 1.5f}};
 
 Rect cellRect(int column, int row) {
     return running::grid().getBubbleRect(column, row);
@@ -84,8 +87,9 @@ void GPTutorial::showBounce() {
     const Vec2 start = wall + Vec2{2, -2} * width;
     if (Sprite* shot = place(content, pictureOfWidth(bubbleFrameName(BubbleColor::Blue), width))) {
         shot->setPosition(start);
-        shot->runAction(media::cycle(act::moveTo(0.5f, wall), act::moveTo(0.3f, wall + Vec2{1.5f, 0.85f} * width),
-                                     act::delay(1), act::moveTo(0.001f, start)));
+        shot->runAction(media::cycle(act::moveTo(0.5f, wall),
+                                     act::moveTo(0.3f, wall + Vec2{1.5f, 0.85f} * width), act::delay(1),
+                                     act::moveTo(0.001f, start)));
     }
 }
 
@@ -108,9 +112,11 @@ Sprite* GPTutorial::createBonusSprite(BubbleBonus bonus, float width) {
         return nullptr;
     }
     const float scale = picture->getScale();
-    picture->runAction(media::cycle(act::scaleTo(0.6f, scale * 0.9f, scale), act::scaleTo(0.6f, scale * 1.1f, scale)));
+    picture->runAction(
+        media::cycle(act::scaleTo(0.6f, scale * 0.9f, scale), act::scaleTo(0.6f, scale * 1.1f, scale)));
     const auto bob = [](float height) {
-        return act::ease(Ease::SineInOut, act::moveBy(0.3f + 0.2f * dice::fraction(), {0, height * contentScale()}));
+        return act::ease(Ease::SineInOut,
+                         act::moveBy(0.3f + 0.2f * dice::fraction(), {0, height * contentScale()}));
     };
     picture->runAction(media::cycle(bob(15), bob(-15)));
     return picture;
@@ -141,7 +147,8 @@ void GPTutorial::showDrag() {
     const Vec2 inside = edge + Vec2{-3, -4} * width;
     const Vec2 outside = edge + Vec2{3, -4} * width;
     GPTutorialHand* hand = addHand(inside);
-    hand->runAction(media::cycle(act::delay(1), pressing(hand, act::sequence(glideTo(1.5f, outside), act::delay(0.3f))),
+    hand->runAction(media::cycle(act::delay(1),
+                                 pressing(hand, act::sequence(glideTo(1.5f, outside), act::delay(0.3f))),
                                  act::delay(0.3f), glideTo(1.3f, inside)));
     borrowAim();
 }
@@ -163,7 +170,9 @@ void GPTutorial::showTapToShoot() {
     const Vec2 middle = twoBubblesBelow(cellRect(12, 10));
     const Vec2 reach{winSize().width / 10, 0};
     GPTutorialHand* hand = addHand(middle);
-    const auto tap = [&] { return act::sequence(act::delay(0.5f), holdAndShoot(hand, 0.1f), act::delay(0.5f)); };
+    const auto tap = [&] {
+        return act::sequence(act::delay(0.5f), holdAndShoot(hand, 0.1f), act::delay(0.5f));
+    };
     hand->runAction(media::cycle(glideTo(2.1f, middle - reach), tap(), glideTo(2.2f, middle + reach), tap(),
                                  glideTo(2.1f, middle - reach)));
 }
@@ -185,10 +194,10 @@ GPTutorialHand* GPTutorial::addHand(Vec2 point) {
 
 void GPTutorial::swayAndShoot(Vec2 middle, float reach, float secondsLeft, float secondsRight) {
     GPTutorialHand* hand = addHand(middle);
-    hand->runAction(
-        media::cycle(glideTo(secondsLeft, middle - Vec2{reach, 0}), glideTo(secondsRight, middle + Vec2{reach, 0})));
-    hand->runAction(media::cycle(act::delay(2.5f), holdAndShoot(hand, 3), act::delay(2.1f), holdAndShoot(hand, 2.6f),
-                                 act::delay(0.1f)));
+    hand->runAction(media::cycle(glideTo(secondsLeft, middle - Vec2{reach, 0}),
+                                 glideTo(secondsRight, middle + Vec2{reach, 0})));
+    hand->runAction(media::cycle(act::delay(2.5f), holdAndShoot(hand, 3), act::delay(2.1f),
+                                 holdAndShoot(hand, 2.6f), act::delay(0.1f)));
 }
 
 ActionPtr GPTutorial::holdAndShoot(GPTutorialHand* hand, float seconds) {

@@ -122,7 +122,9 @@ bool GPTutorial::pointAtCell() {
         return false;
     }
     const GPMatrix& grid = running::grid();
-    const auto rowOf = [&grid](CellTile cell) { return cell.row < 0 ? grid.getTilesHeight() + cell.row : cell.row; };
+    const auto rowOf = [&grid](CellTile cell) {
+        return cell.row < 0 ? grid.getTilesHeight() + cell.row : cell.row;
+    };
 
     const Rect target = grid.getBubbleRect(script->target.column, rowOf(script->target));
     placeHole(target.origin, script->hole * target.size.width, script->anchor);
@@ -166,7 +168,8 @@ void GPTutorial::pointAtHitBubble() {
     liftPopup(0.3f);
 
     const CellTile tile = grid.pointToTile(bubble->getPosition());
-    const Vec2 inField = running::field().convertToNodeSpace(grid.convertToWorldSpace(grid.tileToPoint(tile)));
+    const Vec2 inField =
+        running::field().convertToNodeSpace(grid.convertToWorldSpace(grid.tileToPoint(tile)));
     if (inField.y + Bubble::RADIUS <= GPConfig::FIELD_HEIGTH) {
         return;
     }

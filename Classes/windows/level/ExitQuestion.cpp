@@ -8,7 +8,8 @@ using namespace engine;
 
 namespace {
 
-constexpr kit::Skin kRed{"Dialogs/Interface/buttonNewRedNormal.png", "Dialogs/Interface/buttonNewRedPressed.png"};
+constexpr kit::Skin kRed{"Dialogs/Interface/buttonNewRedNormal.png",
+                         "Dialogs/Interface/buttonNewRedPressed.png"};
 constexpr kit::Ink kOnRed{{30, 9, 0}, kWhite};
 constexpr Size kButtonSize{250, 75};
 
@@ -17,7 +18,8 @@ constexpr Size kButtonSize{250, 75};
 bool ExitQuestion::initWindow(TZDialogWindow& window, Callback onAnswer, Callback onClosed) const {
     window.initCustomFrame(window_look::kNoticeBackground, size, std::move(onClosed));
     window.removeCloseButton();
-    window.add(kit::lightLabel(message, 42, {.box = {630, 140}, .verticalAlign = VAlign::Top}), kit::kOrigin, 1);
+    window.add(kit::lightLabel(message, 42, {.box = {630, 140}, .verticalAlign = VAlign::Top}), kit::kOrigin,
+               1);
     window.add(kit::button(kRed, kButtonSize, {leave, 46, kOnRed}, onAnswer), {-buttonSpot.x, buttonSpot.y},
                {.z = 2, .tag = kLeave});
     window.add(kit::button(kit::kGreen, kButtonSize, {stay, 46, kit::kOnGreen}, onAnswer), buttonSpot,

@@ -7,7 +7,8 @@
 
 class TZDialogWindow;
 
-// The face of the two windows that ask before leaving: a question, a red button to go and a green one to stay.
+// The face of the two windows that ask before leaving: a question, a red button to go and a green one to
+// stay.
 struct ExitQuestion {
     // The buttons' tags.
     enum Answer { kStay = 0, kLeave = 1 };

@@ -47,7 +47,8 @@ void PopHitPandora::prepareContent(const std::string& message, double price) {
 }
 
 void PopHitPandora::scheduleTick() {
-    runAction(act::tagged(kCountdownTag, act::sequence(act::delay(1), act::call(this, &PopHitPandora::backTimer))));
+    runAction(
+        act::tagged(kCountdownTag, act::sequence(act::delay(1), act::call(this, &PopHitPandora::backTimer))));
 }
 
 void PopHitPandora::backTimer() {

@@ -17,7 +17,8 @@ bool TZWindowExitToMainMenu::initExitToMainMenuWithCallback(Callback onClosed) {
                                 .leave = texts["button_1"],
                                 .stay = texts["button_2"],
                                 .buttonSpot = {170, -110}};
-    question.initWindow(*this, {this, &TZWindowExitToMainMenu::dialogExitToMainMenuOnClose}, std::move(onClosed));
+    question.initWindow(*this, {this, &TZWindowExitToMainMenu::dialogExitToMainMenuOnClose},
+                        std::move(onClosed));
     add(kit::lightLabel(texts["title"], 56, {.fit = {600, 60}}), {0, 110}, 1);
     return true;
 }

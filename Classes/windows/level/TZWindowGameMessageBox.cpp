@@ -16,12 +16,14 @@ enum ActionTag { kAutoCloseTag = 1, kGrowTag };
 
 } // namespace
 
-TZWindowGameMessageBox* TZWindowGameMessageBox::create(const std::string& text, float seconds, Callback onClosed) {
+TZWindowGameMessageBox* TZWindowGameMessageBox::create(const std::string& text, float seconds,
+                                                       Callback onClosed) {
     auto* window = make<TZWindowGameMessageBox>();
     return window->initSettingsWithCallback(text, seconds, std::move(onClosed)) ? window : nullptr;
 }
 
-bool TZWindowGameMessageBox::initSettingsWithCallback(const std::string& text, float seconds, Callback onClosed) {
+bool TZWindowGameMessageBox::initSettingsWithCallback(const std::string& text, float seconds,
+                                                      Callback onClosed) {
     displayTime = std::max(seconds, 0.0f);
     initCustomFrame("Dialogs/EndGameWin/win_level.png", kSize, std::move(onClosed));
     removeCloseButton();
