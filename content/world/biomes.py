@@ -3,10 +3,10 @@
 from dataclasses import replace
 
 from kit.foliage import bush, cloud, grass, mushroom, pine, rock, tree
-from kit.palette import BLUE, CREAM, CRYSTAL, GOLD, LEAF, ORANGE, PINE, PINK, RED, TEAL, VIOLET, WHITE, YELLOW
-from kit.svg import put
+from kit.palette import BLUE, CREAM, CRYSTAL, GOLD, LEAF, ORANGE, PINE, PINK, RED, TEAL, VIOLET, WHITE, YELLOW, dark
+from kit.svg import line, put
 from world.landscape import Biome, Growth, Sky
-from world.scenery import SNOW, bare_tree, blooms, cactus, column, crystals, drift, haystack, lantern, palm, poplar, pumpkin, reeds, sheep, starfish, willow
+from world.scenery import SNOW, bare_tree, blooms, cactus, column, crystals, drift, haystack, lantern, palm, poplar, pumpkin, reeds, sheep, starfish, urn, willow
 from world.skyline import cloud_bank, downs, dune, firs, islet, mesa, peak, snowy_peak, woods
 
 
@@ -30,12 +30,16 @@ def puff(colour, seed):
     return put(cloud(colour, seed, "#B7A8EE"), 0, 24)
 
 
+def sand_wave(colour, seed):
+    return line("M-45 30q15-7 30 0t30 0t30 0M-30 40q15-7 30 0t30 0M-20 20q10-5 20 0t20 0", dark(colour, 0.16), 2, opacity=0.6)
+
+
 def tufts(*colours, count=70):
-    return Growth(grass, colours, 22, count)
+    return Growth(grass, colours, 25, count)
 
 
 def flowers(*colours, count=45):
-    return Growth(blooms, colours, 24, count)
+    return Growth(blooms, colours, 29, count)
 
 
 def stones(*colours, count=9):
@@ -56,7 +60,7 @@ MEADOW = Biome(
     (downs, "#6FBF6A", 95),
     "#7FCB45",
     "#EDCF8E",
-    (Growth(tree, (LEAF, "#6BBE3A"), 135, 17), Growth(poplar, ("#3F9E4A",), 125, 8), Growth(berry_bush, (LEAF,), 62, 16)),
+    (Growth(tree, (LEAF, "#6BBE3A"), 130, 20), Growth(poplar, ("#3F9E4A",), 125, 8), Growth(berry_bush, (LEAF,), 62, 16)),
     (Growth(sheep, (WHITE,), 44, 5), Growth(haystack, (GOLD,), 52, 3), tufts("#5FB337"), flowers(WHITE, YELLOW, PINK, count=70)),
 )
 ORCHARD = replace(
@@ -82,7 +86,7 @@ FOREST = Biome(
     (woods, "#2F8F5B", 120),
     "#4FA544",
     "#CFA869",
-    (Growth(tree, ("#2F9447", "#47A83C", "#238356"), 175, 26), Growth(fir, (PINE,), 170, 16), Growth(berry_bush, ("#338F45",), 66, 20)),
+    (Growth(tree, ("#2F9447", "#47A83C", "#238356"), 165, 40), Growth(fir, (PINE,), 165, 24), Growth(berry_bush, ("#338F45",), 66, 20)),
     (Growth(toadstool, (RED,), 26, 10), stones("#8FA39B", count=5), tufts("#35893A", count=90), flowers("#8FC7FF", WHITE, count=26)),
 )
 HOLLOW = Biome(
@@ -129,7 +133,8 @@ CANYON = Biome(
     "#E08F4F",
     "#F7D9A3",
     (Growth(cactus, ("#58A857", "#6FB04F"), 100, 16), Growth(rock, ("#C4603A", "#D9743F"), 92, 18)),
-    (stones("#B8583A", count=20), tufts("#B5A23F", count=34)),
+    (stones("#B8583A", count=20), tufts("#B5A23F", count=44), flowers(YELLOW, count=10)),
+    shade="#A8452E",
 )
 ASHLAND = Biome(
     Sky("#45295F", "#B5486B", "#FFA05F", "#8F5578"),
@@ -146,8 +151,9 @@ DESERT = Biome(
     (dune, "#F0BC66", 125),
     "#F2C66E",
     "#D9975A",
-    (Growth(drift, ("#F2C16B",), 150, 10), Growth(cactus, ("#6FB04F",), 88, 8), Growth(column, ("#EBD3A3",), 88, 7)),
-    (stones("#D1A066", count=10), tufts("#BDA845", count=22)),
+    (Growth(sand_wave, ("#F2C16B",), 90, 16), Growth(cactus, ("#6FB04F",), 96, 12), Growth(column, ("#EBD3A3",), 96, 10)),
+    (stones("#D1A066", count=10), tufts("#BDA845", count=30), Growth(urn, ("#D1703F", "#3FB5BD"), 36, 6)),
+    shade="#D9853F",
 )
 OASIS = replace(
     DESERT,
@@ -166,6 +172,7 @@ BEACH = Biome(
     (Growth(starfish, (ORANGE, PINK, RED), 30, 15), stones("#C4B5B0", count=8), tufts("#9BBF55", count=26)),
     "#1FB2DD",
     sea=True,
+    shade="#E0A35F",
 )
 HEADLAND = replace(
     BEACH,
@@ -175,6 +182,7 @@ HEADLAND = replace(
     ground="#8FB85C",
     road="#EBD3A8",
     water="#4A8FD1",
+    shade=None,
     trees=(Growth(rock, ("#A399B5",), 88, 14), Growth(fir, ("#3A8563",), 125, 8), Growth(berry_bush, ("#5A9E4F",), 54, 12)),
     cover=(stones("#A399B5"), tufts("#6B9E4A"), flowers(PINK, WHITE)),
 )
@@ -201,7 +209,8 @@ TUNDRA = replace(
     HIGHLAND,
     far=(snowy_peak, "#86A3E0", 210),
     near=(downs, "#CFE0F7", 105),
-    ground="#DFEBFB",
+    ground="#EAF3FF",
+    shade="#8FB0F0",
     road="#A9BDE6",
     water="#86D6F5",
     trees=(Growth(snowy_fir, ("#2F8580",), 145, 22), Growth(bare_tree, ("#8A86B5",), 105, 5)),
@@ -213,6 +222,7 @@ GLACIER = replace(
     far=(snowy_peak, "#4A6FC4", 170),
     near=(peak, "#86BDED", 85),
     ground="#AFCBF2",
+    shade="#4F74D6",
     road="#E8F3FF",
     trees=(Growth(crystals, ("#6FD1FA", "#9BB8FF"), 100, 15), Growth(snowy_fir, ("#2A6B8A",), 140, 14)),
 )
@@ -239,15 +249,17 @@ CLOUDLAND = Biome(
     Sky("#4A94F0", "#A3CFFF", "#FFE8F3", clouds=5),
     (cloud_bank, "#B5B5F5", 170),
     (cloud_bank, "#F0C4E8", 100),
-    "#E3E0FC",
+    "#F3EBFF",
     "#F7D27A",
-    (Growth(puff, (WHITE, "#FFEBF7"), 170, 34), Growth(column, (CREAM,), 96, 7)),
+    (Growth(puff, (WHITE, "#FFEBF7"), 190, 44), Growth(column, (CREAM,), 96, 7)),
     (Growth(puff, (WHITE,), 66, 30), Growth(lantern, (YELLOW,), 64, 4)),
     "#7FC4FF",
+    shade="#A899F0",
 )
 SKY_GARDEN = replace(
     CLOUDLAND,
-    ground="#A3E08F",
+    ground="#9BE07A",
+    shade=None,
     road="#FFF0D1",
     trees=(Growth(tree, ("#FF9FCB", "#B58FF5", "#5FD6BD", "#FFD65F"), 130, 24), Growth(puff, (WHITE,), 140, 12)),
     cover=(tufts("#6FC76B"), flowers(RED, ORANGE, YELLOW, BLUE, VIOLET, count=110)),
@@ -258,6 +270,7 @@ THUNDERHEAD = replace(
     far=(peak, "#47427F", 220),
     near=(cloud_bank, "#5F589E", 100),
     ground="#6B66A3",
+    shade="#352F70",
     road="#BDB8D9",
     trees=(Growth(puff, ("#9890CC",), 160, 18), Growth(bare_tree, ("#3F3566",), 120, 9), Growth(rock, ("#5F5A8F",), 84, 10)),
     cover=(Growth(crystals, (YELLOW,), 38, 9), stones("#5F5A8F", count=14)),
@@ -268,6 +281,7 @@ MOONLAND = replace(
     far=(cloud_bank, "#4A42A3", 160),
     near=(dune, "#7F78CC", 110),
     ground="#8A86D1",
+    shade="#47409E",
     road="#EBE6FF",
     trees=(Growth(crystals, ("#9BE3FF",), 90, 10), Growth(column, ("#C9C3EA",), 100, 9), Growth(puff, ("#B5ADF0",), 150, 14)),
     cover=(stones("#9B96D9", count=14), flowers(CREAM, count=30)),

@@ -6,7 +6,7 @@ from kit.foliage import bush, clump, tree
 from kit.palette import CREAM, GOLD, ICE, LEAF, PINK, RED, SAND, TEAL, WHITE, WOOD, YELLOW, dark, light, mix
 from kit.shading import ball, glow, ground_shadow, sparkle
 from kit.svg import box, circle, clip, disc, ellipse, group, line, linear, path, polar, polygon, put, radial, rect, star
-from world.scenery import SNOW, block, column, pole, sidelit
+from world.scenery import SNOW, block, column, crystals, pole, sidelit
 
 
 PLASTER = "#F7E9CB"
@@ -59,6 +59,19 @@ def spire(x, eaves, half, height, colour):
 def dome(x, eaves, half, height, colour):
     outline = f"M{x - half * 0.8} {eaves}C{x - half * 1.5} {eaves - height * 0.6} {x - half * 0.2} {eaves - height * 0.7} {x} {eaves - height}C{x + half * 0.2} {eaves - height * 0.7} {x + half * 1.5} {eaves - height * 0.6} {x + half * 0.8} {eaves}Z"
     return [block(outline, colour, 0.55, ball(colour)), block(box(x - half * 0.9, eaves - 1, half * 1.8, 2.4, 1), GOLD, 0.4)]
+
+
+def battlement(x, eaves, half, height, colour):
+    merlon = half * 0.4
+    teeth = f"h{merlon}v4h{merlon}v-4" * 2
+    return [
+        spire(x, eaves - 5, half * 0.6, height - 5, colour),
+        block(f"M{x - half} {eaves - 9}{teeth}h{merlon}v9l-2 3H{x - half + 2}l-2-3Z", light(colour, 0.3), 0.5),
+    ]
+
+
+def ice_spikes(x, eaves, half, height, colour):
+    return put(crystals(colour, half)[2:], x, eaves + 2 - height * 0.52, height * 1.2)
 
 
 def pennant(x, y, colour):
@@ -118,7 +131,7 @@ def castle(wall=MASONRY, roof="#4A78D6", cap=spire, flag=RED):
         return [
             walled(f"M{x - half} {top}V{foot}Q{x} {foot + 2} {x + half} {foot}V{top}Z", wall, 4),
             block(box(x - half - 1.2, top - 1, 2 * half + 2.4, 4.5, 1), light(wall, 0.15), 0.5),
-            pennant(x, top - height + 1, flag),
+            cap is not ice_spikes and pennant(x, top - height + 1, flag),
             cap(x, top - 1, half + 3, height, roof),
             window(x, top + 14, half * 0.6, 7, dark(wall, 0.4)),
         ]

@@ -8,13 +8,13 @@ from kit.objects import padlock
 from kit.palette import NIGHT, dark, mix
 from kit.svg import circle, clip, desaturate, group, linear, put, radial, rect, svg
 from world.effects import drifting_sky
-from world.landscape import Distant, Heavenly, Scene, paint
+from world.landscape import Heavenly, Scene, paint
 from world.places import CHAPTERS, HEIGHT, HORIZON, ROAD_BOTTOM, ROAD_TOP, WIDTH
 
 LEVELS_PER_LOCATION = 10
 LOCATIONS_PER_CHAPTER = 20
 # From an obelisk's foot up to its centre, and the least distance at which each has its own tap area.
-OBELISK_RISE = 26
+OBELISK_RISE = 29
 OBELISK_SPACING = 84
 BACKGROUND_SIZE = 1024, 768
 PREVIEW_SIZE = 486, 112
@@ -23,14 +23,24 @@ ICON_SIZE = 132
 MAP_QUALITY = 84
 
 
-def map_scene(place, number, index):
-    return Scene(place.biome, WIDTH, HEIGHT, HORIZON, place.road, place.features, seed=number, left=index * WIDTH)
+def joined_road(places, index):
+    """The place's road, led in and out through its neighbours' nearest bends."""
+    bends = places[index].road
+    before = places[index - 1].road[-1] if index > 0 else (WIDTH - bends[0][0], bends[0][1])
+    after = places[index + 1].road[0] if index + 1 < len(places) else (WIDTH - bends[-1][0], bends[-1][1])
+    entry, way_out = (0, (before[1] + bends[0][1]) / 2), (WIDTH, (bends[-1][1] + after[1]) / 2)
+    return (before[0] - WIDTH, before[1]), entry, *bends, way_out, (after[0] + WIDTH, after[1])
+
+
+def map_scene(places, index, number):
+    place, road = places[index], joined_road(places, index)
+    return Scene(place.biome, WIDTH, HEIGHT, HORIZON, road, place.features, seed=number, left=index * WIDTH)
 
 
 def vista(place, number, width, height, horizon, x, size, **options):
     """The place without its road, with its chief landmark at x."""
     chief = place.features[0]
-    foot = horizon + (14 if isinstance(chief, Distant) else size * 0.3)
+    foot = horizon + size * (0.42 if place.biome.sea else 0.3)
     bodies = [
         replace(body, x=(x + width * 0.45) % width, y=horizon * body.y / HORIZON, size=body.size * size / 330)
         for body in place.features
@@ -111,7 +121,7 @@ def moving_objects(place):
 
 def build_chapter(out, chapter, places):
     folder, first = f"maps/map{chapter}", chapter * LOCATIONS_PER_CHAPTER + 1
-    scenes = [map_scene(place, first + index, index) for index, place in enumerate(places)]
+    scenes = [map_scene(places, index, first + index) for index in range(len(places))]
     neighbours = [None, *scenes, None]
     root, effect_files = node(None, "map", id=chapter, locations=len(places)), {}
     for index, (place, scene) in enumerate(zip(places, scenes)):

@@ -13,15 +13,17 @@ from dataclasses import dataclass, field
 from functools import cached_property
 from typing import Callable
 
-from kit.foliage import cloud
-from kit.palette import WATER, WHITE, WOOD, dark, light, mix
+from kit.foliage import cloud, grass, rock
+from kit.palette import SAND, STONE, WATER, WHITE, WOOD, dark, light, mix
 from kit.shading import sparkle
 from kit.svg import circle, clip, disc, ellipse, group, line, linear, mask, path, put, radial, rect, smooth
 from world.scenery import pole
 from world.skyline import sea_swell
 
 # Neighbours' colours melt into each other over this distance on either side of their border.
-BLEND = 130
+BLEND = 140
+SKY_BLEND = 300
+EASED_FADE = [(step / 8, WHITE, (1 - math.cos(math.pi * step / 8)) / 2) for step in range(9)]
 ROAD_WIDTH = 46
 # How far down the land each fold of the ground begins.
 FOLDS = (0.0, 0.1, 0.27, 0.52, 0.8)
@@ -61,6 +63,10 @@ class Biome:
     cover: tuple = ()  # Growths spread evenly
     water: str = WATER
     sea: bool = False  # whether water reaches from the horizon to the second fold
+    shade: str = None  # the colour of shadows on pale ground, which would otherwise turn grey
+
+    def shaded(self, colour, amount):
+        return mix(colour, self.shade, min(1, 1.7 * amount)) if self.shade else dark(colour, amount)
 
 
 @dataclass(frozen=True)
@@ -95,6 +101,16 @@ class Heavenly(Distant):
 
 
 @dataclass(frozen=True)
+class Coast:
+    """Where a sea ends: at the left (0) or the right (1) of its scene."""
+
+    side: int
+
+    def forbids(self, x, y, size):
+        return False
+
+
+@dataclass(frozen=True)
 class Pool:
     x: float
     y: float
@@ -102,32 +118,40 @@ class Pool:
     ry: float
     colour: str = None
 
-    def drawn(self, biome, chance):
-        colour = self.colour or biome.water
-        turns = [(math.tau * step / 11, chance.uniform(0.86, 1.06)) for step in range(11)]
+    def shore(self, margin):
+        chance = random.Random(self.x)
+        turns = [(math.tau * step / 12, chance.uniform(0.82, 1.08)) for step in range(12)]
+        rx, ry = self.rx + margin, self.ry + margin / 2
+        return smooth([(self.x + rx * r * math.cos(t), self.y + ry * r * math.sin(t)) for t, r in turns], closed=True)
 
-        def shore(margin):
-            points = [(self.x + (self.rx * r + margin) * math.cos(t), self.y + (self.ry * r + margin / 2) * math.sin(t)) for t, r in turns]
-            return smooth(points, closed=True)
-
-        glints = [
-            line(f"M{self.x + self.rx * chance.uniform(-0.7, 0.5)} {self.y + self.ry * chance.uniform(-0.5, 0.7)}h{chance.uniform(10, 36)}", light(colour, 0.7), 2.2, opacity=0.6)
-            for _ in range(round(self.rx / 12))
-        ]
-        surface = [
-            path(shore(0), linear(dark(colour, 0.22), colour, light(colour, 0.35)), transform="translate(0 8)"),
-            line(shore(-2), light(colour, 0.75), 3, opacity=0.7, transform="translate(0 8)"),
-            glints,
-        ]
+    def bank(self, biome):
         return [
-            path(shore(18), dark(biome.ground, 0.25), opacity=0.35),
-            path(shore(10), biome.road),
-            path(shore(0), dark(biome.road, 0.4)),
-            group(surface, clip_path=clip(path(shore(0)))),
+            path(self.shore(24), biome.shaded(biome.ground, 0.25), opacity=0.4),
+            path(self.shore(11), mix(biome.road, biome.ground, 0.3)),
+            path(self.shore(0), dark(biome.road, 0.4)),
         ]
+
+    def surface(self, biome, chance):
+        colour = self.colour or biome.water
+        glints = "".join(
+            f"M{self.x + self.rx * chance.uniform(-0.7, 0.5)} {self.y + self.ry * chance.uniform(-0.5, 0.7)}h{chance.uniform(10, 36)}"
+            for _ in range(round(self.rx / 12))
+        )
+        water = [
+            path(self.shore(0), linear(dark(colour, 0.22), colour, light(colour, 0.3))),
+            line(self.shore(-2), light(colour, 0.75), 3, opacity=0.7),
+            line(glints, light(colour, 0.7), 2.2, opacity=0.6),
+        ]
+        rim = [(math.radians(turn + chance.uniform(-9, 9)), chance.uniform(14, 30)) for turn in (150, 165, 178, 215, 320, 334, 20, 35)]
+        pebbles = [
+            put(rock(mix(STONE, biome.ground, 0.3), size), self.x + self.rx * math.cos(turn), self.y + self.ry * math.sin(turn) - size * 0.3, size)
+            for turn, size in rim
+        ]
+        return [group(put(water, 0, 7), clip_path=clip(path(self.shore(0)))), pebbles]
 
     def forbids(self, x, y, size):
-        return any(math.hypot((x - self.x) / (self.rx + 14), (y - up - self.y) / (self.ry + 10)) < 1 for up in (0, size * 0.5))
+        rx, ry = self.rx + 14 + size * 0.25, self.ry + 10
+        return any(math.hypot((x - self.x) / rx, (y - size * up - self.y) / ry) < 1 for up in (0, 0.4, 0.8))
 
 
 @dataclass(frozen=True)
@@ -144,27 +168,28 @@ class River:
     def half_width(self, y):
         return 16 + (y - self.points[0][1]) * 0.085
 
-    def drawn(self, biome, chance):
-        colour = self.colour or biome.water
+    def bed(self, margin):
+        reaches = [(x, y, self.half_width(y) + margin) for x, y in self.course]
+        return "".join(disc(x, y, reach, reach * 0.6) for x, y, reach in reaches)
 
-        def bed(margin):
-            return "".join(disc(x, y, self.half_width(y) + margin, (self.half_width(y) + margin) * 0.6) for x, y in self.course)
-
-        glints = [
-            line(f"M{x + self.half_width(y) * chance.uniform(-0.7, 0.3)} {y}q7 4 14 0", light(colour, 0.75), 2, opacity=0.7)
-            for x, y in self.course[::3]
-        ]
+    def bank(self, biome):
         return [
-            path(bed(14), dark(biome.ground, 0.25), opacity=0.35),
-            path(bed(7), dark(biome.road, 0.12)),
-            path(bed(1), light(colour, 0.7)),
-            path(bed(-2), linear(light(colour, 0.3), colour)),
-            path(bed(-12), dark(colour, 0.15), opacity=0.5),
-            glints,
+            path(self.bed(16), biome.shaded(biome.ground, 0.25), opacity=0.4),
+            path(self.bed(7), mix(biome.road, biome.ground, 0.3)),
+            path(self.bed(1), light(self.colour or biome.water, 0.7)),
+        ]
+
+    def surface(self, biome, chance):
+        colour = self.colour or biome.water
+        glints = "".join(f"M{x + self.half_width(y) * chance.uniform(-0.7, 0.3)} {y}q7 4 14 0" for x, y in self.course[::3])
+        return [
+            path(self.bed(-2), linear(light(colour, 0.25), colour)),
+            path(self.bed(-12), linear((0, colour, 0), (0.2, dark(colour, 0.15), 0.5))),
+            line(glints, light(colour, 0.75), 2, opacity=0.7),
         ]
 
     def forbids(self, x, y, size):
-        return any(math.hypot(x - a, y - b) < self.half_width(b) + 12 + size * 0.2 for a, b in self.course[::3])
+        return any(math.hypot(x - a, y - b) < self.half_width(b) + 12 + size * 0.35 for a, b in self.course[::3])
 
 
 def trace(points, steps=16):
@@ -207,7 +232,7 @@ class Scene:
 
     @cached_property
     def course(self):
-        return trace(self.road) if self.road else []
+        return [(x, y) for x, y in trace(self.road) if 0 <= x <= self.width] if self.road else []
 
     def stops(self, count):
         """Where that many markers stand on the road."""
@@ -230,32 +255,45 @@ class Scene:
     # Washes fill the picture's width, and melt into the neighbours'.
 
     def sky(self):
-        return rect(-BLEND, 0, self.width + 2 * BLEND, self.horizon + 60, self.biome.sky.paint(self.horizon))
+        return rect(-SKY_BLEND, 0, self.width + 2 * SKY_BLEND, self.horizon + 60, self.biome.sky.paint(self.horizon))
 
     def land(self):
-        biome, folds = self.biome, []
-        for index, share in enumerate(FOLDS):
-            if biome.sea and index < 2:
-                continue
-            crest = smooth([(x, self.fold_y(index, x)) for x in range(-BLEND - 50, self.width + BLEND + 80, 30)])
-            colour = mix(dark(biome.ground, 0.16 * share), biome.sky.haze, max(0, 0.4 - 1.3 * share))
-            top = self.horizon + share * (self.height - self.horizon) - 15
-            shading = linear(light(colour, 0.16), colour, dark(colour, 0.13), start=(0, top), end=(0, top + (70 + 30 * index) * self.zoom), absolute=True)
-            folds += [path(f"{crest}V{self.height}H{-BLEND - 50}Z", shading), line(crest, light(colour, 0.35), 2, opacity=0.45)]
-        return [biome.sea and self._sea(), folds]
+        folds = [self._fold(index) for index in range(len(FOLDS))]
+        return [folds, self.biome.sea and self._sea()]
+
+    def _across(self, height_at):
+        """A curve over the whole width and on into the neighbours."""
+        return smooth([(x, height_at(x)) for x in range(-BLEND - 40, self.width + BLEND + 70, 30)])
+
+    def _fold(self, index):
+        biome, share = self.biome, FOLDS[index]
+        crest = self._across(lambda x: self.fold_y(index, x))
+        colour = mix(biome.shaded(biome.ground, 0.14 * share), biome.sky.haze, max(0, 0.36 - 1.3 * share))
+        top = self.horizon + share * (self.height - self.horizon) - 15
+        ends = {"start": (0, top), "end": (0, top + (70 + 30 * index) * self.zoom)}
+        shading = linear(light(colour, 0.2), colour, biome.shaded(colour, 0.15), absolute=True, **ends)
+        return [path(f"{crest}V{self.height}H{-BLEND - 40}Z", shading), line(crest, light(colour, 0.35), 2, opacity=0.45)]
+
+    def _shore_y(self, x):
+        inland = min((abs(coast.side - min(1, max(0, x / self.width))) * self.width for coast in self.of_kind(Coast)), default=math.inf)
+        share = min(1, max(0, (inland - 50) / 190)) ** 0.6
+        return (self.horizon - 30) * (1 - share) + (self.fold_y(2, x) - 14 + 5 * math.sin((self.left + x) / 31)) * share
 
     def _sea(self):
-        water, chance = self.biome.water, self.chance("sea")
+        water, chance, top = self.biome.water, self.chance("sea"), self.horizon - 10
         reach = FOLDS[2] * (self.height - self.horizon)
-        paint = linear(mix(dark(water, 0.25), self.biome.sky.haze, 0.25), water, light(water, 0.5))
-        shore = smooth([(x, self.fold_y(2, x) - 4) for x in range(-BLEND - 50, self.width + BLEND + 80, 30)])
+        colours = mix(dark(water, 0.25), self.biome.sky.haze, 0.25), water, light(water, 0.45)
+        shore = self._across(self._shore_y)
+        bay = f"{shore}V{top - 40}H{-BLEND - 40}Z"
         swells = [(chance.uniform(0, self.width), chance.uniform(0.05, 0.8)) for _ in range(self.width // 22)]
-        return [
-            rect(-BLEND, self.horizon - 10, self.width + 2 * BLEND, reach + 40, paint),
+        waters = [
+            path(bay, linear(*colours, start=(0, top), end=(0, top + reach), absolute=True)),
             [put(sea_swell(WHITE), x, self.horizon + reach * near - 14, 14 + 36 * near) for x, near in swells],
             line(shore, WHITE, 30, opacity=0.25),
-            line(shore, WHITE, 10, opacity=0.85),
+            line(shore, WHITE, 9, opacity=0.9),
         ]
+        below_horizon = clip(rect(-BLEND, top, self.width + 2 * BLEND, self.height))
+        return group(line(shore, light(SAND, 0.3), 22), group(waters, clip_path=clip(path(bay))), clip_path=below_horizon)
 
     # Things are lists of (foot's y, x, reach, drawing); those near a border show in both pictures.
 
@@ -286,7 +324,7 @@ class Scene:
         things = [(1.5, mark.x, mark.size, mark.drawn()) for mark in self.of_kind(Distant)]
         for row, (shape, colour, size) in enumerate((self.biome.far, self.biome.far, self.biome.near)):
             size *= self.zoom * (0.78 if row == 1 else 1)
-            colour = mix(colour, haze, (0.5, 0.22, 0.2)[row])
+            colour = mix(colour, mix(haze, self.biome.sky.middle, 0.6), (0.5, 0.15, 0.15)[row])
             count = max(1, round(self.width / size / (1.0 if row < 2 else 1.25)))
             for index in range(count):
                 x, scaled = self.width * (index + chance.uniform(0.15, 0.85)) / count, size * chance.uniform(0.75, 1.15)
@@ -302,9 +340,11 @@ class Scene:
         for index in range(self.width // 20):
             x, y = chance.uniform(0, self.width), chance.uniform(self._first_land() + 25, self.height)
             radius = chance.uniform(30, 90) * (0.5 + self.depth(y)) * self.zoom
-            colour = light(ground, 0.4) if index % 2 else dark(ground, 0.3)
+            colour = light(ground, 0.4) if index % 2 else self.biome.shaded(ground, 0.3)
             things.append((0, x, radius, ellipse(x, y, radius, radius * 0.24, radial((0.3, colour, 0.35), (1, colour, 0)))))
-        return things + [(1, self.width / 2, self.width, water.drawn(self.biome, chance)) for water in self.of_kind(River, Pool)]
+        waters = self.of_kind(Pool, River)
+        drawn = [water.bank(self.biome) for water in waters] + [water.surface(self.biome, chance) for water in waters]
+        return [*things, (1, self.width / 2, self.width, drawn)]
 
     @cached_property
     def cobbles(self):
@@ -313,10 +353,24 @@ class Scene:
             x, y, radius = x + chance.uniform(-14, 14) * self.zoom, y + chance.uniform(-13, 13) * self.zoom, chance.uniform(2.5, 7.5) * self.zoom
             stone = [ellipse(x, y + 1.4, radius, radius * 0.55, dark(self.biome.road, 0.25), opacity=0.6), ellipse(x, y, radius, radius * 0.55, light(self.biome.road, chance.uniform(0.1, 0.55)))]
             things.append((0, x, 10, stone))
+        things += self._verges(chance)
         return things + [(1, self.width / 2, self.width, self._bridge(river)) for river in self.of_kind(River) if self.road]
 
+    def _verges(self, chance):
+        """Tufts and pebbles that break up the road's edges."""
+        things, half = [], ROAD_WIDTH * self.zoom / 2
+        for (x, y), (next_x, next_y) in zip(self.course, self.course[1:]):
+            side, step = chance.choice((-1, 1)) * (half + 2), math.hypot(next_x - x, next_y - y)
+            x, y = x + side * (y - next_y) / step, y + side * (next_x - x) / step
+            if chance.random() < 0.4 and not any(river.forbids(x, y, 30) for river in self.of_kind(River)):
+                size = chance.uniform(9, 19) * self.zoom
+                tuft = grass(dark(self.biome.ground, 0.12), size)
+                lump = rock(light(self.biome.road, 0.1), size) if self.biome.shade or chance.random() < 0.3 else tuft
+                things.append((0.5, x, size, put(lump, x, y - size * 0.3, size)))
+        return things
+
     def _bridge(self, river):
-        span = [(x, y) for x, y in spaced(self.course, self.width // 8) if river.forbids(x, y, 20)]
+        span = [(x, y) for x, y in spaced(self.course, self.width // 8) if river.forbids(x, y, 12)]
         if not span:
             return None
         planks = [line(f"M{x} {y - 20}v40", light(WOOD, 0.2 + 0.12 * (index % 2)), 9) for index, (x, y) in enumerate(span)]
@@ -338,12 +392,12 @@ class Scene:
         return things
 
     def _plant(self, growth, spot, chance, taken):
-        for _ in range(12):
+        for _ in range(20):
             x, y = spot(chance)
-            size = growth.size * self.zoom * chance.uniform(0.8, 1.15) * (0.42 + 0.85 * self.depth(y))
+            size = growth.size * self.zoom * chance.uniform(0.8, 1.15) * (0.52 + 0.7 * self.depth(y))
             if self._has_room(x, y, size) and all(math.hypot(x - a, 2 * (y - b)) > 0.2 * (size + other) for a, b, other in taken):
                 taken.append((x, y, size))
-                colour = dark(chance.choice(growth.colours), max(0, self.depth(y) - 0.85))
+                colour = mix(chance.choice(growth.colours), self.biome.shaded(self.biome.ground, 0.5), max(0, self.depth(y) - 0.9))
                 colour = mix(colour, self.biome.sky.haze, max(0, 0.38 - 1.4 * self.depth(y)))
                 return [(y, x, size, put(growth.draw(colour, chance.randrange(999)), x, y - 0.45 * size, size))]
         return []
@@ -384,10 +438,10 @@ def paint(scene, before=None, after=None, open_sky=False):
     """The parts of the scene's picture. With open_sky, the middle of the sky is left clear."""
     row = [(each, each.left - scene.left) for each in (before, scene, after) if each]
 
-    def wash(layer):
+    def wash(layer, blend):
         parts = []
         for each, shift in row:
-            fade = linear((0, WHITE, 0), (1, WHITE), start=(shift - BLEND, 0), end=(shift + BLEND, 0), absolute=True)
+            fade = linear(*EASED_FADE, start=(shift - blend, 0), end=(shift + blend, 0), absolute=True)
             melting = mask(rect(0, 0, scene.width, scene.height, fade)) if parts else None
             parts.append(group(put(layer(each), shift), mask=melting))
         return parts
@@ -401,12 +455,12 @@ def paint(scene, before=None, after=None, open_sky=False):
         ]
         return [drawing for _, drawing in sorted(seen, key=lambda thing: thing[0])]
 
-    sky = group(wash(Scene.sky), mask=_sky_opening(scene) if open_sky else None)
-    return [sky, things("heavens"), things("clouds"), things("skyline"), wash(Scene.land), things("markings"), _road(row), things("cobbles"), things("standing")]
+    sky = group(wash(Scene.sky, SKY_BLEND), mask=_sky_opening(scene) if open_sky else None)
+    return [sky, things("heavens"), things("clouds"), things("skyline"), wash(Scene.land, BLEND), things("markings"), _road(row), things("cobbles"), things("standing")]
 
 
 def _sky_opening(scene):
-    edge = (BLEND + 80) / scene.width
+    edge = 0.28
     opening = linear((0.02, WHITE), (edge, WHITE, 0), (1 - edge, WHITE, 0), (0.98, WHITE), end=(1, 0))
     low = linear((0, WHITE, 0), (1, WHITE), start=(0, scene.horizon - 70), end=(0, scene.horizon - 10), absolute=True)
     return mask([rect(0, 0, scene.width, scene.height, paint) for paint in (opening, low)])
@@ -426,7 +480,7 @@ def _road(row):
         return linear(*stops, start=(start, 0), end=(end, 0), absolute=True)
 
     return [
-        line(route, tinted(lambda biome: dark(biome.ground, 0.35)), width + 16, opacity=0.28),
+        line(route, tinted(lambda biome: biome.shaded(biome.ground, 0.35)), width + 16, opacity=0.28),
         line(route, tinted(lambda biome: dark(biome.road, 0.35)), width + 4),
         line(route, tinted(lambda biome: dark(biome.road, 0.08)), width - 1, transform="translate(0 2)"),
         line(route, tinted(lambda biome: biome.road), width - 10, transform="translate(0 3)"),

@@ -2,14 +2,12 @@
 
 import math
 
-from kit.foliage import grass
 from kit.objects import key, pandora
-from kit.palette import BLUE, CREAM, GOLD, LEAF, ORANGE, RED, SILVER, TEAL, VIOLET, WHITE, WOOD, YELLOW, dark, light
+from kit.palette import BLUE, CREAM, GOLD, ORANGE, RED, SILVER, TEAL, VIOLET, WHITE, WOOD, YELLOW, dark, light
 from kit.shading import gem, glow, ground_shadow, solid, sparkle
 from kit.svg import box, circle, element, ellipse, group, icon, line, linear, path, polar, polygon, put, shadow, svg
 
-OBELISK_WIDTH = 72
-OBELISK_HEIGHT = 76
+OBELISK_SIZE = 84
 FLAME_FRAMES = 5
 PANDORA_FRAMES = 20
 CARVED_STONE = "#CFC6D6"
@@ -17,20 +15,18 @@ CARVED_STONE = "#CFC6D6"
 
 def obelisk():
     """The game writes the level's number at the centre and lights the bowl from above."""
-    shaft = polygon([(9, 62), (14, 15), (58, 15), (63, 62)], 5)
-    return svg(
-        OBELISK_WIDTH,
-        OBELISK_HEIGHT,
-        ground_shadow(36, 68, 36, 8, 0.6),
-        solid(box(4, 58, 64, 12, 5), dark(CARVED_STONE, 0.15), 1.3, 1.5, cast=False),
-        solid(shaft, CARVED_STONE, 1.3, 2, cast=False),
-        line("M19 57h8m5 0h8m5 0h8", TEAL, 2),
-        solid(box(10, 24, 52, 28, 8), GOLD, 1, 1, cast=False),
-        path(box(12.5, 26.5, 47, 23, 6), linear(dark(VIOLET, 0.7), dark(VIOLET, 0.4))),
-        solid("M17 8Q20 20 36 20Q52 20 55 8Z", GOLD, 1.2, 1.4, cast=False),
-        ellipse(36, 8, 19, 4.5, dark(GOLD, 0.6), stroke=light(GOLD, 0.3), stroke_width=2),
-        [put(grass(LEAF, x), x, 64, 17) for x in (9, 62)],
-    )
+    return [
+        ground_shadow(44, 77, 40, 7, 0.6),
+        solid(box(11, 69, 62, 10, 4), dark(CARVED_STONE, 0.15), 1.2, 1.4, cast=False),
+        solid(polygon([(19, 70), (29, 20), (36, 13), (48, 13), (55, 20), (65, 70)], 3), CARVED_STONE, 1.2, 1.6, cast=False),
+        path(polygon([(54, 70), (48, 21), (45, 13), (48, 13), (55, 20), (65, 70)]), dark(CARVED_STONE, 0.5), opacity=0.3),
+        line("M29 21H55", dark(CARVED_STONE, 0.3), 1),
+        line("M27 65l3-4l3 4m4-4v4h4m4 0l3-4l3 4", dark(TEAL, 0.15), 1.7),
+        solid(box(16, 28, 52, 28, 9), GOLD, 1, 1, cast=False),
+        path(box(18.5, 30.5, 47, 23, 7), linear(dark(VIOLET, 0.7), dark(VIOLET, 0.4))),
+        solid("M29 6Q31 15 42 15Q53 15 55 6Z", GOLD, 1.1, 1.2, cast=False),
+        ellipse(42, 6, 13, 3.2, dark(GOLD, 0.6), stroke=light(GOLD, 0.3), stroke_width=1.8),
+    ]
 
 
 def digit(number):
@@ -40,7 +36,7 @@ def digit(number):
 
 
 def flame(phase):
-    """Burns in the upper half of its frame, whose centre the game puts on the bowl."""
+    """Burns upwards from the origin."""
     turn = 2 * math.pi * phase
 
     def tongue(width, height, lag):
@@ -51,15 +47,13 @@ def flame(phase):
             f"C{width * 0.4 - lean} {top * 0.6} {width * 1.7} 0 0 0Z"
         )
 
-    fire = [
+    return [
         glow(0, -7, 16, ORANGE, 0.75),
         [put(path(tongue(4.5, 13, side * 2), "#F4581F"), side * 4, 0, rotate=side * 14) for side in (-1, 1)],
         path(tongue(8, 20, 0), linear("#F4581F", ORANGE)),
         path(tongue(5.5, 14, 0.8), linear(light(ORANGE, 0.2), YELLOW)),
         path(tongue(3, 7.5, 1.6), CREAM),
-        circle(5 * math.sin(turn * 2), -15 - 9 * phase, 1.1 - 0.6 * phase, YELLOW),
-    ]
-    return svg(32, 52, put(fire, 16, 26.5))
+        circle(5 * math.sin(turn * 2), -15 - 9 * phase, 1.1 - 0.6 * phase, YELLOW)]
 
 
 def guiding_pandora(phase):
@@ -98,10 +92,10 @@ def timer_ribbon():
 
 def build(out):
     frames = {
-        "obelisk": obelisk(),
+        "obelisk": svg(OBELISK_SIZE, OBELISK_SIZE, obelisk()),
         "small_key": icon(68, put(group(key(), filter=shadow(2, 0, 1, 0.9)), size=94, rotate=12)),
         **{f"obelisk_number_{number}": digit(number) for number in range(10)},
-        **{f"obelisk_fire_{index:02}": flame(index / FLAME_FRAMES) for index in range(FLAME_FRAMES)},
+        **{f"obelisk_fire_{index:02}": svg(32, 52, put(flame(index / FLAME_FRAMES), 16, 28)) for index in range(FLAME_FRAMES)},
         **{f"pandora_{index:02}": guiding_pandora(index / PANDORA_FRAMES) for index in range(PANDORA_FRAMES)},
     }
     for name, picture in frames.items():

@@ -9,10 +9,10 @@ from kit.foliage import tree
 from kit.palette import BLUE, CREAM, CRYSTAL, GOLD, ICE, LEAF, ORANGE, PINK, TEAL, VIOLET, WOOD, YELLOW
 from world import biomes
 from world import effects as fx
-from world.buildings import campsite, castle, cottage, dome, igloo, lighthouse, moon_gate, pavilion, pyramid, snowman, stilt_hut, stone_circle, swing_tree, temple_ruin, tent, toadstool_house, tree_house, windmill, wishing_well, wizard_tower
-from world.landscape import Biome, Distant, Heavenly, Landmark, Pool, River
+from world.buildings import battlement, campsite, castle, cottage, dome, ice_spikes, igloo, lighthouse, moon_gate, pavilion, pyramid, snowman, stilt_hut, stone_circle, swing_tree, temple_ruin, tent, toadstool_house, tree_house, windmill, wishing_well, wizard_tower
+from world.landscape import Biome, Coast, Distant, Heavenly, Landmark, Pool, River
 from world.scenery import crystals, fence, lily_pad, parasol
-from world.wonders import LAVA, floating_isle, hoodoo, moon, pearl_shell, rainbow, rock_arch, sun, volcano, waterfall
+from world.wonders import LAVA, comet, floating_isle, hoodoo, moon, pearl_shell, rainbow, rock_arch, sun, volcano, waterfall
 
 WIDTH, HEIGHT, HORIZON = 900, 720, 250
 # Obelisks whose feet stay between these lines are clear of the bars, in a window of any shape.
@@ -31,24 +31,19 @@ class Place:
     open_sky: bool = False
 
 
-def road(*bends):
-    """Enters and leaves level and at one height, so that any two roads join."""
-    return ((0, 450), (30, 450), *bends, (WIDTH - 30, 450), (WIDTH, 450))
-
-
 def mirrored(points):
     return tuple((WIDTH - x, y) for x, y in reversed(points))
 
 
-# Each road is named with the bays that it leaves for landmarks.
+# A road is its bends; it joins its neighbours by itself. The notes give the bays left for landmarks.
 # Above (440, 450); below (750, 560).
-DIP = road((110, 432), (195, 470), (285, 540), (440, 558), (580, 536), (655, 450), (715, 378), (795, 392))
+DIP = ((110, 432), (195, 470), (285, 540), (440, 558), (580, 536), (655, 450), (715, 378), (795, 392))
 # Above (460, 450); below (150, 560).
 LATE_DIP = mirrored(DIP)
 # Above (150, 420) and (750, 420); below (450, 540).
-ARCH = road((95, 490), (175, 528), (255, 475), (315, 385), (440, 350), (575, 372), (650, 462), (725, 530), (805, 495))
+ARCH = ((95, 490), (175, 528), (255, 475), (315, 385), (440, 350), (575, 372), (650, 462), (725, 530), (805, 495))
 # Above (620, 450); below (220, 540).
-FALL = road((95, 412), (175, 356), (290, 350), (372, 415), (430, 512), (540, 556), (680, 548), (790, 490))
+FALL = ((95, 412), (175, 356), (290, 350), (372, 415), (430, 512), (540, 556), (680, 548), (790, 490))
 # Above (280, 450); below (680, 540).
 RISE = mirrored(FALL)
 
@@ -104,7 +99,7 @@ OLD_ROAD = (
     Place(
         biomes.RIVERLAND,
         FALL,
-        (Landmark(waterfall(), 610, 392, 300), River(((610, 392), (622, 450), (606, 550), (540, 650), (490, 750))), Pool(612, 408, 100, 30), Landmark(cottage("#4A78D6"), 220, 570, 150)),
+        (Landmark(waterfall(), 610, 392, 300), River(((614, 428), (622, 470), (606, 550), (540, 650), (490, 750))), Pool(612, 412, 112, 36), Landmark(cottage("#4A78D6"), 220, 570, 150)),
         (fx.WATERFALL.at(610, 272, "112;80"), fx.MIST.at(610, 385, 110), fx.BIRDS.at(250, 120, flip=1)),
     ),
     Place(
@@ -129,8 +124,8 @@ OLD_ROAD = (
     Place(
         biomes.ASHLAND,
         DIP,
-        (Distant(volcano(), 440, 272, 270), Pool(435, 410, 140, 48, LAVA), Pool(740, 620, 120, 40, LAVA), River(((455, 272), (480, 320), (440, 385)), LAVA), Landmark(hoodoo("#6B4560"), 160, 370, 150)),
-        (fx.ASH.at(462, 40, "130;60"), fx.EMBERS.at(440, 370), fx.EMBERS.at(740, 580, 80, flip=1), fx.LAVA_FALL.at(460, 215, "22;38"), fx.RIPPLES.at(435, 414, "90;30")),
+        (Landmark(volcano(), 440, 415, 340), Pool(435, 445, 135, 42, LAVA), Pool(740, 620, 120, 40, LAVA), Landmark(hoodoo("#6B4560"), 160, 370, 150)),
+        (fx.ASH.at(452, 84, "130;100"), fx.EMBERS.at(440, 130), fx.EMBERS.at(740, 580, 80, flip=1), fx.LAVA_FALL.at(440, 296, "52;108"), fx.RIPPLES.at(438, 452, "90;26")),
         opens_itself=False,
     ),
     Place(
@@ -149,13 +144,13 @@ OLD_ROAD = (
     Place(
         biomes.BEACH,
         DIP,
-        (Landmark(pearl_shell(), 435, 478, 190), Landmark(stilt_hut(), 765, 625, 165), Landmark(parasol(), 200, 620, 96), Landmark(parasol(BLUE), 560, 470, 74)),
-        (fx.SHIP.at(230, 250), fx.BIRDS.at(600, 130), fx.GLITTER.at(435, 400, 70, linked=5)),
+        (Landmark(pearl_shell(), 435, 478, 190), Landmark(stilt_hut(), 765, 625, 165), Landmark(parasol(), 200, 620, 96), Landmark(parasol(BLUE), 560, 470, 74), Coast(0)),
+        (fx.SHIP.at(320, 240), fx.BIRDS.at(600, 130), fx.GLITTER.at(435, 400, 70, linked=5)),
     ),
     Place(
         biomes.HEADLAND,
         RISE,
-        (Landmark(lighthouse(), 285, 470, 340), Landmark(cottage("#4A78D6"), 680, 580, 160), Heavenly(sun(ORANGE), 600, 262, 120)),
+        (Landmark(lighthouse(), 285, 470, 340), Landmark(cottage("#4A78D6"), 680, 580, 160), Heavenly(sun(ORANGE), 600, 262, 120), Coast(1)),
         (fx.SHIP.at(500, 250, 64, flip=1), fx.BIRDS.at(720, 120, flip=1), fx.SMOKE.at(724, 420, 56)),
     ),
     Place(
@@ -181,20 +176,20 @@ OLD_ROAD = (
     Place(
         biomes.GLACIER,
         LATE_DIP,
-        (Landmark(castle("#C4E8FC", "#5FA3F5", flag=PINK), 470, 455, 310), Landmark(snowman(), 170, 600, 100)),
+        (Landmark(castle("#C4E8FC", "#6FC4FA", ice_spikes, PINK), 470, 455, 310), Landmark(snowman(), 170, 600, 100)),
         (fx.AURORA.at(230, 95, 84), fx.AURORA.at(700, 85, 72, flip=1), fx.GLITTER.at(470, 330, 130)),
     ),
     Place(
         biomes.CRYSTAL_FIELDS,
         RISE,
-        (Landmark(crystals(CRYSTAL, 1), 285, 455, 290), Pool(670, 560, 125, 48, "#4FD6E0"), Heavenly(moon(), 640, 130, 84)),
+        (Landmark(crystals(CRYSTAL, 1), 285, 455, 290), Pool(670, 560, 125, 48, "#4FD6E0"), Heavenly(moon(), 700, 95, 70)),
         (fx.GLITTER.at(285, 320, 120), fx.PORTAL.at(670, 562, "110;40"), fx.FIREFLIES.at(670, 510)),
         opens_itself=False,
     ),
     Place(
         biomes.STARLIT,
         FALL,
-        (Landmark(wizard_tower(), 630, 465, 370), Landmark(stone_circle("#A9A3D6", YELLOW), 225, 580, 175), Heavenly(moon(), 330, 175, 150)),
+        (Landmark(wizard_tower(), 630, 465, 370), Landmark(stone_circle("#A9A3D6", YELLOW), 225, 580, 175), Heavenly(comet(), 320, 130, 170)),
         (fx.GLITTER.at(630, 130), fx.FIREFLIES.at(225, 520), fx.ISLE.at(810, 170, 70, linked=10)),
     ),
 )
@@ -217,7 +212,7 @@ SKY_ROAD = (
     Place(
         biomes.THUNDERHEAD,
         LATE_DIP,
-        (Landmark(castle("#8A86B0", "#3F3585", flag=YELLOW), 470, 455, 310), Distant(floating_isle(tree("#5F55A8"), turf="#7F78BD"), 180, 220, 140)),
+        (Landmark(castle("#8A86B0", "#4F4599", battlement, YELLOW), 470, 455, 310), Distant(floating_isle(tree("#5F55A8"), turf="#7F78BD"), 180, 220, 140)),
         (fx.MIST.at(470, 460, 200), fx.EMBERS.at(470, 200)),
         opens_itself=False,
     ),

@@ -160,6 +160,15 @@ def pumpkin(colour=ORANGE, seed=0):
     return [ground_shadow(3, 44, 44, 7), pole("M0-4Q0-14 8-17", LEAF, 6, 1.5), [block(disc(x, 20, rx, 24), colour, 1.4, ball(colour)) for x, rx in lobes]]
 
 
+def urn(colour, seed=0):
+    pot = [
+        block("M-14-26H14L10-12C40 0 30 34 14 44H-14C-30 34-40 0-10-12Z", colour, 1.6, ball(colour)),
+        line("M-26 14l9-6l8 8l9-8l9 8l8-8l9 6", CREAM, 3),
+        block(box(-18, -31, 36, 8, 4), light(colour, 0.15), 1.4),
+    ]
+    return [ground_shadow(6, 44, 36, 7), put(pot, rotate=(seed % 3 - 1) * 12)]
+
+
 def starfish(colour, seed=0):
     return group(block(star(44, 18, rounding=9), colour, 2.5), circle(0, 0, 6, light(colour, 0.6)), transform=f"translate(0 28) scale(1 .6) rotate({seed * 23})")
 

@@ -3,7 +3,7 @@
 import random
 
 from kit.foliage import cloud
-from kit.palette import WHITE, dark, light, mix
+from kit.palette import dark, light, mix
 from kit.svg import clip, disc, group, line, linear, path, polygon, put, rect, smooth
 from world.scenery import SNOW
 
@@ -32,7 +32,7 @@ def peak(colour, haze, seed=0, cap=None):
 
 
 def snowy_peak(colour, haze, seed=0):
-    return peak(colour, haze, seed, mix(SNOW, haze, 0.15))
+    return peak(colour, haze, seed, mix(SNOW, haze, 0.32))
 
 
 def downs(colour, haze, seed=0):
@@ -78,7 +78,7 @@ def islet(colour, haze, seed=0):
 
 
 def cloud_bank(colour, haze, seed=0):
-    return put(cloud(mix(WHITE, colour, 0.35), seed, colour), 0, 24, 190)
+    return put(cloud(light(colour, 0.35), seed, colour), 0, 24, 190)
 
 
 def sea_swell(colour, seed=0):

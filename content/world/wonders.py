@@ -2,9 +2,9 @@
 
 import random
 
-from kit.foliage import bush, cloud, clump, rock
+from kit.foliage import bush, cloud, clump, pine, rock
 from kit.palette import BLUE, CREAM, GREEN, LEAF, ORANGE, PINK, RED, VIOLET, WHITE, YELLOW, dark, light, mix
-from kit.shading import ball, glow, ground_shadow
+from kit.shading import ball, glow, ground_shadow, sparkle
 from kit.svg import circle, clip, disc, ellipse, group, line, linear, mask, path, polar, polygon, put, radial, rect
 from world.scenery import block
 
@@ -27,7 +27,10 @@ def waterfall(stone="#9C9DB8", green=LEAF, water="#6CCBF2"):
     turf = (-38, -29, 7), (-27, -35, 8), (-16, -33, 6), (17, -35, 7), (28, -39, 8), (38, -30, 6), (-50, 8, 6), (48, 3, 6), (-54, 40, 8), (53, 41, 8)
     return [
         ground_shadow(4, 44, 68, 7),
+        crag([(-34, 0), (-28, -40), (-8, -47), (14, -45), (30, 0)], dark(stone, 0.22)),
+        [put(pine(), x, y, size) for x, y, size in ((-20, -50, 22), (-9, -54, 17), (20, -51, 24))],
         rect(-14, -29, 28, 74, linear(light(water, 0.5), water, light(water, 0.6))),
+        ellipse(0, -29, 13, 2.5, light(water, 0.7)),
         line("M-6-26V10M-1-10V36M4-26V0M7 4V40M-7 18V42", WHITE, 1.1, opacity=0.7),
         crag(left, stone),
         crag(right, dark(stone, 0.08)),
@@ -49,14 +52,25 @@ def hoodoo(colour="#D9743F"):
     ]
 
 
-def volcano(stone="#6B4560"):
-    cone = "M-92 48Q-34 20-15-30Q0-26 15-30Q34 20 92 48Z"
-    flows = "M-8-28Q-10-8-22 6T-34 40M3-27Q2-6 9 8T8 44M11-28Q16-8 32 14M9 8Q20 18 26 36"
+def volcano(stone="#7A4A66"):
+    """Its middle stream runs straight down, from y = -28 to its foot."""
+    cone = "M-70 40Q-32 18-15-30Q0-26 15-30Q32 18 70 40Q36 48 0 46T-70 40Z"
+    gullies = "M-12-26Q-22 14-52 42L-40 45Q-16 10-12-26ZM13-26Q26 20 62 42L34 46Q20 14 13-26ZM6-26Q8 16 14 46H22Z"
+    flows = "M-9-28Q-11-8-21 6T-30 30M10-28Q14-8 27 10"
+    stream = "M-4-29Q-3 10-7 47H7Q3 10 4-29Z"
+    molten = [
+        path(gullies, dark(stone, 0.45), opacity=0.45),
+        line(flows + "M0-28V46", LAVA, 12, opacity=0.16),
+        line(flows, LAVA, 2.8),
+        line(flows, YELLOW, 0.9),
+        path(stream, linear(YELLOW, LAVA), stroke=LAVA, stroke_width=1.4),
+    ]
     return [
         glow(0, -32, 56, LAVA, 0.85),
-        path(cone, linear(light(stone, 0.15), stone, dark(stone, 0.35), start=(0.25, 0), end=(0.75, 0.4))),
-        group(line(flows, LAVA, 8, opacity=0.25), line(flows, LAVA, 3.2), line(flows, YELLOW, 1), clip_path=clip(path(cone))),
+        block(cone, stone, 0.4),
+        group(molten, clip_path=clip(path(cone))),
         ellipse(0, -30, 15, 3.4, radial(CREAM, YELLOW, LAVA), stroke=dark(stone, 0.2), stroke_width=1.2),
+        [put(rock(dark(stone, 0.15), x), x, 39, size) for x, size in ((-58, 16), (-17, 13), (19, 15), (55, 18))],
     ]
 
 
@@ -91,6 +105,11 @@ def rainbow():
 
 def sun(colour=YELLOW):
     return [glow(0, 0, 170, light(colour, 0.6), 0.75), circle(0, 0, 54, light(colour, 0.7), opacity=0.3), circle(0, 0, 40, radial(WHITE, light(colour, 0.85), light(colour, 0.55)))]
+
+
+def comet():
+    tail = path("M-80-34Q-10-34 40 10L34 18Q-14-20-80-34Z", linear((0, VIOLET, 0), (1, light(BLUE, 0.7)), end=(1, 0)))
+    return [tail, glow(38, 15, 24, light(BLUE, 0.6)), sparkle(38, 15, 17, YELLOW)]
 
 
 def moon(colour="#FFF3CF"):
