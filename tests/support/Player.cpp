@@ -72,6 +72,9 @@ void prepareDevice(const Player& player, Driver& game) {
     if (!player.events) {
         game.backend().books().overrideSettings({{"chests_challenge", ""}, {"daily_challenge", "0"}});
     }
+    if (!player.offers) {
+        game.backend().books().withholdPackages({"specialoffer"});
+    }
 }
 
 } // namespace

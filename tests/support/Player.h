@@ -24,6 +24,8 @@ struct Player {
     bool signedIn = false;
     // The daily challenge and the chests are on, as the backend's content has it, unless this is false.
     bool events = true;
+    // The special offers open windows by themselves, so the backend keeps them back unless this is true.
+    bool offers = false;
     // Further values of the profile, such as {"paidUser", "1"}. They replace those that the above stand for.
     server::Fields fields;
 };

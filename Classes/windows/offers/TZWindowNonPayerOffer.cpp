@@ -111,8 +111,8 @@ void TZWindowNonPayerOffer::addScenery() {
 
     add(stretched(kit::sprite("Dialogs/Interface/big_red_lenta.png"), 1, 1.3f), kRibbon, 11);
     add(kit::label(kit::windowTexts("special_nonpayer_offer")["title"], 56, kHeadingInk), kRibbon, 12);
-    add(cropped(kit::sprite("Splash/splash_background.jpg"), {0, 0.2f}, {0.5f, 0.5f}), {0, 40},
-        {.z = 1, .scale = 0.64f});
+    add(cropped(kit::sprite("Splash/splash_background.jpg"), {0, 0.2f}, {1, 0.6f}), {0, 40},
+        {.z = 1, .scale = 0.55f});
     add(cropped(kit::sprite("Dialogs/Vote/vote_girl.png"), {0, 0}, {1, 0.51f}), {-250, 30}, 13);
     add(kit::sprite("Dialogs/Buy/tabs_bg.png"), {0, -125}, {.z = 14, .scale = 0.83f});
 }

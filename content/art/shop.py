@@ -1,0 +1,146 @@
+"""The book of boosters, the currency shop's packs, and what the selling windows show."""
+
+from art import sorceress
+from art.boosters import figure
+from art.controls import back_button
+from art.treasure import chest, goblet, pouch, stack
+from kit.objects import bubble, coin, crystal, heart, pandora, plus
+from kit.ornaments import flourishes, plate, ribbon
+from kit.palette import CREAM, GOLD, GREEN, INK, PARCHMENT, RED, VIOLET, WHITE, WOOD, WOOD_DARK, YELLOW, dark, light, mix
+from kit.shading import glow, ground_shadow, solid, sparkle, tube
+from kit.surfaces import card, corner_mount, parchment, round_button
+from kit.svg import box, disc, ellipse, grain, group, icon, line, linear, path, put, rect, star, svg
+
+LEATHER = "#7A2A3A"
+PAGE_RULE = "#C8964B"
+
+
+def book():
+    """900 x 600, open, and set low to leave room for the title above it."""
+    page = 24, 56, 426, 520
+    leaves = [
+        rect(24 - 2.5 * n, 56 + n, 426 + 2.5 * n, 520, mix(PARCHMENT, PAGE_RULE, 0.15 * n), 14, stroke=PAGE_RULE, stroke_width=0.8)
+        for n in (3, 2, 1)
+    ]
+    gutter = linear((0, WOOD_DARK, 0), (0.7, WOOD_DARK, 0.16), (1, WOOD_DARK, 0.55), end=(1, 0))
+    half = [
+        leaves,
+        parchment(*page, 14),
+        rect(416, 56, 34, 520, gutter),
+        put(corner_mount(RED), 27, 65, 66),
+        group(put(corner_mount(RED), 27, 65, 66), transform="translate(0 634) scale(1 -1)"),
+    ]
+    return svg(
+        900,
+        600,
+        group(solid(box(8, 46, 884, 542, 20), LEATHER, 2.5, 3), filter=grain(INK, 0.2, "0.2")),
+        half,
+        group(half, transform="translate(900 0) scale(-1 1)"),
+        line("M450 56V576", WOOD_DARK, 1.5, opacity=0.7),
+        line(box(62, 336, 376, 160, 16), PAGE_RULE, 1.5, opacity=0.6),
+        flourishes(250, 530, 4, 70),
+    )
+
+
+def list_edges():
+    """The two rods under which the list of boosters slides away."""
+    rods = [[tube(f"M18 {y}H382", GOLD, 5, 1.2), [solid(disc(x, y, 6), GOLD, 1.2, 1.5) for x in (16, 384)]] for y in (12, 511)]
+    return svg(400, 528, rods)
+
+
+def slot(piece):
+    """A counter, drawn at the size at which it is shown: its icon would not survive stretching."""
+    return svg(260, 72, plate(22, 5, 232, 60, dark(VIOLET, 0.45), 28), put(piece, 34, 35, 64))
+
+
+def pack_cell():
+    face = card(5, 5, 170, 168, 20, light(YELLOW, 0.72), dark(GOLD, 0.2))
+    return svg(180, 180, face, line(box(13, 13, 154, 152, 13), dark(GOLD, 0.1), 1.5, opacity=0.6))
+
+
+def bundle_goods(size):
+    """An object: crystals beside coins, in a vessel that grows with the bundle's size, from 0 to 2."""
+    vessels = (
+        (pouch(crystal(), dark(VIOLET, 0.2)), pouch(coin(), light(WOOD, 0.15))),
+        (goblet(crystal()), goblet(coin())),
+        (chest(crystal(), dark(VIOLET, 0.2)), chest(coin(), WOOD)),
+    )
+    crystals, coins = vessels[size]
+    return [
+        ground_shadow(0, 28, 50, 9),
+        put(crystals, -20, -3, 60 + 3 * size),
+        put(coins, 20, 3, 60 + 3 * size),
+        stack(-30, 30, 2 + size, 14),
+        put(crystal(), -13, 27, 14, 15),
+    ]
+
+
+def bundle(size):
+    """230 x 230, with a plate under each of the two white amounts."""
+    amounts = [
+        plate(20, 18, 90, 44, dark(VIOLET, 0.3), 20, 3),
+        put(crystal(), 22, 39, 36),
+        plate(114, 168, 112, 44, dark(WOOD, 0.25), 20, 3),
+        put(coin(), 108, 189, 34),
+    ]
+    goods = put(bundle_goods(size), 115, 113, 190)
+    return svg(230, 230, glow(115, 112, 100, WHITE, 0.9), goods, sparkle(196, 88, 11), sparkle(30, 128, 9), amounts)
+
+
+def rosette(colour, *emblem):
+    """An object: a seal with a toothed edge."""
+    return [solid(star(47, 39, 14, 3), colour, 2, 2), line(disc(0, 0, 33), light(colour, 0.6), 1.6), emblem]
+
+
+def five_shots():
+    ring = [put(bubble(number), x, y, 38) for number, x, y in ((3, 0, -25), (1, -25, -7), (5, 25, -7), (2, -16, 21), (4, 16, 21))]
+    return [ring, figure("+5", 15, 40, dark(VIOLET, 0.6))]
+
+
+def cushion():
+    """150 x 110: what a free booster floats over."""
+    pillow = "M14 62Q75 36 136 62Q146 78 134 92Q75 106 16 92Q4 78 14 62Z"
+    return svg(
+        150,
+        110,
+        solid(pillow, dark(RED, 0.1), 2, 4),
+        tube("M12 79Q75 98 138 79", GOLD, 4, 1),
+        [solid(disc(x, 80, 6), GOLD, 1.2, 1.5) for x in (10, 140)],
+        ellipse(75, 68, 40, 10, dark(RED, 0.55), opacity=0.6),
+    )
+
+
+def waving_sorceress():
+    """280 x 540, off her pedestal, with a pandora over her raised hand."""
+    _, *body = sorceress.figure()
+    arm = group(sorceress.arm(), transform="translate(60 127) rotate(-72) translate(-46 -7)")
+    parts = [body, arm, put(sorceress.sleeve_cap(), 30, 103), put(pandora(mood="joy"), 117, 78, 46)]
+    return svg(280, 540, put(parts, 4, 2, 192))
+
+
+def build(out):
+    pictures = {
+        "Shop/background_shop_overlay": list_edges(),
+        "Shop/coinslot": slot(coin()),
+        "Shop/crystal-slot": slot(crystal()),
+        "Buy/item_background_yelow": pack_cell(),
+        # The shop shows the second and third the other way round.
+        "Buy/package_1": bundle(0),
+        "Buy/package_3": bundle(1),
+        "Buy/package_2": bundle(2),
+        "Buy/percent_background": icon(68, rosette(RED, figure("%", 19, 52, dark(RED, 0.5)))),
+        # The top half is clear: it lies over the pack's price.
+        "Buy/ribbon_for_best": svg(230, 84, put(ribbon(230, 54), 0, 40)),
+        "BuyBubbles/bubbles_2": icon(150, five_shots()),
+        "BuyBubbles/buy_orbs_back": cushion(),
+        "GetExtraLife/life_1": svg(104, 96, put(heart(), 52, 48, 98)),
+        "Offers/offer_star_big": svg(170, 170, put(rosette(RED, solid(star(27, 14, y=1), YELLOW, 2, 2)), 118, 52, 66, 12)),
+        "Vote/vote_girl": waving_sorceress(),
+    }
+    for state, pressed in (("normal", False), ("pressed", True)):
+        sign = back_button(dark(VIOLET, 0.3), pressed)
+        pictures[f"Shop/back_button_{state}"] = svg(134, 53, put(sign, size=70))
+        pictures[f"Shop/button_plus_{state}"] = icon(92, round_button(GREEN, plus(CREAM), pressed=pressed))
+    for name, picture in pictures.items():
+        out.picture(f"Dialogs/{name}.png", picture)
+    out.picture("Dialogs/Shop/background_book.jpg", book())

@@ -1,0 +1,97 @@
+#include "map/SpecialOfferButton.h"
+#include "dialogs/Placement.h"
+#include "engine/render/ColorLayer.h"
+#include "tests/support/Player.h"
+#include "tools/gallery/Gallery.h"
+#include "windows/offers/TZDynamicSpecialOffer.h"
+#include "windows/offers/TZWindow4LifeLost.h"
+#include "windows/offers/TZWindowBubblesCrystalsDirectPayment.h"
+#include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
+#include "windows/offers/TZWindowDynamicSpecialOffer.h"
+#include "windows/offers/TZWindowNonPayerOffer.h"
+#include "windows/offers/TZWindowSpecialOffer.h"
+#include "windows/shop/TZWindowBuy.h"
+#include "windows/shop/TZWindowBuyAdditionalBubblesAndOrbs.h"
+#include "windows/shop/TZWindowBuyColorBottle.h"
+#include "windows/shop/TZWindowBuyLives.h"
+#include "windows/shop/TZWindowNewOrbAvailable.h"
+#include "windows/shop/TZWindowShop.h"
+#include "windows/shop/TZWindowTutorial.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+using enum BusterType;
+using test::Driver;
+using test::returning;
+
+constexpr engine::Color kSky{96, 160, 214};
+
+// The same boosters are drawn every time.
+void prepare(Driver& game) {
+    game.show(engine::ColorLayer::create(kSky));
+    game.wait(1);
+    engine::randomEngine().seed(1);
+}
+
+template <typename Window>
+auto shown(auto... arguments) {
+    return [=](Driver& game) {
+        prepare(game);
+        Window::create(arguments...)->open();
+        game.wait(1);
+    };
+}
+
+auto currencyShop(TZWindowBuySections tab) {
+    return [tab](Driver& game) {
+        shown<TZWindowBuy>()(game);
+        game.find<TZWindowBuy>()->setOpenTab(tab);
+    };
+}
+
+void showSecondOffer(Driver& game) {
+    TZDynamicSpecialOffer::getInstance();
+    game.skipTime(std::chrono::days{3});
+    TZDynamicSpecialOffer::getInstance()->checkNextOffer();
+    shown<TZWindowDynamicSpecialOffer>()(game);
+}
+
+void showOfferButton(Driver& game) {
+    prepare(game);
+    place(game.scene(), SpecialOfferButton::create(), kit::kCenter);
+    game.wait(2.5);
+}
+
+const test::Setup kVeteran = returning({.lastLevel = 30, .coins = 12400, .crystals = 64, .lives = 2, .boosters = {Bomb}, .offers = true});
+
+const gallery::Screens screens{
+    {"shop-boosters", shown<TZWindowShop>(Wealth), kVeteran},
+    {"shop-boosters-owned", shown<TZWindowShop>(Bomb), kVeteran},
+    {"shop-boosters-locked", shown<TZWindowShop>(Detonator), returning({.lastLevel = 14})},
+    {"shop-crystals", currencyShop(TZWindowBuySections::Crystals), kVeteran},
+    {"shop-coins", currencyShop(TZWindowBuySections::Coins), kVeteran},
+    {"shop-bundles", currencyShop(TZWindowBuySections::Bundles), kVeteran},
+    {"shop-lives", shown<TZWindowBuyLives>(), kVeteran},
+    {"shop-lives-signed-in", shown<TZWindowBuyLives>(), returning({.lastLevel = 30, .lives = 0, .signedIn = true})},
+    {"shop-colour-bottle", shown<TZWindowBuyColorBottle>(BubbleColor::Green), kVeteran},
+    {"shop-shots", shown<TZWindowBuyAdditionalBubblesAndOrbs>(0), kVeteran},
+    {"shop-shots-1", shown<TZWindowBuyAdditionalBubblesAndOrbs>(1), kVeteran},
+    {"shop-shots-2", shown<TZWindowBuyAdditionalBubblesAndOrbs>(2), kVeteran},
+    {"shop-shots-3", shown<TZWindowBuyAdditionalBubblesAndOrbs>(3), kVeteran},
+    {"shop-new-booster", shown<TZWindowNewOrbAvailable>(26), kVeteran},
+    {"shop-new-booster-owned", shown<TZWindowNewOrbAvailable>(14), kVeteran},
+    {"shop-help-booster", shown<TZWindowTutorial>(TZWindowTutorial::pageOf(Bomb)), kVeteran},
+    {"shop-help-aiming", shown<TZWindowTutorial>(TZWindowTutorial::kPauseMenuPage), kVeteran},
+    {"offer-stuck", shown<TZWindow4LifeLost>(), kVeteran},
+    {"offer-out-of-lives", shown<TZWindowBuyOrbAndBonusLives>(), kVeteran},
+    {"offer-direct-payment", shown<TZWindowBubblesCrystalsDirectPayment>(), kVeteran},
+    {"offer-non-payer", shown<TZWindowNonPayerOffer>(), kVeteran},
+    {"offer-booster", shown<TZWindowSpecialOffer>(static_cast<int>(FireBall)), kVeteran},
+    {"offer-real-money", shown<TZWindowDynamicSpecialOffer>(), kVeteran},
+    {"offer-real-money-coin-bonus", shown<TZWindowDynamicSpecialOffer>(), returning({.lastLevel = 10, .boosters = {Wealth}, .offers = true})},
+    {"offer-game-currency", showSecondOffer, kVeteran},
+    {"offer-side-button", showOfferButton, kVeteran},
+};
+
+} // namespace
