@@ -1,6 +1,7 @@
-#include "map/SpecialOfferButton.h"
 #include "dialogs/Placement.h"
+#include "engine/core/Random.h"
 #include "engine/render/ColorLayer.h"
+#include "map/SpecialOfferButton.h"
 #include "tests/support/Player.h"
 #include "tools/gallery/Gallery.h"
 #include "windows/offers/TZDynamicSpecialOffer.h"
@@ -17,7 +18,6 @@
 #include "windows/shop/TZWindowNewOrbAvailable.h"
 #include "windows/shop/TZWindowShop.h"
 #include "windows/shop/TZWindowTutorial.h"
-#include "engine/core/Random.h"
 
 namespace {
 
@@ -63,7 +63,8 @@ void showOfferButton(Driver& game) {
     game.wait(2.5);
 }
 
-const test::Setup kVeteran = returning({.lastLevel = 30, .coins = 12400, .crystals = 64, .lives = 2, .boosters = {Bomb}, .offers = true});
+const test::Setup kVeteran = returning(
+    {.lastLevel = 30, .coins = 12400, .crystals = 64, .lives = 2, .boosters = {Bomb}, .offers = true});
 
 const gallery::Screens screens{
     {"shop-boosters", shown<TZWindowShop>(Wealth), kVeteran},
@@ -73,7 +74,8 @@ const gallery::Screens screens{
     {"shop-coins", currencyShop(TZWindowBuySections::Coins), kVeteran},
     {"shop-bundles", currencyShop(TZWindowBuySections::Bundles), kVeteran},
     {"shop-lives", shown<TZWindowBuyLives>(), kVeteran},
-    {"shop-lives-signed-in", shown<TZWindowBuyLives>(), returning({.lastLevel = 30, .lives = 0, .signedIn = true})},
+    {"shop-lives-signed-in", shown<TZWindowBuyLives>(),
+     returning({.lastLevel = 30, .lives = 0, .signedIn = true})},
     {"shop-colour-bottle", shown<TZWindowBuyColorBottle>(BubbleColor::Green), kVeteran},
     {"shop-shots", shown<TZWindowBuyAdditionalBubblesAndOrbs>(0), kVeteran},
     {"shop-shots-1", shown<TZWindowBuyAdditionalBubblesAndOrbs>(1), kVeteran},
@@ -89,7 +91,8 @@ const gallery::Screens screens{
     {"offer-non-payer", shown<TZWindowNonPayerOffer>(), kVeteran},
     {"offer-booster", shown<TZWindowSpecialOffer>(static_cast<int>(FireBall)), kVeteran},
     {"offer-real-money", shown<TZWindowDynamicSpecialOffer>(), kVeteran},
-    {"offer-real-money-coin-bonus", shown<TZWindowDynamicSpecialOffer>(), returning({.lastLevel = 10, .boosters = {Wealth}, .offers = true})},
+    {"offer-real-money-coin-bonus", shown<TZWindowDynamicSpecialOffer>(),
+     returning({.lastLevel = 10, .boosters = {Wealth}, .offers = true})},
     {"offer-game-currency", showSecondOffer, kVeteran},
     {"offer-side-button", showOfferButton, kVeteran},
 };
