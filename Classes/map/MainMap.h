@@ -23,6 +23,8 @@ public:
 
     // `mapId` is the map of the level that the player comes from, and `level` the one to centre on.
     static engine::Scene* scene(std::uint16_t mapId, std::uint16_t level);
+    // That of the map on screen; the first without one.
+    static std::uint16_t getShownChapterId();
 
     ~MainMap() override;
     bool init();
@@ -68,7 +70,6 @@ private:
     void continueStartup();
     bool awaitChapter();
     bool showStartupWindow(const engine::Callback& onClosed);
-    bool openLinkedWindow(const std::string& code, const engine::Callback& onClosed);
     void endStartup();
     void postEndStartup();
     void orderUnlock();

@@ -3,7 +3,6 @@
 #include "engine/scene/Layer.h"
 
 #include <cstdint>
-#include <optional>
 
 class KXButton;
 class KXLabelTTF;
@@ -50,7 +49,7 @@ public:
 private:
     enum class LivesMode { Counted, Timed, Permanent };
 
-    void addCorners();
+    engine::Sprite* addCorner(const char* frame, engine::Vec2 corner);
     void addPurse(engine::Node* buttons);
     void addGlass(engine::Node* buttons);
     void addShopAndSettings();
@@ -61,8 +60,8 @@ private:
 
     int buttonPriority = 0;
     LivesMode livesMode = LivesMode::Counted;
-    // The count and the maximum that the glass shows; no count until it is drawn.
-    std::optional<std::int16_t> shownLives;
+    // What the glass was last drawn for. A maximum of 0 has it drawn again.
+    std::int16_t shownLives = -1;
     std::int16_t shownMaxLives = 0;
     std::int16_t livesAtWindowOpen = 0;
     // The smoothed pull of gravity across the screen.

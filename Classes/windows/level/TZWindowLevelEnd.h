@@ -31,7 +31,6 @@ public:
     void onClickNextLevel() { playOn(Result::Next); }
 
     void open() override;
-    void transitionIn(engine::Node* sender) override;
     void afterTransitionIn(engine::Node* sender) override;
     void transitionOut(engine::Node* sender) override;
 

@@ -3,12 +3,17 @@
 #include "engine/scene/Node.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class KXButton;
+struct HighScore;
 
 // One line of a level's ranking, as it is shown.
 struct LevelFriendData {
+    // Nothing unless the line is that of a known friend.
+    static std::optional<LevelFriendData> ofFriend(const HighScore& line);
+
     std::string name;
     std::string userId;
     std::string picture;
@@ -29,10 +34,13 @@ public:
     // Whether this is a friend who has not been sent a life today.
     bool canReceiveLife() const;
     void onClickSendLife();
-    // Lets the heart fly off.
+    // Lets the heart fly off, for good.
     void sendLifeEffect();
 
 private:
+    bool isPlayer() const;
+    void addName();
+    void addFlag();
     void addHeart();
 
     LevelFriendData data;

@@ -7,6 +7,7 @@
 #include <vector>
 
 class KXButton;
+class TZDialogWindow;
 class TZWindowLevelFriendItem;
 
 // The stored ranking of a level among friends, which slides out from behind the level's windows. Its origin
@@ -26,13 +27,16 @@ public:
     void setEnabled(bool value);
     bool isEmpty() const { return rows.empty(); }
 
-    void hideBehind(engine::Node* windowBackground);
+    void hideBehind(TZDialogWindow& window);
     // Comes out to the window's right.
     void slideOut(float delay, float duration);
 
     void onClickToAll();
 
 private:
+    // Returns the height at which a further row would stand.
+    float addRows(std::uint16_t mapId, std::uint16_t level);
+
     bool enabled = false;
     std::vector<TZWindowLevelFriendItem*> rows;
     KXButton* sendToAllButton = nullptr;

@@ -1,0 +1,46 @@
+#include "map/DailyEventButton.h"
+
+#include "map/MapLook.h"
+#include "state/events/DailyChallenge.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kIconScale = 0.5f;
+constexpr float kFadeSeconds = 1;
+
+} // namespace
+
+bool DailyEventButton::init() {
+    button = kit::button("DailyEvent/icon.png", {this, &DailyEventButton::onClick});
+    button->setSwallowsTouches(true);
+    button->setPriority(priority);
+    place(this, button, kit::kOrigin, {.scale = kIconScale});
+
+    const auto leave = [this](Node* timer) {
+        timer->runAction(act::fadeTo(kFadeSeconds, 0));
+        button->runAction(act::fadeTo(kFadeSeconds, 0));
+        runAction(act::sequence(act::delay(kFadeSeconds), act::removeSelf()));
+    };
+    KXLabelTTF* timer = kit::countdown(
+        kit::label("00:00", 48, kBadgeInk), [] { return DailyChallenge::getInstance()->getExpiredTime(); }, leave);
+    // Scaling has moved the icon's centre away from the origin.
+    const kit::Spot iconCentre{kit::designSize(button).center() * kIconScale};
+    place(this, timer, iconCentre.moved(0, -110));
+    return true;
+}
+
+void DailyEventButton::setPriority(int value) {
+    priority = value;
+    if (button) {
+        button->setPriority(value);
+    }
+}
+
+void DailyEventButton::onClick() {
+    kit::playClick();
+    if (clickCallback) {
+        clickCallback(this);
+    }
+}
