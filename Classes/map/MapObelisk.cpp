@@ -84,7 +84,7 @@ void MapObelisk::addFire() {
 }
 
 void MapObelisk::addKeys(int count) {
-    for (const Vec2 where : kKeyPlaces[std::min<std::size_t>(count, std::size(kKeyPlaces) - 1)]) {
+    for (const Vec2& where : kKeyPlaces[std::min<std::size_t>(count, std::size(kKeyPlaces) - 1)]) {
         if (Sprite* key = place(this, kit::frame("map_small_key.png"), kit::kOrigin, {.scale = 0.5f})) {
             key->setPosition(where * getContentSize().width);
         }
