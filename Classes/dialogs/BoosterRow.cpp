@@ -66,7 +66,8 @@ void BoosterRow::onClickBuyOrb(Node* sender) {
     kit::playClick();
     const auto* cell = dynamic_cast<TZShopItem*>(sender);
     if (cell && BusterManager::getInstance()->canPurchase(cell->getBusterType())) {
-        buyer->makePurchase(BusterManager::getProductId(cell->getBusterType()), /*currency=*/{}, /*discountId=*/{},
+        buyer->makePurchase(BusterManager::getProductId(cell->getBusterType()), /*currency=*/{},
+                            /*discountId=*/{},
                             /*callback=*/{});
     } else {
         TZWindowShop::create(Callback{})->open();

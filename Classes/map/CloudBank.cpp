@@ -43,8 +43,9 @@ Sprite* lightning() {
     }
     std::vector<ActionPtr> flashes;
     for (const Flash& flash : kFlashes) {
-        flashes.push_back(act::sequence(act::place(kit::toPoints(flash.place)), act::fadeTo(kFlashSeconds, kOpaque),
-                                        act::fadeTo(kFlashSeconds, 0), act::delay(flash.pauseAfter)));
+        flashes.push_back(act::sequence(act::place(kit::toPoints(flash.place)),
+                                        act::fadeTo(kFlashSeconds, kOpaque), act::fadeTo(kFlashSeconds, 0),
+                                        act::delay(flash.pauseAfter)));
     }
     bolt->setOpacity(0);
     bolt->runAction(act::forever(act::sequence(std::move(flashes))));

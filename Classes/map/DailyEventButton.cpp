@@ -24,7 +24,8 @@ bool DailyEventButton::init() {
         runAction(act::sequence(act::delay(kFadeSeconds), act::removeSelf()));
     };
     KXLabelTTF* timer = kit::countdown(
-        kit::label("00:00", 48, kBadgeInk), [] { return DailyChallenge::getInstance()->getExpiredTime(); }, leave);
+        kit::label("00:00", 48, kBadgeInk), [] { return DailyChallenge::getInstance()->getExpiredTime(); },
+        leave);
     // Scaling has moved the icon's centre away from the origin.
     const kit::Spot iconCentre{kit::designSize(button).center() * kIconScale};
     place(this, timer, iconCentre.moved(0, -110));

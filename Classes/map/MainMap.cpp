@@ -108,7 +108,8 @@ void MainMap::chooseLevels() {
         unlocks = MapManager::getLocationId(mapLastLevel);
     }
 
-    const MapChapterData chapter = MapManager::getInstance()->getLastChapter(targetLevel, /*downloadedOnly=*/true);
+    const MapChapterData chapter =
+        MapManager::getInstance()->getLastChapter(targetLevel, /*downloadedOnly=*/true);
     chapterId = chapter.getId();
     centreLevel = std::min(std::max(targetLevel, chapter.getLevelStart()), chapter.getLevelFinish());
 

@@ -82,7 +82,8 @@ KXDialog* linkedWindow(const std::string& code, const Callback& onClosed) {
 
 void reportUnlock() {
     const int lastLevel = UserProfile::getInstance()->getLastLevel();
-    Analytics::getInstance()->event("unlock_location", {{"l", std::to_string(lastLevel)}, {"st1", "gprogress"}},
+    Analytics::getInstance()->event("unlock_location",
+                                    {{"l", std::to_string(lastLevel)}, {"st1", "gprogress"}},
                                     {{"max_lvl", std::to_string(lastLevel + 1)},
                                      {"item", "unlock_location"},
                                      {"source_unlock", "autounlock"}});

@@ -28,10 +28,10 @@ bool MapChest::init(std::uint16_t chestLevel, std::uint16_t chestIndex) {
     setCascadeOpacityEnabled(true);
 
     place(this, kit::sprite("ui/timer_ribbon.png"), kit::fraction(0.5f, 0.15f));
-    KXLabelTTF* timer = kit::countdown(
-        kit::lightLabel("00m:00s", 30 * contentScale(), {.box = {300, 50}}),
-        [] { return ChestChallenge::getInstance()->getExpiredTime(); },
-        {this, [this] { runAction(act::sequence(act::fadeTo(1, 0), act::removeSelf())); }});
+    KXLabelTTF* timer =
+        kit::countdown(kit::lightLabel("00m:00s", 30 * contentScale(), {.box = {300, 50}}),
+                       [] { return ChestChallenge::getInstance()->getExpiredTime(); },
+                       {this, [this] { runAction(act::sequence(act::fadeTo(1, 0), act::removeSelf())); }});
     timer->setCascadeOpacityEnabled(true);
     place(this, timer, kit::fraction(0.5f, 0.07f));
 

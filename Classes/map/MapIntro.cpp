@@ -59,10 +59,11 @@ Node* MapIntro::makeSkipButton() {
                              kit::button({"Splash/buttonPlay_on.png", "Splash/buttonPlay_off.png"},
                                          {this, &MapIntro::onClickSkip}),
                              kit::kOrigin, {.z = 1, .opacity = 0, .hidden = true});
-    Node* sparkle = place(button, TZSelectorBlink::create(0.7f), kit::kOrigin, {.z = 5, .scale = 2.1f, .opacity = 0});
+    Node* sparkle =
+        place(button, TZSelectorBlink::create(0.7f), kit::kOrigin, {.z = 5, .scale = 2.1f, .opacity = 0});
     button->runAction(act::sequence(act::delay(3), act::show(), act::fadeTo(0.3f, kOpaque), act::delay(6),
-                                    act::call([sparkle] { sparkle->removeFromParent(); }), act::fadeTo(0.3f, 0),
-                                    act::hide()));
+                                    act::call([sparkle] { sparkle->removeFromParent(); }),
+                                    act::fadeTo(0.3f, 0), act::hide()));
     return holder;
 }
 
@@ -104,8 +105,9 @@ void MapIntro::updateLocations() {
 
 void MapIntro::startPan() {
     strip->setPositionX(kMiddle - kPanStart * strip->getScale());
-    strip->runAction(act::sequence(act::ease(Ease::SineInOut, act::moveTo(kPanSeconds, {-kMiddle / getScale(), 0})),
-                                   act::call(this, &MapIntro::loadTutorialLevel)));
+    strip->runAction(
+        act::sequence(act::ease(Ease::SineInOut, act::moveTo(kPanSeconds, {-kMiddle / getScale(), 0})),
+                      act::call(this, &MapIntro::loadTutorialLevel)));
 }
 
 void MapIntro::addClouds() {

@@ -93,8 +93,8 @@ void MapLocation::createBackground() {
 
 // An object that is linked to an obelisk which the location lacks stays hidden.
 bool MapLocation::isRevealed(const MapObjectData& record, int lastReachable) const {
-    return record.linked < 1 ||
-           (record.linked <= std::ssize(data.obelisks) && data.obelisks[record.linked - 1].level <= lastReachable);
+    return record.linked < 1 || (record.linked <= std::ssize(data.obelisks) &&
+                                 data.obelisks[record.linked - 1].level <= lastReachable);
 }
 
 void MapLocation::createObelisk(const MapObeliskData& record) {

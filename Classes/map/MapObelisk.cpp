@@ -64,7 +64,8 @@ void MapObelisk::addNumber() {
 }
 
 void MapObelisk::addPandora() {
-    Sprite* pandora = place(this, kit::frame("map_pandora_00.png"), kit::kOrigin, {.tag = kPandoraTag, .scale = 0.7f});
+    Sprite* pandora =
+        place(this, kit::frame("map_pandora_00.png"), kit::kOrigin, {.tag = kPandoraTag, .scale = 0.7f});
     if (!pandora) {
         return;
     }

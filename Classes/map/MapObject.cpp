@@ -30,8 +30,8 @@ struct Recipe {
 };
 
 ActionPtr ripple(const Recipe& recipe, KXSprite&) {
-    return KXRipple3D::create(recipe.duration(), recipe.grid(), {recipe.real(4), recipe.real(5)}, recipe.real(6),
-                              recipe.whole(7), recipe.real(8));
+    return KXRipple3D::create(recipe.duration(), recipe.grid(), {recipe.real(4), recipe.real(5)},
+                              recipe.real(6), recipe.whole(7), recipe.real(8));
 }
 
 ActionPtr liquid(const Recipe& recipe, KXSprite&) {
@@ -94,7 +94,8 @@ Sprite* scriptedEffect(const std::string& type, const std::string& folder) {
     if (type != "clouds_00_01" || !FileHelper::isFileExist(folder + "effects.lua")) {
         return nullptr;
     }
-    return keptMoving(KXSprite::create(folder + "sky_loop_1024x256.jpg"), KXTextureScrollBy::create(10, {100, 0}));
+    return keptMoving(KXSprite::create(folder + "sky_loop_1024x256.jpg"),
+                      KXTextureScrollBy::create(10, {100, 0}));
 }
 
 } // namespace
@@ -104,7 +105,8 @@ MapObject* MapObject::create(const std::string& type, std::uint16_t chapterId,
     return engine::create<MapObject>(type, chapterId, params);
 }
 
-bool MapObject::init(const std::string& kind, std::uint16_t chapterId, const std::vector<std::string>& params) {
+bool MapObject::init(const std::string& kind, std::uint16_t chapterId,
+                     const std::vector<std::string>& params) {
     type = kind;
     const std::string folder = fmt::format("maps/map{}/effects/", chapterId);
     if (const std::string sheet = folder + "effects.plist"; FileHelper::isFileExist(sheet)) {

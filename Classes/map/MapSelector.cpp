@@ -23,7 +23,8 @@ struct Star {
 constexpr Star kStars[] = {{0, 0.6f}, {-50, 0.4f}, {-95, 0.2f}, {50, 0.4f}, {90, 0.2f}};
 
 void markAsCurrent(Node* row) {
-    if (Sprite* ribbon = place(row, kit::sprite("Dialogs/BeatFriend/red-ribbon.png"), {0, 90}, {.opacity = 220})) {
+    if (Sprite* ribbon =
+            place(row, kit::sprite("Dialogs/BeatFriend/red-ribbon.png"), {0, 90}, {.opacity = 220})) {
         ribbon->setScaleX(1.4f);
         ribbon->setScaleY(0.9f);
     }

@@ -82,7 +82,8 @@ MenuBottomBar* MenuBottomBar::create(Scene* scene) {
     return engine::create<MenuBottomBar>(scene);
 }
 
-MenuBottomBar::MenuBottomBar() : buttonPriority(TouchManager::getInstance()->registerTopTouchPriority(this)) {}
+MenuBottomBar::MenuBottomBar()
+    : buttonPriority(TouchManager::getInstance()->registerTopTouchPriority(this)) {}
 
 MenuBottomBar::~MenuBottomBar() {
     TouchManager::getInstance()->freeTouchPriority(this);
@@ -152,7 +153,8 @@ void MenuBottomBar::addGlass(Node* buttons) {
 }
 
 void MenuBottomBar::addShopAndSettings() {
-    KXButton* shopButton = kit::button("ui/bottom_bar/shop_button_normal.png", {this, &MenuBottomBar::onClickShop});
+    KXButton* shopButton =
+        kit::button("ui/bottom_bar/shop_button_normal.png", {this, &MenuBottomBar::onClickShop});
     settingsButton = kit::button("ui/bottom_bar/settings_normal.png", kit::kOwnSize, {"", 25, kit::kOnGreen},
                                  {this, &MenuBottomBar::onClickSettings});
     // To the right of the gear.

@@ -179,7 +179,8 @@ void MenuTopBar::addChapterIcon() {
     }
     Node* holder = Node::create();
     place(holder, icon, kit::kOrigin, {.z = 1, .scale = 1.5f});
-    place(holder, ownButton("Menu/Interface/button_selectmap_active.png", {this, &MenuTopBar::onClickMapSelector}),
+    place(holder,
+          ownButton("Menu/Interface/button_selectmap_active.png", {this, &MenuTopBar::onClickMapSelector}),
           kit::kOrigin, {.z = 15, .tag = chapter.getId()});
     hang(holder, anchor::kTopRight, {-100, -90}, 0.7f, 15);
 }
@@ -190,7 +191,8 @@ void MenuTopBar::addAdventures() {
     }
     Node* holder = Node::create();
     if (constexpr char kIcon[] = "Dialogs/AdventuresSelector/icon_uni.png"; kit::sprite(kIcon)) {
-        KXButton* button = place(holder, ownButton(kIcon, {this, &MenuTopBar::onClickAdventures}), kit::kOrigin, 2);
+        KXButton* button =
+            place(holder, ownButton(kIcon, {this, &MenuTopBar::onClickAdventures}), kit::kOrigin, 2);
         place(button, TZSelectorBlink::create(0.7f), kit::kOrigin, {.z = 5, .scale = 0.75f, .opacity = 0});
     }
     place(holder, kit::sprite("ui/bottom_bar/day_night_elem.png"), {0, -28}, {.z = 1, .scale = 0.77f});

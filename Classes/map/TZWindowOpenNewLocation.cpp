@@ -18,7 +18,8 @@ TZWindowOpenNewLocation* TZWindowOpenNewLocation::create(std::uint16_t location,
 
 bool TZWindowOpenNewLocation::init(std::uint16_t number, Callback onClosed) {
     location = number;
-    const Texts texts = kit::popupTexts(isFirstLocation() ? "pop_LOCATION_UNLOCKED_first" : "pop_LOCATION_UNLOCKED");
+    const Texts texts =
+        kit::popupTexts(isFirstLocation() ? "pop_LOCATION_UNLOCKED_first" : "pop_LOCATION_UNLOCKED");
     const Texts land = Localization::getInstance()->getLocationDictionary(location);
     price = land.has("price") ? std::atoi(land["price"].c_str()) : 0;
 
@@ -28,14 +29,15 @@ bool TZWindowOpenNewLocation::init(std::uint16_t number, Callback onClosed) {
         removeCloseButton();
     }
     addPicture();
-    add(kit::darkLabel(texts["line_2"], 38, {.box = {700, 100}, .fit = {700, 0}, .verticalAlign = VAlign::Top}),
+    add(kit::darkLabel(texts["line_2"], 38,
+                       {.box = {700, 100}, .fit = {700, 0}, .verticalAlign = VAlign::Top}),
         {0, -35}, 1);
     addReward();
 
     const kit::Caption caption{kit::popupTexts("pop_good_level")["button_1"], 42, kit::kOnGreen};
     add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -270}, 2);
-    add(kit::button(kit::kGreen, {350, 80}, caption, {this, &TZWindowOpenNewLocation::dialogOnClose}), {0, -270},
-        {.z = 2, .tag = kButtonTag});
+    add(kit::button(kit::kGreen, {350, 80}, caption, {this, &TZWindowOpenNewLocation::dialogOnClose}),
+        {0, -270}, {.z = 2, .tag = kButtonTag});
     return true;
 }
 
@@ -60,7 +62,9 @@ void TZWindowOpenNewLocation::addPicture() {
 
 // The first location's stands for what every player starts with.
 void TZWindowOpenNewLocation::addReward() {
-    const auto amount = [](int value) { return kit::darkLabel(std::to_string(value), 56, {.fit = {650, 0}}); };
+    const auto amount = [](int value) {
+        return kit::darkLabel(std::to_string(value), 56, {.fit = {650, 0}});
+    };
     Sprite* coins = kit::sprite("Dialogs/OpenNewLocation/moneys.png");
     if (isFirstLocation()) {
         add(amount(price), {-150, -190});

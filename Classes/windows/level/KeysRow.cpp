@@ -18,8 +18,9 @@ constexpr kit::Spot kPlaces[KeysRow::kKeyCount] = {{0, 200}, {-175, 160}, {175, 
 constexpr int kKeyZ = 10;
 
 void glintNowAndThen(Node* key) {
-    key->runAction(act::forever(act::sequence(act::delay(dice::fraction()), KXBlik::create(2 + dice::fraction(), 0.07f),
-                                              act::delay(2 + dice::fraction()))));
+    key->runAction(
+        act::forever(act::sequence(act::delay(dice::fraction()), KXBlik::create(2 + dice::fraction(), 0.07f),
+                                   act::delay(2 + dice::fraction()))));
 }
 
 ActionPtr springIn(int index) {
@@ -38,7 +39,8 @@ KeyPictures KeyPictures::ofCurrentMap() {
     if (!adventure.empty()) {
         design.loadXML("/data.xml", adventure.path);
     }
-    return {.earned = design.getParameterFile("earned_full"), .empty = design.getParameterFile("earned_empty")};
+    return {.earned = design.getParameterFile("earned_full"),
+            .empty = design.getParameterFile("earned_empty")};
 }
 
 KeysRow* KeysRow::create(int earned, const KeyPictures& pictures) {

@@ -81,8 +81,8 @@ bool TZWindowLevelBegin::init(std::uint16_t levelId, Callback onClosed) {
     loadFriends(/*fetchWhenMissing=*/true);
     add(BoosterRow::create(*this));
     add(kit::sprite("Dialogs/BeginEndLevel/bottom_frame_1_button.png"), kPlaySpot);
-    playButton = add(kit::sparkling(kit::button(kit::kPlay, {this, &TZWindowLevelBegin::onClickPlay})), kPlaySpot,
-                     {.z = 5, .scale = 1.1f, .anchor = anchor::kBottomLeft});
+    playButton = add(kit::sparkling(kit::button(kit::kPlay, {this, &TZWindowLevelBegin::onClickPlay})),
+                     kPlaySpot, {.z = 5, .scale = 1.1f, .anchor = anchor::kBottomLeft});
     playButton->setEnabled(false);
 
     kit::listen(this, ScoreManager::sigHighScoresUpdated, &TZWindowLevelBegin::onHighScoreUpdated);
@@ -122,7 +122,8 @@ void TZWindowLevelBegin::loadNextTarget(const KeyPictures& pictures) {
     const NextTarget target = calcNextTarget();
     Node* frame = add(kit::sprite("Dialogs/BeginEndLevel/target_frame.png"), kTargetSpot, 1);
     place(frame,
-          kit::label(fmt::format("{} {}", target.text, target.score), 34, {kWhite, {90, 31, 0}}, {.fit = {220, 0}}),
+          kit::label(fmt::format("{} {}", target.text, target.score), 34, {kWhite, {90, 31, 0}},
+                     {.fit = {220, 0}}),
           kit::kCenter);
     add(target.kind == NextTarget::Kind::Record ? recordIcon(target) : keysIcon(target.kind, pictures),
         kTargetSpot.moved(-160, 0), {.z = 1, .scale = 1.1f});

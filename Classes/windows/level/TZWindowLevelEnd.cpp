@@ -57,7 +57,8 @@ bool TZWindowLevelEnd::init(std::uint16_t levelId, ENDWINDOW_MODE mode, Callback
     level = levelId;
     attempt = *GState::getInstance()->getPlayData();
     const bool won = mode == ENDWINDOW_MODE::Good || mode == ENDWINDOW_MODE::Final;
-    const bool passedBefore = ScoreManager::getInstance()->getScore(attempt.mapId, attempt.levelId).earned > 0;
+    const bool passedBefore =
+        ScoreManager::getInstance()->getScore(attempt.mapId, attempt.levelId).earned > 0;
     if (won) {
         Logger::info("win level %d, keys: %d", level, attempt.keys);
     }
@@ -75,9 +76,10 @@ bool TZWindowLevelEnd::init(std::uint16_t levelId, ENDWINDOW_MODE mode, Callback
 
 Node* TZWindowLevelEnd::makeGoodResultLayer() {
     Node* layer = kit::group();
-    Node* plate = place(layer, kit::sprite("Dialogs/BeginEndLevel/end_score_bg.png"), {0, 40}, {.scale = 0.9f});
-    KXLabelTTF* score =
-        kit::label("0", 65, kWinningsInk, {.fit = {0.9f * kit::designSize(plate).width, 60}, .shadowSize = 1.5f});
+    Node* plate =
+        place(layer, kit::sprite("Dialogs/BeginEndLevel/end_score_bg.png"), {0, 40}, {.scale = 0.9f});
+    KXLabelTTF* score = kit::label("0", 65, kWinningsInk,
+                                   {.fit = {0.9f * kit::designSize(plate).width, 60}, .shadowSize = 1.5f});
     addCounter(place(plate, score, kit::fraction(0.5f, 0.385f), 1), attempt.score, kScoreTicks);
     if (attempt.keys >= KeysRow::kKeyCount) {
         place(plate, kit::sprite("Dialogs/BeginEndLevel/end_score_bg_ribbon.png"), kit::kCenter, 2);
@@ -109,7 +111,8 @@ void TZWindowLevelEnd::addCounter(KXLabelTTF* label, std::uint32_t total, std::u
 }
 
 void TZWindowLevelEnd::updateScoresAndCoins() {
-    const auto counter = std::ranges::find_if(counters, [](const Counter& each) { return each.shown < each.total; });
+    const auto counter =
+        std::ranges::find_if(counters, [](const Counter& each) { return each.shown < each.total; });
     if (counter == counters.end()) {
         return;
     }

@@ -17,7 +17,8 @@ std::optional<LevelFriendData> LevelFriendData::ofFriend(const HighScore& line) 
     if (profile.empty()) {
         return std::nullopt;
     }
-    return LevelFriendData{profile.getName(), profile.getCorvexId(), profile.getPicture(), line.position, line.score};
+    return LevelFriendData{profile.getName(), profile.getCorvexId(), profile.getPicture(), line.position,
+                           line.score};
 }
 
 TZWindowLevelFriendItem* TZWindowLevelFriendItem::create(const LevelFriendData& data) {
@@ -33,7 +34,8 @@ bool TZWindowLevelFriendItem::init(const LevelFriendData& record) {
     if (Sprite* picture = PictureManager::getInstance()->getPicture(data.userId, data.picture)) {
         place(this, picture, {-88, 2}, {.z = -1, .scale = kPictureWidth / kit::designSize(picture).width});
     }
-    place(this, kit::darkLabel(std::to_string(data.place), 32, {.box = {40, 40}, .fit = {40, 40}}), {-127, 0});
+    place(this, kit::darkLabel(std::to_string(data.place), 32, {.box = {40, 40}, .fit = {40, 40}}),
+          {-127, 0});
     addName();
     place(this,
           kit::label(std::to_string(data.score), 28, kScoreInk,
@@ -63,7 +65,8 @@ void TZWindowLevelFriendItem::addName() {
 void TZWindowLevelFriendItem::addFlag() {
     constexpr kit::Spot kSpot{108, 0};
     place(this, kit::sprite("Dialogs/BeginEndLevel/voce_flag.png"), kSpot);
-    place(this, kit::darkLabel(kit::popupTexts("popup_top_friends")["you"], 24, {.fit = {50, 40}}), kSpot.moved(5, 0));
+    place(this, kit::darkLabel(kit::popupTexts("popup_top_friends")["you"], 24, {.fit = {50, 40}}),
+          kSpot.moved(5, 0));
 }
 
 void TZWindowLevelFriendItem::addHeart() {
@@ -71,7 +74,8 @@ void TZWindowLevelFriendItem::addHeart() {
     place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart_mark.png"), kSpot);
     if (canReceiveLife()) {
         heart = place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart.png"), kSpot, 1);
-        heartButton = place(this, kit::hitArea({64, 64}, {this, &TZWindowLevelFriendItem::onClickSendLife}), kSpot, 2);
+        heartButton =
+            place(this, kit::hitArea({64, 64}, {this, &TZWindowLevelFriendItem::onClickSendLife}), kSpot, 2);
     }
 }
 

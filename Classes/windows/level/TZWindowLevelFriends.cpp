@@ -28,7 +28,8 @@ constexpr kit::Skin kSendToAll{"Dialogs/BeginEndLevel/buttonToAllNormal.png",
 std::optional<LevelFriendData> rowData(const HighScore& line) {
     const UserProfile* player = UserProfile::getInstance();
     if (line.userId == player->getCorvexId()) {
-        return LevelFriendData{player->getName(), line.userId, player->getPicture(), line.position, line.score};
+        return LevelFriendData{player->getName(), line.userId, player->getPicture(), line.position,
+                               line.score};
     }
     return LevelFriendData::ofFriend(line);
 }
@@ -60,7 +61,8 @@ bool TZWindowLevelFriends::init(std::uint16_t mapId, std::uint16_t level) {
     const float belowRows = addRows(mapId, level);
 
     const kit::Caption caption{kit::popupTexts("popup_top_friends")["send_to_all"], 36, kit::kOnGreen};
-    sendToAllButton = kit::button(kSendToAll, kit::kOwnSize, caption, {this, &TZWindowLevelFriends::onClickToAll});
+    sendToAllButton =
+        kit::button(kSendToAll, kit::kOwnSize, caption, {this, &TZWindowLevelFriends::onClickToAll});
     sendToAllButton->setTextPositionX(kit::toPoints(-20));
     // A full list pushes the button down, rather than lie under it.
     place(this, sendToAllButton, {0, std::min(kSendToAllY, belowRows + 15)}, {.z = 2, .tag = kSendToAllTag});

@@ -30,7 +30,8 @@ void showBegin(Driver& game) {
 auto showEnd(ENDWINDOW_MODE mode, std::uint16_t keys) {
     return [=](Driver& game) {
         awaitRanking(game);
-        *GState::getInstance()->getPlayData() = {.levelId = kLevel, .keys = keys, .score = 24650, .coins = 340};
+        *GState::getInstance()->getPlayData() = {
+            .levelId = kLevel, .keys = keys, .score = 24650, .coins = 340};
         TZWindowLevelEnd::create(kLevel, mode)->open();
         game.wait(4);
     };

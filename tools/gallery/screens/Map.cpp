@@ -53,7 +53,8 @@ const gallery::Screens screens{
     {"map-intro", showIntro},
     {"map-chapters", overMap([] { return MapSelector::create(); }), returning({.lastLevel = 6})},
     {"map-first-location", overMap([] { return TZWindowOpenNewLocation::create(1); }), returning({})},
-    {"map-new-location", overMap([] { return TZWindowOpenNewLocation::create(2); }), returning({.lastLevel = 10})},
+    {"map-new-location", overMap([] { return TZWindowOpenNewLocation::create(2); }),
+     returning({.lastLevel = 10})},
 };
 
 } // namespace
