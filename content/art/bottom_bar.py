@@ -80,7 +80,7 @@ def counter(x, y, width):
 def left_corner():
     return [
         ledge(),
-        [[counter(3, y, 130), put(sign, 121, y, 38)] for y, sign in ((82, crystal()), (125, coin()))],
+        [[counter(3, y, 151), put(sign, 20, y, 34)] for y, sign in ((82, crystal()), (125, coin()))],
         solid(box(255, 30, 22, 16, 4), light(WOOD, 0.25), 1, 1.5),
         solid(box(249, 42, 34, 14, 5), GOLD, 1, 1.5),
         solid(disc(266, 104, 54), GOLD, 1.2, 2),

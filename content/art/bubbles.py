@@ -441,11 +441,13 @@ def wheel():
 def captive():
     """A pandora in its glass prison: the goal of every level."""
     return [
-        circle(0, 0, 47, radial(light(YELLOW, 0.7), light(ORANGE, 0.15), "#8A3FA8", "#4B2A8C")),
-        put(pandora(mood="happy", halo=False), 0, 0, 94),
+        circle(0, 0, 47, radial(light(TEAL, 0.6), dark(TEAL, 0.2), NIGHT)),
+        put(pandora("#FFE680", halo=False), 0, 1, 88),
         group(glass(), opacity=0.55),
-        tube(disc(0, 0, 45.5), GOLD, 5, 1.4, cast=False),
-        [circle(*polar(45, angle), 4.2, ball(TEAL), stroke=dark(GOLD, 0.55)) for angle in range(45, 405, 90)],
+        # Not gold, which would be lost among orange marbles.
+        circle(0, 0, 45.5, "none", stroke=light(TEAL, 0.2), stroke_width=9),
+        circle(0, 0, 45.5, "none", stroke=WHITE, stroke_width=4.5),
+        [sparkle(*polar(45, angle), 13) for angle in (135, 315)],
     ]
 
 
