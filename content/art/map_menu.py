@@ -4,7 +4,22 @@ from art.treasure import stack
 from kit.foliage import leaf
 from kit.objects import arrow, coin, crystal
 from kit.ornaments import ribbon
-from kit.palette import BLUE, CREAM, GOLD, GREEN, INK, PARCHMENT, PINK, RED, TEAL, VIOLET, WOOD, YELLOW, dark, light
+from kit.palette import (
+    BLUE,
+    CREAM,
+    GOLD,
+    GREEN,
+    INK,
+    PARCHMENT,
+    PINK,
+    RED,
+    TEAL,
+    VIOLET,
+    WOOD,
+    YELLOW,
+    dark,
+    light,
+)
 from kit.shading import ball, gem, glass, glow, solid, sparkle, tube
 from kit.surfaces import gold_trim, round_button
 from kit.svg import box, circle, disc, group, icon, line, linear, path, polar, polygon, put, star, svg
@@ -15,7 +30,10 @@ def picture_frame(width, height, thickness, margin=4, radius=16):
     inset = margin + thickness
     opening = inset, inset, width - 2 * inset, height - 2 * inset, radius / 2
     outline = box(margin, margin, width - 2 * margin, height - 2 * margin, radius) + box(*opening)
-    return [solid(outline, light(WOOD, 0.08), 1.5, 2, fill_rule="evenodd", cast=margin > 2), gold_trim(*opening)]
+    return [
+        solid(outline, light(WOOD, 0.08), 1.5, 2, fill_rule="evenodd", cast=margin > 2),
+        gold_trim(*opening),
+    ]
 
 
 def corner_gems(width, height, inset, size, colour=TEAL):
@@ -40,7 +58,10 @@ def envelope():
 
 def compass_ring():
     """Frames a chapter's icon, which fills the circle of 41 units."""
-    points = [put(solid(polygon([(-7, -41), (0, -49), (7, -41)], 1), GOLD, 0.7, 0.8), rotate=turn) for turn in range(0, 360, 90)]
+    points = [
+        put(solid(polygon([(-7, -41), (0, -49), (7, -41)], 1), GOLD, 0.7, 0.8), rotate=turn)
+        for turn in range(0, 360, 90)
+    ]
     studs = [put(gem(TEAL), *polar(41.5, turn), 8) for turn in range(45, 360, 90)]
     return icon(236, put(glass(), size=82, opacity=0.45), points, tube(disc(0, 0, 41.5), GOLD, 5.5, 1), studs)
 
@@ -70,7 +91,13 @@ def butterfly(colour=BLUE, spots=YELLOW):
     """An object."""
     wing = [
         solid("M2 2C26-2 42 14 34 32C24 46 6 30 2 2Z", dark(colour, 0.1), 2, 1.5, cast=False),
-        solid("M2 0C8-30 34-46 45-34C52-18 36 4 2 4Z", colour, 2, 2, linear(light(colour, 0.6), colour, start=(0, 1), end=(1, 0))),
+        solid(
+            "M2 0C8-30 34-46 45-34C52-18 36 4 2 4Z",
+            colour,
+            2,
+            2,
+            linear(light(colour, 0.6), colour, start=(0, 1), end=(1, 0)),
+        ),
         [circle(x, y, radius, spots) for x, y, radius in ((32, -22, 6.5), (20, -11, 3.5), (23, 21, 5))],
         line("M1-16Q4-30 12-35", INK, 2),
     ]
@@ -78,27 +105,43 @@ def butterfly(colour=BLUE, spots=YELLOW):
 
 
 def side_button(size, colour, emblem):
-    laurel = [put(leaf(), *polar(41, side * turn), 21, side * (turn - 55)) for turn in (115, 140, 162) for side in (-1, 1)]
-    return icon(size, laurel, put(round_button(colour), size=90), put(emblem, 0, -2, 54), sparkle(-25, -27, 10))
+    laurel = [
+        put(leaf(), *polar(41, side * turn), 21, side * (turn - 55))
+        for turn in (115, 140, 162)
+        for side in (-1, 1)
+    ]
+    return icon(
+        size, laurel, put(round_button(colour), size=90), put(emblem, 0, -2, 54), sparkle(-25, -27, 10)
+    )
 
 
 def build(out):
     pictures = {
-        "Menu/Interface/avatar_frame": svg(232, 232, picture_frame(232, 232, 18, 7, 26), corner_gems(232, 232, 20, 34)),
+        "Menu/Interface/avatar_frame": svg(
+            232, 232, picture_frame(232, 232, 18, 7, 26), corner_gems(232, 232, 20, 34)
+        ),
         "Menu/Interface/inbox_convert": envelope(),
         "Menu/Interface/button_selectmap_active": compass_ring(),
         "Dialogs/AdventuresSelector/icon_uni": side_button(108, dark(TEAL, 0.15), treasure_map()),
         "DailyEvent/icon": side_button(280, VIOLET, trophy()),
         "maps/butterfly/icon": side_button(150, dark(PINK, 0.15), butterfly(light(BLUE, 0.2))),
-        "Dialogs/AdventuresSelector/welcome_border": svg(120, 120, picture_frame(120, 120, 10, 2), corner_gems(120, 120, 13, 24)),
+        "Dialogs/AdventuresSelector/welcome_border": svg(
+            120, 120, picture_frame(120, 120, 10, 2), corner_gems(120, 120, 13, 24)
+        ),
         "Dialogs/BeatFriend/red-ribbon": svg(280, 76, group(ribbon(280, 76))),
-        "Dialogs/OpenNewLocation/border": svg(564, 200, picture_frame(564, 200, 14, 2), corner_gems(564, 200, 16, 30)),
-        "Dialogs/OpenNewLocation/moneys": icon(76, glow(0, 0, 50, YELLOW, 0.5), stack(-14, 26, 5, 62), put(coin(), 18, 14, 60)),
+        "Dialogs/OpenNewLocation/border": svg(
+            564, 200, picture_frame(564, 200, 14, 2), corner_gems(564, 200, 16, 30)
+        ),
+        "Dialogs/OpenNewLocation/moneys": icon(
+            76, glow(0, 0, 50, YELLOW, 0.5), stack(-14, 26, 5, 62), put(coin(), 18, 14, 60)
+        ),
         "Dialogs/OpenNewLocation/crystall": icon(56, crystal()),
     }
     for state, pressed in (("Normal", False), ("Pressed", True)):
         for name, backwards in (("Next", False), ("Prev", True)):
             emblem = put(arrow(CREAM), flip=backwards)
-            pictures[f"Menu/Interface/screenButton{name}{state}"] = icon(128, round_button(GREEN, emblem, pressed=pressed))
+            pictures[f"Menu/Interface/screenButton{name}{state}"] = icon(
+                128, round_button(GREEN, emblem, pressed=pressed)
+            )
     for name, picture in pictures.items():
         out.picture(f"{name}.png", picture)

@@ -9,7 +9,24 @@ from art.map_menu import picture_frame, trophy
 from kit.foliage import leaf
 from kit.objects import bubble, gear, pandora
 from kit.ornaments import plate
-from kit.palette import BLUE, CREAM, GOLD, GREEN, ICE, INK, ORANGE, PINK, SKY, TEAL, VIOLET, WHITE, YELLOW, dark, light, mix
+from kit.palette import (
+    BLUE,
+    CREAM,
+    GOLD,
+    GREEN,
+    ICE,
+    INK,
+    ORANGE,
+    PINK,
+    SKY,
+    TEAL,
+    VIOLET,
+    WHITE,
+    YELLOW,
+    dark,
+    light,
+    mix,
+)
 from kit.shading import gem, glass, glow, marble, rays, solid, sparkle
 from kit.surfaces import button, round_button
 from kit.svg import box, element, group, icon, linear, polar, polygon, put, rect, shadow, star, svg
@@ -29,17 +46,43 @@ CENTRE = WIDTH / 2
 
 def land():
     sky = Sky("#2F7FE8", "#7CCBF7", "#FFF3D0", clouds=3)
-    road = (0, 800), (200, 720), (420, 790), (760, 830), (1100, 790), (1340, 770), (1560, 720), (1760, 745), (1960, 690), (WIDTH, 720)
+    road = (
+        (0, 800),
+        (200, 720),
+        (420, 790),
+        (760, 830),
+        (1100, 790),
+        (1340, 770),
+        (1560, 720),
+        (1760, 745),
+        (1960, 690),
+        (WIDTH, 720),
+    )
     features = (
         Landmark(castle(), 1500, 640, 300),
         Landmark(windmill(), 400, 640, 230),
         Landmark(cottage(), 170, 610, 130),
-        Pool(1050, 620, 210, 46),
+        Pool(230, 860, 190, 40),
         Heavenly([glow(0, 0, 50, CREAM, 0.85), rays(WHITE, 18, opacity=0.55)], CENTRE, 980, 1500),
     )
     clearings = [(CENTRE, 700, 130), (CENTRE, 840, 200), (720, 720, 150)]
-    scene = Scene(replace(MEADOW, sky=sky), WIDTH, HEIGHT, 520, road, features, seed=7, zoom=1.3, lushness=1.5, keep_clear=clearings)
-    beacon = [obelisk(), put(gem(TEAL), OBELISK_SIZE / 2, OBELISK_SIZE / 2, 24), put(flame(0.2), OBELISK_SIZE / 2, 7, 190)]
+    scene = Scene(
+        replace(MEADOW, sky=sky),
+        WIDTH,
+        HEIGHT,
+        520,
+        road,
+        features,
+        seed=7,
+        zoom=1.3,
+        lushness=1.5,
+        keep_clear=clearings,
+    )
+    beacon = [
+        obelisk(),
+        put(gem(TEAL), OBELISK_SIZE / 2, OBELISK_SIZE / 2, 24),
+        put(flame(0.2), OBELISK_SIZE / 2, 7, 190),
+    ]
     feet = (290, 752), (1350, 774), (1600, 724), (1830, 730)
     return [paint(scene), [put(beacon, x - 46, y - 84, 110) for x, y in feet]]
 
@@ -47,10 +90,16 @@ def land():
 def storm():
     """In the upper right, where the game flashes its lightning."""
     chance = random.Random(6)
-    shade = linear((0, GLOOM, 0), (0.6, GLOOM, 0.45), (1, GLOOM, 0.65), end=(1, 0))
+    shade = linear((0, GLOOM, 0), (0.6, GLOOM, 0.25), (1, GLOOM, 0.5), end=(1, 0))
     heaps = [
-        billow(x + chance.uniform(-20, 20), y + chance.uniform(-20, 20), chance.uniform(75, 105), mix(light(CLOUD, 0.12), GLOOM, (330 - y) / 620), chance)
-        for y, first in ((300, 1790), (205, 1660), (105, 1560), (5, 1450))
+        billow(
+            x + chance.uniform(-20, 20),
+            y + chance.uniform(-20, 20),
+            chance.uniform(95, 125),
+            mix(CLOUD, GLOOM, (380 - y) / 700),
+            chance,
+        )
+        for y, first in ((0, 1480), (100, 1580), (200, 1690), (295, 1820))
         for x in range(first, WIDTH + 80, 115)
     ]
     return [rect(1400, 0, WIDTH - 1400, HEIGHT, shade), heaps]
@@ -73,34 +122,65 @@ def caught_pandora(colour):
 
 
 def backdrop():
-    marbles = (4, 540, 430, 76), (2, 470, 330, 56), (5, 350, 380, 46), (3, 330, 200, 66), (1, 1290, 590, 54), (4, 1700, 470, 48), (5, 150, 260, 52)
-    spirits = (PINK, 510, 130, 120, -14), (light(TEAL), 1640, 400, 104, 12), (light(YELLOW), 1270, 690, 110, 10)
+    marbles = (
+        (4, 540, 430, 76),
+        (2, 470, 330, 56),
+        (5, 350, 380, 46),
+        (3, 330, 200, 66),
+        (4, 1700, 470, 48),
+        (5, 150, 260, 52),
+    )
+    spirits = (
+        (PINK, 510, 130, 120, -14),
+        (light(TEAL), 1640, 400, 104, 12),
+        (light(YELLOW), 1270, 690, 110, 10),
+    )
     return [
         land(),
         storm(),
         put(heroine(), 625, 415, 155),
         [put(bubble(number), x, y, size) for number, x, y, size in marbles],
-        [put(pandora(light(colour, 0.2), "joy" if turn < 0 else "happy"), x, y, size, turn) for colour, x, y, size, turn in spirits],
+        [
+            put(pandora(light(colour, 0.2), "joy" if turn < 0 else "happy"), x, y, size, turn)
+            for colour, x, y, size, turn in spirits
+        ],
         [sparkle(x + size * 0.7, y - size * 0.5, size * 0.24, YELLOW) for _, x, y, size in marbles],
     ]
 
 
 def play_button(pressed):
     triangle = solid(polygon([(-26, -44), (48, 0), (-26, 44)], 14), CREAM, 2.5, 3)
-    wreath = [put(leaf(), *polar(41, side * turn), 20, side * (turn - 55)) for turn in (100, 122, 144, 166) for side in (-1, 1)]
+    wreath = [
+        put(leaf(), *polar(41, side * turn), 20, side * (turn - 55))
+        for turn in (100, 122, 144, 166)
+        for side in (-1, 1)
+    ]
     return icon(340, wreath, put(round_button(GREEN, triangle, pressed=pressed), size=90))
 
 
 def podium():
     steps = (-45, 12, 28), (15, 22, 18), (-15, -4, 44)
-    return [[solid(box(x, y, 30, height, 3), CREAM, 2.5, 2) for x, y, height in steps], solid(star(22, 11, rounding=3, y=-28), YELLOW, 2.5, 2)]
+    return [
+        [solid(box(x, y, 30, height, 3), CREAM, 2.5, 2) for x, y, height in steps],
+        solid(star(22, 11, rounding=3, y=-28), YELLOW, 2.5, 2),
+    ]
 
 
 def maker_logo():
     font = {"font_family": "Roboto", "font_weight": 900, "font_size": 44, "letter_spacing": 1}
     edge = dark(VIOLET, 0.68)
     name = [
-        element("text", "CORVEX", x=62, y=88, fill=edge, stroke=edge, stroke_width=9, stroke_linejoin="round", **font),
+        element(
+            "text",
+            "CORVEX",
+            x=62,
+            y=88,
+            fill=edge,
+            stroke=edge,
+            stroke_width=9,
+            stroke_linejoin="round",
+            **font,
+        ),
         element("text", "CORVEX", x=62, y=88, fill=linear(WHITE, ICE), **font),
     ]
     return svg(256, 112, group(put(gem(VIOLET, 6), 30, 72, 50), name, filter=shadow(2, 0, 2, 0.5, INK)))
@@ -116,14 +196,25 @@ def build(out):
         "corvex_text": maker_logo(),
         "thunder": lightning(460, 760, 5),
         "name_background_blue": svg(500, 92, plate(4, 6, 492, 78, dark(BLUE, 0.25), 24)),
-        "avatar_frame": svg(96, 96, rect(0, 0, 96, 96, "none", stroke=dark(GOLD, 0.6), stroke_width=8), picture_frame(96, 96, 6, 2, 4)),
+        "avatar_frame": svg(
+            96,
+            96,
+            rect(0, 0, 96, 96, "none", stroke=dark(GOLD, 0.6), stroke_width=8),
+            picture_frame(96, 96, 6, 2, 4),
+        ),
     }
     for state, sign_in_state, pressed in (("on", "normal", False), ("off", "pressed", True)):
-        emblems = ("Setting", BLUE, gear(CREAM)), ("Achievements", VIOLET, trophy()), ("Leaderbord", ORANGE, podium())
+        emblems = (
+            ("Setting", BLUE, gear(CREAM)),
+            ("Achievements", VIOLET, trophy()),
+            ("Leaderbord", ORANGE, podium()),
+        )
         for name, colour, emblem in emblems:
             pictures[f"button{name}_{state}"] = icon(144, round_button(colour, emblem, pressed=pressed))
         pictures[f"buttonPlay_{state}"] = play_button(pressed)
-        pictures[f"sign_in_{sign_in_state}"] = svg(380, 92, button(4, 4, 372, 82, dark(BLUE, 0.12), 28, pressed))
+        pictures[f"sign_in_{sign_in_state}"] = svg(
+            380, 92, button(4, 4, 372, 82, dark(BLUE, 0.12), 28, pressed)
+        )
     for name, picture in pictures.items():
         out.picture(f"Splash/{name}.png", picture)
     out.picture("window_icon.png", icon(128, caught_pandora(BLUE)))

@@ -3,10 +3,43 @@
 from dataclasses import replace
 
 from kit.foliage import bush, cloud, grass, mushroom, pine, rock, tree
-from kit.palette import BLUE, CREAM, CRYSTAL, GOLD, LEAF, ORANGE, PINE, PINK, RED, TEAL, VIOLET, WHITE, YELLOW, dark
+from kit.palette import (
+    BLUE,
+    CREAM,
+    CRYSTAL,
+    GOLD,
+    LEAF,
+    ORANGE,
+    PINE,
+    PINK,
+    RED,
+    TEAL,
+    VIOLET,
+    WHITE,
+    YELLOW,
+    dark,
+)
 from kit.svg import line, put
 from world.landscape import Biome, Growth, Sky
-from world.scenery import SNOW, bare_tree, blooms, cactus, column, crystals, drift, haystack, lantern, palm, poplar, pumpkin, reeds, sheep, starfish, urn, willow
+from world.scenery import (
+    SNOW,
+    bare_tree,
+    blooms,
+    cactus,
+    column,
+    crystals,
+    drift,
+    haystack,
+    lantern,
+    palm,
+    poplar,
+    pumpkin,
+    reeds,
+    sheep,
+    starfish,
+    urn,
+    willow,
+)
 from world.skyline import cloud_bank, downs, dune, firs, islet, mesa, peak, snowy_peak, woods
 
 
@@ -31,7 +64,12 @@ def puff(colour, seed):
 
 
 def sand_wave(colour, seed):
-    return line("M-45 30q15-7 30 0t30 0t30 0M-30 40q15-7 30 0t30 0M-20 20q10-5 20 0t20 0", dark(colour, 0.16), 2, opacity=0.6)
+    return line(
+        "M-45 30q15-7 30 0t30 0t30 0M-30 40q15-7 30 0t30 0M-20 20q10-5 20 0t20 0",
+        dark(colour, 0.16),
+        2,
+        opacity=0.6,
+    )
 
 
 def tufts(*colours, count=70):
@@ -60,8 +98,17 @@ MEADOW = Biome(
     (downs, "#6FBF6A", 95),
     "#7FCB45",
     "#EDCF8E",
-    (Growth(tree, (LEAF, "#6BBE3A"), 130, 20), Growth(poplar, ("#3F9E4A",), 125, 8), Growth(berry_bush, (LEAF,), 62, 16)),
-    (Growth(sheep, (WHITE,), 44, 5), Growth(haystack, (GOLD,), 52, 3), tufts("#5FB337"), flowers(WHITE, YELLOW, PINK, count=70)),
+    (
+        Growth(tree, (LEAF, "#6BBE3A"), 130, 20),
+        Growth(poplar, ("#3F9E4A",), 125, 8),
+        Growth(berry_bush, (LEAF,), 62, 16),
+    ),
+    (
+        Growth(sheep, (WHITE,), 44, 5),
+        Growth(haystack, (GOLD,), 52, 3),
+        tufts("#5FB337"),
+        flowers(WHITE, YELLOW, PINK, count=70),
+    ),
 )
 ORCHARD = replace(
     MEADOW,
@@ -77,7 +124,11 @@ MOOR = Biome(
     (downs, "#7FA88A", 115),
     "#86B858",
     "#D8CBB0",
-    (Growth(poplar, ("#3F9460",), 130, 12), Growth(bush, ("#A777D6", "#C58AE0", "#5FA34A"), 60, 28), Growth(rock, ("#ABA6BB",), 80, 8)),
+    (
+        Growth(poplar, ("#3F9460",), 130, 12),
+        Growth(bush, ("#A777D6", "#C58AE0", "#5FA34A"), 60, 28),
+        Growth(rock, ("#ABA6BB",), 80, 8),
+    ),
     (Growth(sheep, (WHITE,), 44, 4), stones("#ABA6BB"), tufts("#6B9E45"), flowers("#B98AF0", WHITE)),
 )
 FOREST = Biome(
@@ -86,8 +137,17 @@ FOREST = Biome(
     (woods, "#2F8F5B", 120),
     "#4FA544",
     "#CFA869",
-    (Growth(tree, ("#2F9447", "#47A83C", "#238356"), 165, 40), Growth(fir, (PINE,), 165, 24), Growth(berry_bush, ("#338F45",), 66, 20)),
-    (Growth(toadstool, (RED,), 26, 10), stones("#8FA39B", count=5), tufts("#35893A", count=90), flowers("#8FC7FF", WHITE, count=26)),
+    (
+        Growth(tree, ("#2F9447", "#47A83C", "#238356"), 165, 40),
+        Growth(fir, (PINE,), 165, 24),
+        Growth(berry_bush, ("#338F45",), 66, 20),
+    ),
+    (
+        Growth(toadstool, (RED,), 26, 10),
+        stones("#8FA39B", count=5),
+        tufts("#35893A", count=90),
+        flowers("#8FC7FF", WHITE, count=26),
+    ),
 )
 HOLLOW = Biome(
     Sky("#4A56B5", "#7F9BD9", "#BDEBD9", "#C9D6F5", 3, 14),
@@ -95,7 +155,11 @@ HOLLOW = Biome(
     (woods, "#2F7F86", 115),
     "#3C9E78",
     "#D6B58F",
-    (Growth(toadstool, (RED, VIOLET, ORANGE, "#3FA9F0"), 112, 20), Growth(tree, ("#23867A",), 170, 14), Growth(bush, ("#27896B",), 62, 14)),
+    (
+        Growth(toadstool, (RED, VIOLET, ORANGE, "#3FA9F0"), 112, 20),
+        Growth(tree, ("#23867A",), 170, 14),
+        Growth(bush, ("#27896B",), 62, 14),
+    ),
     (Growth(toadstool, (PINK, YELLOW, TEAL), 28, 28), tufts("#27806B", count=80)),
 )
 RIVERLAND = replace(
@@ -104,7 +168,11 @@ RIVERLAND = replace(
     near=(firs, "#3F9A78", 105),
     ground="#62BD52",
     road="#E0CCA0",
-    trees=(Growth(fir, (PINE, "#35935A"), 150, 22), Growth(tree, (LEAF,), 130, 8), Growth(bush, (LEAF,), 58, 14)),
+    trees=(
+        Growth(fir, (PINE, "#35935A"), 150, 22),
+        Growth(tree, (LEAF,), 130, 8),
+        Growth(bush, (LEAF,), 58, 14),
+    ),
     cover=(stones("#A3A5BD", count=14), tufts("#47A340"), flowers(WHITE, "#8FC7FF")),
 )
 LAKELAND = replace(
@@ -123,8 +191,17 @@ AUTUMN = Biome(
     (woods, "#E0863F", 95),
     "#C4B545",
     "#F0D6A3",
-    (Growth(tree, ("#F28A24", "#E2522E", "#F5B82E"), 140, 28), Growth(poplar, ("#F5C22E",), 135, 9), Growth(bush, ("#D1682E",), 56, 12)),
-    (Growth(pumpkin, (ORANGE,), 32, 12), Growth(haystack, (GOLD,), 54, 4), tufts("#B08F2E", "#D1862E"), flowers(RED, ORANGE, count=24)),
+    (
+        Growth(tree, ("#F28A24", "#E2522E", "#F5B82E"), 140, 28),
+        Growth(poplar, ("#F5C22E",), 135, 9),
+        Growth(bush, ("#D1682E",), 56, 12),
+    ),
+    (
+        Growth(pumpkin, (ORANGE,), 32, 12),
+        Growth(haystack, (GOLD,), 54, 4),
+        tufts("#B08F2E", "#D1862E"),
+        flowers(RED, ORANGE, count=24),
+    ),
 )
 CANYON = Biome(
     Sky("#5F9BDD", "#F5C9A0", "#FFE0AD", "#FFEBD6", 3),
@@ -151,7 +228,11 @@ DESERT = Biome(
     (dune, "#F0BC66", 125),
     "#F2C66E",
     "#D9975A",
-    (Growth(sand_wave, ("#F2C16B",), 90, 16), Growth(cactus, ("#6FB04F",), 96, 12), Growth(column, ("#EBD3A3",), 96, 10)),
+    (
+        Growth(sand_wave, ("#F2C16B",), 90, 16),
+        Growth(cactus, ("#6FB04F",), 96, 12),
+        Growth(column, ("#EBD3A3",), 96, 10),
+    ),
     (stones("#D1A066", count=10), tufts("#BDA845", count=30), Growth(urn, ("#D1703F", "#3FB5BD"), 36, 6)),
     shade="#D9853F",
 )
@@ -183,7 +264,11 @@ HEADLAND = replace(
     road="#EBD3A8",
     water="#4A8FD1",
     shade=None,
-    trees=(Growth(rock, ("#A399B5",), 88, 14), Growth(fir, ("#3A8563",), 125, 8), Growth(berry_bush, ("#5A9E4F",), 54, 12)),
+    trees=(
+        Growth(rock, ("#A399B5",), 88, 14),
+        Growth(fir, ("#3A8563",), 125, 8),
+        Growth(berry_bush, ("#5A9E4F",), 54, 12),
+    ),
     cover=(stones("#A399B5"), tufts("#6B9E4A"), flowers(PINK, WHITE)),
 )
 MARSH = Biome(
@@ -192,7 +277,11 @@ MARSH = Biome(
     (firs, "#477F78", 110),
     "#5F9460",
     "#B8AD85",
-    (Growth(willow, ("#4F9460", "#6BA355"), 160, 15), Growth(bare_tree, ("#66554F",), 120, 6), Growth(column, ("#B9C4B4",), 80, 5)),
+    (
+        Growth(willow, ("#4F9460", "#6BA355"), 160, 15),
+        Growth(bare_tree, ("#66554F",), 120, 6),
+        Growth(column, ("#B9C4B4",), 80, 5),
+    ),
     (Growth(reeds, ("#6B9E45",), 52, 34), Growth(toadstool, ("#C9A05F",), 24, 8), tufts("#477F4A")),
     "#4AA39E",
 )
@@ -242,7 +331,11 @@ STARLIT = replace(
     ground="#35668F",
     road="#C4BDE8",
     water="#5F7FE8",
-    trees=(Growth(poplar, ("#2A7594", "#3A62B0"), 140, 18), Growth(berry_bush, ("#2F7599",), 58, 14), Growth(lantern, (YELLOW,), 76, 8)),
+    trees=(
+        Growth(poplar, ("#2A7594", "#3A62B0"), 140, 18),
+        Growth(berry_bush, ("#2F7599",), 58, 14),
+        Growth(lantern, (YELLOW,), 76, 8),
+    ),
     cover=(tufts("#4A8FAD"), flowers(CREAM, "#8FD6FF", count=55)),
 )
 CLOUDLAND = Biome(
@@ -261,7 +354,10 @@ SKY_GARDEN = replace(
     ground="#9BE07A",
     shade=None,
     road="#FFF0D1",
-    trees=(Growth(tree, ("#FF9FCB", "#B58FF5", "#5FD6BD", "#FFD65F"), 130, 24), Growth(puff, (WHITE,), 140, 12)),
+    trees=(
+        Growth(tree, ("#FF9FCB", "#B58FF5", "#5FD6BD", "#FFD65F"), 130, 24),
+        Growth(puff, (WHITE,), 140, 12),
+    ),
     cover=(tufts("#6FC76B"), flowers(RED, ORANGE, YELLOW, BLUE, VIOLET, count=110)),
 )
 THUNDERHEAD = replace(
@@ -272,7 +368,11 @@ THUNDERHEAD = replace(
     ground="#6B66A3",
     shade="#352F70",
     road="#BDB8D9",
-    trees=(Growth(puff, ("#9890CC",), 160, 18), Growth(bare_tree, ("#3F3566",), 120, 9), Growth(rock, ("#5F5A8F",), 84, 10)),
+    trees=(
+        Growth(puff, ("#9890CC",), 160, 18),
+        Growth(bare_tree, ("#3F3566",), 120, 9),
+        Growth(rock, ("#5F5A8F",), 84, 10),
+    ),
     cover=(Growth(crystals, (YELLOW,), 38, 9), stones("#5F5A8F", count=14)),
 )
 MOONLAND = replace(
@@ -283,6 +383,10 @@ MOONLAND = replace(
     ground="#8A86D1",
     shade="#47409E",
     road="#EBE6FF",
-    trees=(Growth(crystals, ("#9BE3FF",), 90, 10), Growth(column, ("#C9C3EA",), 100, 9), Growth(puff, ("#B5ADF0",), 150, 14)),
+    trees=(
+        Growth(crystals, ("#9BE3FF",), 90, 10),
+        Growth(column, ("#C9C3EA",), 100, 9),
+        Growth(puff, ("#B5ADF0",), 150, 14),
+    ),
     cover=(stones("#9B96D9", count=14), flowers(CREAM, count=30)),
 )

@@ -5,7 +5,23 @@ import random
 from kit.foliage import bush, clump, tree
 from kit.palette import CREAM, GOLD, ICE, LEAF, PINK, RED, SAND, TEAL, WHITE, WOOD, YELLOW, dark, light, mix
 from kit.shading import ball, glow, ground_shadow, sparkle
-from kit.svg import box, circle, clip, disc, ellipse, group, line, linear, path, polar, polygon, put, radial, rect, star
+from kit.svg import (
+    box,
+    circle,
+    clip,
+    disc,
+    ellipse,
+    group,
+    line,
+    linear,
+    path,
+    polar,
+    polygon,
+    put,
+    radial,
+    rect,
+    star,
+)
 from world.scenery import SNOW, block, column, crystals, pole, sidelit
 
 
@@ -21,7 +37,12 @@ def arch(x, foot, width, height):
 def window(x, foot, width, height, frame=WOOD):
     return [
         glow(x, foot - height / 2, height, YELLOW, 0.35),
-        path(arch(x, foot, width, height), linear(light(YELLOW, 0.6), "#FFB43C"), stroke=dark(frame, 0.2), stroke_width=0.9),
+        path(
+            arch(x, foot, width, height),
+            linear(light(YELLOW, 0.6), "#FFB43C"),
+            stroke=dark(frame, 0.2),
+            stroke_width=0.9,
+        ),
         line(f"M{x} {foot}v{-height}M{x - width / 2} {foot - height * 0.45}h{width}", dark(frame, 0.2), 0.5),
     ]
 
@@ -39,7 +60,15 @@ def walled(outline, colour, course=5):
     """A block with stones picked out in it."""
     chance = random.Random(outline)
     stones = [
-        rect(x + row % 2 * course * 0.8, row * course, course * 1.45, course * 0.8, chance.choice((light(colour, 0.5), dark(colour, 0.22))), 1, opacity=0.4)
+        rect(
+            x + row % 2 * course * 0.8,
+            row * course,
+            course * 1.45,
+            course * 0.8,
+            chance.choice((light(colour, 0.5), dark(colour, 0.22))),
+            1,
+            opacity=0.4,
+        )
         for row in range(-50 // course, 50 // course)
         for x in range(-56, 56, round(course * 1.6))
         if chance.random() < 0.42
@@ -49,16 +78,26 @@ def walled(outline, colour, course=5):
 
 def tiled(outline, colour, course=4.5):
     rows = "".join(f"M{-54 + row % 2 * 3} {row * course}" + "q3 3.4 6 0" * 18 for row in range(-12, 10))
-    return [block(outline, colour, 0.6), line(rows, dark(colour, 0.35), 0.5, opacity=0.55, clip_path=clip(path(outline)))]
+    return [
+        block(outline, colour, 0.6),
+        line(rows, dark(colour, 0.35), 0.5, opacity=0.55, clip_path=clip(path(outline))),
+    ]
 
 
 def spire(x, eaves, half, height, colour):
-    return tiled(f"M{x - half} {eaves}Q{x - half * 0.3} {eaves - height * 0.4} {x} {eaves - height}Q{x + half * 0.3} {eaves - height * 0.4} {x + half} {eaves}Q{x} {eaves + half * 0.35} {x - half} {eaves}Z", colour, 3.5)
+    return tiled(
+        f"M{x - half} {eaves}Q{x - half * 0.3} {eaves - height * 0.4} {x} {eaves - height}Q{x + half * 0.3} {eaves - height * 0.4} {x + half} {eaves}Q{x} {eaves + half * 0.35} {x - half} {eaves}Z",
+        colour,
+        3.5,
+    )
 
 
 def dome(x, eaves, half, height, colour):
     outline = f"M{x - half * 0.8} {eaves}C{x - half * 1.5} {eaves - height * 0.6} {x - half * 0.2} {eaves - height * 0.7} {x} {eaves - height}C{x + half * 0.2} {eaves - height * 0.7} {x + half * 1.5} {eaves - height * 0.6} {x + half * 0.8} {eaves}Z"
-    return [block(outline, colour, 0.55, ball(colour)), block(box(x - half * 0.9, eaves - 1, half * 1.8, 2.4, 1), GOLD, 0.4)]
+    return [
+        block(outline, colour, 0.55, ball(colour)),
+        block(box(x - half * 0.9, eaves - 1, half * 1.8, 2.4, 1), GOLD, 0.4),
+    ]
 
 
 def battlement(x, eaves, half, height, colour):
@@ -66,7 +105,9 @@ def battlement(x, eaves, half, height, colour):
     teeth = f"h{merlon}v4h{merlon}v-4" * 2
     return [
         spire(x, eaves - 5, half * 0.6, height - 5, colour),
-        block(f"M{x - half} {eaves - 9}{teeth}h{merlon}v9l-2 3H{x - half + 2}l-2-3Z", light(colour, 0.3), 0.5),
+        block(
+            f"M{x - half} {eaves - 9}{teeth}h{merlon}v9l-2 3H{x - half + 2}l-2-3Z", light(colour, 0.3), 0.5
+        ),
     ]
 
 
@@ -75,7 +116,10 @@ def ice_spikes(x, eaves, half, height, colour):
 
 
 def pennant(x, y, colour):
-    return [line(f"M{x} {y}v-8", dark(GOLD, 0.3), 0.7), block(f"M{x} {y - 8}q4-1 9 2q-5 0-9 2.5Z", colour, 0.3)]
+    return [
+        line(f"M{x} {y}v-8", dark(GOLD, 0.3), 0.7),
+        block(f"M{x} {y - 8}q4-1 9 2q-5 0-9 2.5Z", colour, 0.3),
+    ]
 
 
 def cottage(roof=TILES, wall=PLASTER, snow=False):
@@ -88,7 +132,13 @@ def cottage(roof=TILES, wall=PLASTER, snow=False):
         line(beams, WOOD, 1.6),
         tiled("M-12-16L26-14Q34 4 46 16L11 19Z", roof),
         pole("M-36 18Q-22 2-12-14Q-2 2 11 18", dark(roof, 0.15), 3.6),
-        snow and block("M-38 16Q-24 0-13-18L27-16Q33 0 43 11Q36 15 31 11Q26 17 20 12Q15 19 9 14Q-3 2-12-10Q-24 8-38 16Z", "#CFE0F7", 0.5, linear(WHITE, "#DDE9FA")),
+        snow
+        and block(
+            "M-38 16Q-24 0-13-18L27-16Q33 0 43 11Q36 15 31 11Q26 17 20 12Q15 19 9 14Q-3 2-12-10Q-24 8-38 16Z",
+            "#CFE0F7",
+            0.5,
+            linear(WHITE, "#DDE9FA"),
+        ),
         door(-12, 44, 11, 20),
         [window(x, y, 6.5, 10) for x, y in ((15, 34), (30, 33), (-12, 12))],
         not snow and [put(bush(LEAF, x, PINK), x, 38, 20) for x in (-33, 38)],
@@ -159,7 +209,10 @@ def pavilion(roof=TEAL, stone=PLASTER):
         [block(box(x - 2, -4, 4, 37), dark(stone, 0.25)) for x in (-19, 19)],
         glow(0, 16, 20, light(roof), 0.9),
         block(star(9, 4.5, y=16, rounding=1.5), YELLOW, 0.5),
-        [[block(box(x - 3, -4, 6, 38), stone), block(box(x - 4.2, 30, 8.4, 3.5, 1), stone)] for x in (-28, -10, 10, 28)],
+        [
+            [block(box(x - 3, -4, 6, 38), stone), block(box(x - 4.2, 30, 8.4, 3.5, 1), stone)]
+            for x in (-28, -10, 10, 28)
+        ],
         block(box(-35, -8, 70, 7, 2), stone),
         dome(0, -9, 30, 38, roof),
         circle(0, -47, 2.6, ball(GOLD)),
@@ -181,7 +234,10 @@ def temple_ruin(stone="#B9C4B4", moss=LEAF):
         walled(box(-45, 35, 90, 5, 1), stone),
         walled(box(-50, 40, 100, 5, 1), dark(stone, 0.12)),
         line("M-39-19q-4 9 0 16t-1 14M-30-18q3 6 0 13M5-17q3 8 0 15", dark(moss, 0.15), 1.6),
-        [clump(x, y, radius, moss, chance) for x, y, radius in ((-39, -22, 6), (-30, -27, 5), (-47, 39, 7), (44, 40, 7), (27, 35, 4))],
+        [
+            clump(x, y, radius, moss, chance)
+            for x, y, radius in ((-39, -22, 6), (-30, -27, 5), (-47, 39, 7), (44, 40, 7), (27, 35, 4))
+        ],
     ]
 
 
@@ -190,7 +246,10 @@ def stone_circle(stone=MASONRY, magic=TEAL):
         colour = dark(stone, shade)
         return [
             ground_shadow(4, 45, 40, 6),
-            [block(polygon([(x - 11, 45), (x - 8, -24), (x + 8, -24), (x + 11, 45)], 4), colour, 1.2) for x in (-20, 20)],
+            [
+                block(polygon([(x - 11, 45), (x - 8, -24), (x + 8, -24), (x + 11, 45)], 4), colour, 1.2)
+                for x in (-20, 20)
+            ],
             block(polygon([(-36, -22), (-34, -40), (35, -42), (37, -23)], 5), light(colour, 0.1), 1.2),
             line("M-20-8l-4 7l8 5l-4 7M20-6v20m-4-14l8 6M-16-32h8m5 0h6m5 0h8", light(magic, 0.2), 2),
         ]
@@ -240,7 +299,13 @@ def lighthouse():
         put(beam, flip=True),
         put(cottage(), 21, 28, 34),
         block(shaft, "#F3EFF5", 0.55),
-        group([path(f"M-16 {y}Q0 {y + 3} 16 {y - 4}v10Q0 {y + 13}-16 {y + 10}Z", sidelit(RED)) for y in (-10, 12)], clip_path=clip(path(shaft))),
+        group(
+            [
+                path(f"M-16 {y}Q0 {y + 3} 16 {y - 4}v10Q0 {y + 13}-16 {y + 10}Z", sidelit(RED))
+                for y in (-10, 12)
+            ],
+            clip_path=clip(path(shaft)),
+        ),
         door(0, 42, 6, 11),
         window(0, 9, 3.4, 5.5),
         glow(0, -28, 20, YELLOW),
@@ -312,7 +377,10 @@ def wizard_tower(wall="#B8AEDD", roof="#5B45C9"):
 
 def moon_gate(stone="#C9C3EA", magic="#7FE3FF"):
     """The middle of its ring is at (0, -4)."""
-    joints = "".join(f"M{polar(28, turn, 0, -4)[0]} {polar(28, turn, 0, -4)[1]}L{polar(39, turn, 0, -4)[0]} {polar(39, turn, 0, -4)[1]}" for turn in range(15, 360, 30))
+    joints = "".join(
+        f"M{polar(28, turn, 0, -4)[0]} {polar(28, turn, 0, -4)[1]}L{polar(39, turn, 0, -4)[0]} {polar(39, turn, 0, -4)[1]}"
+        for turn in range(15, 360, 30)
+    )
     return [
         ground_shadow(4, 44, 54, 7),
         glow(0, -4, 62, magic, 0.7),
@@ -320,14 +388,25 @@ def moon_gate(stone="#C9C3EA", magic="#7FE3FF"):
         block(disc(0, -4, 39) + disc(0, -4, 28), stone, fill_rule="evenodd"),
         line(joints, dark(stone, 0.35), 0.7),
         [block(star(3.6, 1.4, 4, 0.4, *polar(33.5, turn, 0, -4)), magic, 0.3) for turn in range(0, 360, 30)],
-        [walled(box(-half, y, 2 * half, 6, 1.5), dark(stone, shade)) for half, y, shade in ((26, 28, 0), (35, 33.5, 0.08), (44, 39, 0.16))],
+        [
+            walled(box(-half, y, 2 * half, 6, 1.5), dark(stone, shade))
+            for half, y, shade in ((26, 28, 0), (35, 33.5, 0.08), (44, 39, 0.16))
+        ],
     ]
 
 
 def campsite():
     """Logs in a ring of stones, waiting for a fire."""
-    stones = [block(disc(polar(36, turn)[0], 36 + polar(10, turn)[1], 9, 6.5), MASONRY, 1.4) for turn in (0, 50, -50, 100, -100, 150, -150)]
-    return [ellipse(0, 37, 38, 11, dark(WOOD, 0.5)), stones[:5], pole("M-20 38L18 26M20 38L-18 26", WOOD, 8, 1.4), stones[5:]]
+    stones = [
+        block(disc(polar(36, turn)[0], 36 + polar(10, turn)[1], 9, 6.5), MASONRY, 1.4)
+        for turn in (0, 50, -50, 100, -100, 150, -150)
+    ]
+    return [
+        ellipse(0, 37, 38, 11, dark(WOOD, 0.5)),
+        stones[:5],
+        pole("M-20 38L18 26M20 38L-18 26", WOOD, 8, 1.4),
+        stones[5:],
+    ]
 
 
 def ship(sail=CREAM):
@@ -349,7 +428,10 @@ def balloon(colour=RED):
         line("M-9 22L-6 35M9 22L6 35", WOOD, 1),
         block(box(-8, 34, 16, 11, 3), light(WOOD, 0.25), 1),
         block(envelope, colour, 1, ball(colour)),
-        path("M0-46C22-44 24-6 6 22H2C10-6 8-40 0-46C-8-40-10-6-2 22H-6C-24-6-22-44 0-46Z", linear(WHITE, mix(CREAM, colour, 0.2))),
+        path(
+            "M0-46C22-44 24-6 6 22H2C10-6 8-40 0-46C-8-40-10-6-2 22H-6C-24-6-22-44 0-46Z",
+            linear(WHITE, mix(CREAM, colour, 0.2)),
+        ),
         block(box(-11, 20, 22, 4, 2), GOLD, 0.6),
     ]
 
@@ -357,7 +439,16 @@ def balloon(colour=RED):
 def tree_house(colour=LEAF):
     chance = random.Random(3)
     trunk = "M-30 45Q-13 38-13 16Q-14 2-30-12H-16L-3-2L2-18H12L11-2L24-14H32Q14 2 14 18Q15 38 33 45Q22 47 13 43Q0 49-12 43Q-20 47-30 45Z"
-    crown = (-38, -16, 15, 0.25), (38, -17, 15, 0.3), (-22, -33, 18, 0.12), (22, -34, 18, 0.18), (0, -41, 18, 0.04), (-24, -16, 13, 0.06), (23, -18, 13, 0.1), (0, -23, 17, 0)
+    crown = (
+        (-38, -16, 15, 0.25),
+        (38, -17, 15, 0.3),
+        (-22, -33, 18, 0.12),
+        (22, -34, 18, 0.18),
+        (0, -41, 18, 0.04),
+        (-24, -16, 13, 0.06),
+        (23, -18, 13, 0.1),
+        (0, -23, 17, 0),
+    )
     return [
         ground_shadow(6, 44, 54, 8),
         block(trunk, "#94602F"),
@@ -365,7 +456,14 @@ def tree_house(colour=LEAF):
         door(0, 45, 11, 18, dark(TEAL, 0.2)),
         window(0, 17, 7, 10),
         [clump(x, y, radius, dark(colour, shade), chance) for x, y, radius, shade in crown],
-        [[line(f"M{x} -6V{y}", WOOD, 0.5), glow(x, y + 2, 9, YELLOW), block(disc(x, y + 2, 2.2, 2.8), YELLOW, 0.4)] for x, y in ((-36, 6), (-24, 11), (27, 9), (39, 3))],
+        [
+            [
+                line(f"M{x} -6V{y}", WOOD, 0.5),
+                glow(x, y + 2, 9, YELLOW),
+                block(disc(x, y + 2, 2.2, 2.8), YELLOW, 0.4),
+            ]
+            for x, y in ((-36, 6), (-24, 11), (27, 9), (39, 3))
+        ],
     ]
 
 
@@ -378,7 +476,10 @@ def toadstool_house(colour=RED):
         block("M-18 0H18Q30 28 23 43Q0 48-23 43Q-30 28-18 0Z", PLASTER),
         ellipse(0, 4, 40, 8, "#D9B98A"),
         block(cap, colour, 0.7, ball(colour)),
-        group([ellipse(x, y, radius, radius * 0.7, CREAM, x / 2) for x, y, radius in spots], clip_path=clip(path(cap))),
+        group(
+            [ellipse(x, y, radius, radius * 0.7, CREAM, x / 2) for x, y, radius in spots],
+            clip_path=clip(path(cap)),
+        ),
         door(-5, 45, 13, 22),
         window(14, 31, 7, 10),
         [put(bush(LEAF, x), x, 39, 18) for x in (-26, 26)],
@@ -386,4 +487,8 @@ def toadstool_house(colour=RED):
 
 
 def swing_tree(colour):
-    return [put(tree(colour, 5), 0, -4, 110), line("M24 0V30M34 0V30", CREAM, 0.7), pole("M22 30H36", WOOD, 1.8, 0.4)]
+    return [
+        put(tree(colour, 5), 0, -4, 110),
+        line("M24 0V30M34 0V30", CREAM, 0.7),
+        pole("M22 30H36", WOOD, 1.8, 0.4),
+    ]

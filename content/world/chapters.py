@@ -5,7 +5,7 @@ from dataclasses import replace
 from xml.etree import ElementTree
 
 from kit.objects import padlock
-from kit.palette import NIGHT, dark, mix
+from kit.palette import NIGHT, WHITE, dark, mix
 from kit.svg import circle, clip, desaturate, group, linear, put, radial, rect, svg
 from world.effects import drifting_sky
 from world.landscape import Heavenly, Scene, paint
@@ -19,8 +19,7 @@ OBELISK_SPACING = 84
 BACKGROUND_SIZE = 1024, 768
 PREVIEW_SIZE = 486, 112
 ICON_SIZE = 132
-# Every picture of a chapter is decoded whenever the map opens, and a leaner file decodes faster.
-MAP_QUALITY = 84
+TWILIGHT = "#C2B5DE"
 
 
 def joined_road(places, index):
@@ -34,7 +33,9 @@ def joined_road(places, index):
 
 def map_scene(places, index, number):
     place, road = places[index], joined_road(places, index)
-    return Scene(place.biome, WIDTH, HEIGHT, HORIZON, road, place.features, seed=number, left=index * WIDTH)
+    # An open sky has moving clouds in place of painted ones.
+    biome = replace(place.biome, sky=replace(place.biome.sky, clouds=0)) if place.open_sky else place.biome
+    return Scene(biome, WIDTH, HEIGHT, HORIZON, road, place.features, seed=number, left=index * WIDTH)
 
 
 def vista(place, number, width, height, horizon, x, size, **options):
@@ -54,13 +55,15 @@ def level_background(place, number):
     """The place at dusk, dimmest in the middle, where the bubbles hang."""
     width, height = BACKGROUND_SIZE
     dusk = mix(dark(place.biome.sky.top, 0.55), NIGHT, 0.55)
-    shade = linear((0, dusk, 0.62), (0.5, dusk, 0.42), (1, dusk, 0.55))
+    shade = linear((0, dusk, 0.45), (0.55, dusk, 0.14), (1, dusk, 0.3))
+    twilight = WHITE if place.biome.sky.stars > 50 else mix(TWILIGHT, place.biome.sky.middle, 0.15)
     return svg(
         width,
         height,
-        vista(place, number, width, height, 500, width * 0.7, 290, lushness=1.25, zoom=0.9),
+        vista(place, number, width, height, 500, width * 0.72, 290, lushness=0.9, zoom=0.9),
+        rect(0, 0, width, height, twilight, style="mix-blend-mode:multiply"),
         rect(0, 0, width, height, shade),
-        rect(0, 0, width, height, radial((0, dusk, 0.25), (1, dusk, 0), centre=(0.5, 0.3), radius=0.5)),
+        rect(0, 0, width, height, radial((0, dusk, 0.18), (1, dusk, 0), centre=(0.5, 0.3), radius=0.5)),
     )
 
 
@@ -69,7 +72,11 @@ def preview(place, locked):
     view = vista(place, 0, width, height, 66, width * 0.74, 96, zoom=0.36)
     if not locked:
         return svg(width, height, view)
-    return svg(width, height, group(view, filter=desaturate(0.15)), put(padlock(), width / 2, height / 2, 64))
+    # The selector fades it over parchment, so it starts out dark.
+    gloom = rect(0, 0, width, height, "#554C8F", style="mix-blend-mode:multiply")
+    return svg(
+        width, height, group(view, filter=desaturate(0.15)), gloom, put(padlock(), width / 2, height / 2, 64)
+    )
 
 
 def chapter_icon(place):
@@ -89,7 +96,9 @@ def obelisk_feet(scene, number):
 
 def node(parent, tag, **attributes):
     written = {name: str(value) for name, value in attributes.items()}
-    return ElementTree.Element(tag, written) if parent is None else ElementTree.SubElement(parent, tag, written)
+    return (
+        ElementTree.Element(tag, written) if parent is None else ElementTree.SubElement(parent, tag, written)
+    )
 
 
 def document(root):
@@ -110,7 +119,13 @@ def describe(location, scene, number, objects):
     for placed in objects:
         # Order 0 lies between the land and the obelisks.
         attributes = {"order": 0, **placed.attributes, **from_centre(placed.x, placed.y)}
-        node(listing, "object", type=placed.effect.type, params=";".join(map(str, placed.effect.params)), **attributes)
+        node(
+            listing,
+            "object",
+            type=placed.effect.type,
+            params=";".join(map(str, placed.effect.params)),
+            **attributes,
+        )
 
 
 def moving_objects(place):
@@ -127,11 +142,19 @@ def build_chapter(out, chapter, places):
     for index, (place, scene) in enumerate(zip(places, scenes)):
         number, name = first + index, f"location_{first + index}.jpg"
         land = paint(scene, neighbours[index], neighbours[index + 2], place.open_sky)
-        out.picture(f"{folder}/sd/{name}", svg(WIDTH, HEIGHT, land), MAP_QUALITY)
+        out.picture(f"{folder}/sd/{name}", svg(WIDTH, HEIGHT, land))
         out.picture(f"{folder}/backgrounds/game_background_{number}.jpg", level_background(place, number))
 
         size = {"width": WIDTH, "height": HEIGHT}
-        location = node(root, "location", id=number, index=index, autounlock=int(place.opens_itself), background=name, **size)
+        location = node(
+            root,
+            "location",
+            id=number,
+            index=index,
+            autounlock=int(place.opens_itself),
+            background=name,
+            **size,
+        )
         objects = moving_objects(place)
         describe(location, scene, number, objects)
         for placed in objects:
@@ -149,5 +172,7 @@ def build(out):
         out.picture(f"maps/info/review_{chapter}.jpg", preview(places[0], locked=False), 94)
         out.picture(f"maps/info/review_{chapter}_locked.jpg", preview(places[0], locked=True))
         # Only the first chapter comes with the game.
-        build_chapter(out.package(f"maps_part_{chapter}", type="maps_part") if chapter else out, chapter, places)
+        build_chapter(
+            out.package(f"maps_part_{chapter}", type="maps_part") if chapter else out, chapter, places
+        )
     out.file("maps/info/config.xml", document(table))

@@ -17,8 +17,8 @@ from kit.foliage import cloud, grass, rock
 from kit.palette import SAND, STONE, WATER, WHITE, WOOD, dark, light, mix
 from kit.shading import sparkle
 from kit.svg import circle, clip, disc, ellipse, group, line, linear, mask, path, put, radial, rect, smooth
-from world.scenery import pole
-from world.skyline import sea_swell
+from world.scenery import pole, sea_swell
+
 
 # Neighbours' colours melt into each other over this distance on either side of their border.
 BLEND = 140
@@ -83,11 +83,13 @@ class Landmark:
         return put(self.figure, self.x, self.y - 0.45 * self.size, self.size, flip=self.flip)
 
     def forbids(self, x, y, size):
-        return abs(x - self.x) < self.size * 0.42 + size * 0.25 and -self.size * 0.1 < y - self.y < size * 0.75
+        return (
+            abs(x - self.x) < self.size * 0.42 + size * 0.25 and -self.size * 0.1 < y - self.y < size * 0.75
+        )
 
 
 class Distant(Landmark):
-    """A landmark behind the land: a volcano, a rainbow."""
+    """A landmark among the mountains, behind the land."""
 
     def forbids(self, x, y, size):
         return abs(x - self.x) < self.size * 0.3 and y - size < self.y - self.size * 0.15
@@ -122,7 +124,9 @@ class Pool:
         chance = random.Random(self.x)
         turns = [(math.tau * step / 12, chance.uniform(0.82, 1.08)) for step in range(12)]
         rx, ry = self.rx + margin, self.ry + margin / 2
-        return smooth([(self.x + rx * r * math.cos(t), self.y + ry * r * math.sin(t)) for t, r in turns], closed=True)
+        return smooth(
+            [(self.x + rx * r * math.cos(t), self.y + ry * r * math.sin(t)) for t, r in turns], closed=True
+        )
 
     def bank(self, biome):
         return [
@@ -142,9 +146,17 @@ class Pool:
             line(self.shore(-2), light(colour, 0.75), 3, opacity=0.7),
             line(glints, light(colour, 0.7), 2.2, opacity=0.6),
         ]
-        rim = [(math.radians(turn + chance.uniform(-9, 9)), chance.uniform(14, 30)) for turn in (150, 165, 178, 215, 320, 334, 20, 35)]
+        rim = [
+            (math.radians(turn + chance.uniform(-9, 9)), chance.uniform(14, 30))
+            for turn in (150, 165, 178, 215, 320, 334, 20, 35)
+        ]
         pebbles = [
-            put(rock(mix(STONE, biome.ground, 0.3), size), self.x + self.rx * math.cos(turn), self.y + self.ry * math.sin(turn) - size * 0.3, size)
+            put(
+                rock(mix(STONE, biome.ground, 0.3), size),
+                self.x + self.rx * math.cos(turn),
+                self.y + self.ry * math.sin(turn) - size * 0.3,
+                size,
+            )
             for turn, size in rim
         ]
         return [group(put(water, 0, 7), clip_path=clip(path(self.shore(0)))), pebbles]
@@ -181,7 +193,9 @@ class River:
 
     def surface(self, biome, chance):
         colour = self.colour or biome.water
-        glints = "".join(f"M{x + self.half_width(y) * chance.uniform(-0.7, 0.3)} {y}q7 4 14 0" for x, y in self.course[::3])
+        glints = "".join(
+            f"M{x + self.half_width(y) * chance.uniform(-0.7, 0.3)} {y}q7 4 14 0" for x, y in self.course[::3]
+        )
         return [
             path(self.bed(-2), linear(light(colour, 0.25), colour)),
             path(self.bed(-12), linear((0, colour, 0), (0.2, dark(colour, 0.15), 0.5))),
@@ -189,7 +203,9 @@ class River:
         ]
 
     def forbids(self, x, y, size):
-        return any(math.hypot(x - a, y - b) < self.half_width(b) + 12 + size * 0.35 for a, b in self.course[::3])
+        return any(
+            math.hypot(x - a, y - b) < self.half_width(b) + 12 + size * 0.35 for a, b in self.course[::3]
+        )
 
 
 def trace(points, steps=16):
@@ -200,7 +216,9 @@ def trace(points, steps=16):
         return b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
 
     spans = zip(ring, ring[1:], ring[2:], ring[3:])
-    return [tuple(between(*axis, step / steps) for axis in zip(*span)) for span in spans for step in range(steps)] + [points[-1]]
+    return [
+        tuple(between(*axis, step / steps) for axis in zip(*span)) for span in spans for step in range(steps)
+    ] + [points[-1]]
 
 
 def spaced(course, count):
@@ -247,7 +265,9 @@ class Scene:
     def fold_y(self, index, x):
         along = (self.left + x) / self.zoom
         swell = math.sin(along / (95 + 22 * index) + 2.1 * index) + 0.7 * math.sin(along / 213 + 4 * index)
-        return self.horizon + FOLDS[index] * (self.height - self.horizon) + swell * (5 + 4 * index) * self.zoom
+        return (
+            self.horizon + FOLDS[index] * (self.height - self.horizon) + swell * (5 + 4 * index) * self.zoom
+        )
 
     def of_kind(self, *kinds):
         return [feature for feature in self.features if type(feature) in kinds]
@@ -255,7 +275,9 @@ class Scene:
     # Washes fill the picture's width, and melt into the neighbours'.
 
     def sky(self):
-        return rect(-SKY_BLEND, 0, self.width + 2 * SKY_BLEND, self.horizon + 60, self.biome.sky.paint(self.horizon))
+        return rect(
+            -SKY_BLEND, 0, self.width + 2 * SKY_BLEND, self.horizon + 60, self.biome.sky.paint(self.horizon)
+        )
 
     def land(self):
         folds = [self._fold(index) for index in range(len(FOLDS))]
@@ -272,12 +294,20 @@ class Scene:
         top = self.horizon + share * (self.height - self.horizon) - 15
         ends = {"start": (0, top), "end": (0, top + (70 + 30 * index) * self.zoom)}
         shading = linear(light(colour, 0.2), colour, biome.shaded(colour, 0.15), absolute=True, **ends)
-        return [path(f"{crest}V{self.height}H{-BLEND - 40}Z", shading), line(crest, light(colour, 0.35), 2, opacity=0.45)]
+        return [
+            path(f"{crest}V{self.height}H{-BLEND - 40}Z", shading),
+            line(crest, light(colour, 0.35), 2, opacity=0.45),
+        ]
 
     def _shore_y(self, x):
-        inland = min((abs(coast.side - min(1, max(0, x / self.width))) * self.width for coast in self.of_kind(Coast)), default=math.inf)
+        inland = min(
+            (abs(coast.side - min(1, max(0, x / self.width))) * self.width for coast in self.of_kind(Coast)),
+            default=math.inf,
+        )
         share = min(1, max(0, (inland - 50) / 190)) ** 0.6
-        return (self.horizon - 30) * (1 - share) + (self.fold_y(2, x) - 14 + 5 * math.sin((self.left + x) / 31)) * share
+        return (self.horizon - 30) * (1 - share) + (
+            self.fold_y(2, x) - 14 + 5 * math.sin((self.left + x) / 31)
+        ) * share
 
     def _sea(self):
         water, chance, top = self.biome.water, self.chance("sea"), self.horizon - 10
@@ -288,12 +318,19 @@ class Scene:
         swells = [(chance.uniform(0, self.width), chance.uniform(0.05, 0.8)) for _ in range(self.width // 22)]
         waters = [
             path(bay, linear(*colours, start=(0, top), end=(0, top + reach), absolute=True)),
-            [put(sea_swell(WHITE), x, self.horizon + reach * near - 14, 14 + 36 * near) for x, near in swells],
+            [
+                put(sea_swell(WHITE), x, self.horizon + reach * near - 14, 14 + 36 * near)
+                for x, near in swells
+            ],
             line(shore, WHITE, 30, opacity=0.25),
             line(shore, WHITE, 9, opacity=0.9),
         ]
         below_horizon = clip(rect(-BLEND, top, self.width + 2 * BLEND, self.height))
-        return group(line(shore, light(SAND, 0.3), 22), group(waters, clip_path=clip(path(bay))), clip_path=below_horizon)
+        return group(
+            line(shore, light(SAND, 0.3), 22),
+            group(waters, clip_path=clip(path(bay))),
+            clip_path=below_horizon,
+        )
 
     # Things are lists of (foot's y, x, reach, drawing); those near a border show in both pictures.
 
@@ -303,7 +340,11 @@ class Scene:
         things = []
         for index in range(round(sky.stars * self.width * self.horizon / 225000)):
             x, y = chance.uniform(0, self.width), self.horizon * chance.random() ** 1.5 * 0.85
-            star = sparkle(x, y, chance.uniform(5, 9)) if index % 9 == 0 else circle(x, y, chance.uniform(0.7, 1.6), WHITE, opacity=chance.uniform(0.4, 1))
+            star = (
+                sparkle(x, y, chance.uniform(5, 9))
+                if index % 9 == 0
+                else circle(x, y, chance.uniform(0.7, 1.6), WHITE, opacity=chance.uniform(0.4, 1))
+            )
             things.append((-2, x, 10, star))
         return things + [(-1, body.x, body.size * 2, body.drawn()) for body in self.of_kind(Heavenly)]
 
@@ -315,7 +356,21 @@ class Scene:
         for index in range(count):
             x, low = self.width * (index + chance.random()) / count, chance.uniform(0.12, 0.62)
             size = (190 - 150 * low) * self.zoom
-            things.append((-low, x, size, put(flat_cloud(sky, index), x, self.horizon * low, size, flip=index % 2, opacity=1 - low * 0.5)))
+            things.append(
+                (
+                    -low,
+                    x,
+                    size,
+                    put(
+                        flat_cloud(sky, index),
+                        x,
+                        self.horizon * low,
+                        size,
+                        flip=index % 2,
+                        opacity=1 - low * 0.5,
+                    ),
+                )
+            )
         return things
 
     @cached_property
@@ -327,9 +382,18 @@ class Scene:
             colour = mix(colour, mix(haze, self.biome.sky.middle, 0.6), (0.5, 0.15, 0.15)[row])
             count = max(1, round(self.width / size / (1.0 if row < 2 else 1.25)))
             for index in range(count):
-                x, scaled = self.width * (index + chance.uniform(0.15, 0.85)) / count, size * chance.uniform(0.75, 1.15)
+                x, scaled = self.width * (index + chance.uniform(0.15, 0.85)) / count, size * chance.uniform(
+                    0.75, 1.15
+                )
                 foot = self.horizon + (-8 if self.biome.sea else 12)
-                things.append((row + chance.random() * 0.4, x, scaled * 1.4, put(shape(colour, haze, chance.randrange(999)), x, foot - 0.45 * scaled, scaled)))
+                things.append(
+                    (
+                        row + chance.random() * 0.4,
+                        x,
+                        scaled * 1.4,
+                        put(shape(colour, haze, chance.randrange(999)), x, foot - 0.45 * scaled, scaled),
+                    )
+                )
         return things
 
     @cached_property
@@ -341,20 +405,38 @@ class Scene:
             x, y = chance.uniform(0, self.width), chance.uniform(self._first_land() + 25, self.height)
             radius = chance.uniform(30, 90) * (0.5 + self.depth(y)) * self.zoom
             colour = light(ground, 0.4) if index % 2 else self.biome.shaded(ground, 0.3)
-            things.append((0, x, radius, ellipse(x, y, radius, radius * 0.24, radial((0.3, colour, 0.35), (1, colour, 0)))))
+            things.append(
+                (
+                    0,
+                    x,
+                    radius,
+                    ellipse(x, y, radius, radius * 0.24, radial((0.3, colour, 0.35), (1, colour, 0))),
+                )
+            )
         waters = self.of_kind(Pool, River)
-        drawn = [water.bank(self.biome) for water in waters] + [water.surface(self.biome, chance) for water in waters]
+        drawn = [water.bank(self.biome) for water in waters] + [
+            water.surface(self.biome, chance) for water in waters
+        ]
         return [*things, (1, self.width / 2, self.width, drawn)]
 
     @cached_property
     def cobbles(self):
         chance, things = self.chance("cobbles"), []
         for x, y in spaced(self.course, self.width // 9) if self.road else []:
-            x, y, radius = x + chance.uniform(-14, 14) * self.zoom, y + chance.uniform(-13, 13) * self.zoom, chance.uniform(2.5, 7.5) * self.zoom
-            stone = [ellipse(x, y + 1.4, radius, radius * 0.55, dark(self.biome.road, 0.25), opacity=0.6), ellipse(x, y, radius, radius * 0.55, light(self.biome.road, chance.uniform(0.1, 0.55)))]
+            x, y, radius = (
+                x + chance.uniform(-14, 14) * self.zoom,
+                y + chance.uniform(-13, 13) * self.zoom,
+                chance.uniform(2.5, 7.5) * self.zoom,
+            )
+            stone = [
+                ellipse(x, y + 1.4, radius, radius * 0.55, dark(self.biome.road, 0.25), opacity=0.6),
+                ellipse(x, y, radius, radius * 0.55, light(self.biome.road, chance.uniform(0.1, 0.55))),
+            ]
             things.append((0, x, 10, stone))
         things += self._verges(chance)
-        return things + [(1, self.width / 2, self.width, self._bridge(river)) for river in self.of_kind(River) if self.road]
+        return things + [
+            (1, self.width / 2, self.width, self._bridge(river)) for river in self.of_kind(River) if self.road
+        ]
 
     def _verges(self, chance):
         """Tufts and pebbles that break up the road's edges."""
@@ -365,7 +447,11 @@ class Scene:
             if chance.random() < 0.4 and not any(river.forbids(x, y, 30) for river in self.of_kind(River)):
                 size = chance.uniform(9, 19) * self.zoom
                 tuft = grass(dark(self.biome.ground, 0.12), size)
-                lump = rock(light(self.biome.road, 0.1), size) if self.biome.shade or chance.random() < 0.3 else tuft
+                lump = (
+                    rock(light(self.biome.road, 0.1), size)
+                    if self.biome.shade or chance.random() < 0.3
+                    else tuft
+                )
                 things.append((0.5, x, size, put(lump, x, y - size * 0.3, size)))
         return things
 
@@ -373,9 +459,15 @@ class Scene:
         span = [(x, y) for x, y in spaced(self.course, self.width // 8) if river.forbids(x, y, 12)]
         if not span:
             return None
-        planks = [line(f"M{x} {y - 20}v40", light(WOOD, 0.2 + 0.12 * (index % 2)), 9) for index, (x, y) in enumerate(span)]
+        planks = [
+            line(f"M{x} {y - 20}v40", light(WOOD, 0.2 + 0.12 * (index % 2)), 9)
+            for index, (x, y) in enumerate(span)
+        ]
         rails = [
-            [[pole(f"M{x} {y + side}v-15", WOOD, 5, 1) for x, y in span[::3]], pole(smooth([(x, y + side - 13) for x, y in span]), light(WOOD, 0.3), 4, 1)]
+            [
+                [pole(f"M{x} {y + side}v-15", WOOD, 5, 1) for x, y in span[::3]],
+                pole(smooth([(x, y + side - 13) for x, y in span]), light(WOOD, 0.3), 4, 1),
+            ]
             for side in (-21, 25)
         ]
         return [[line(f"M{x} {y - 20}v47", dark(WOOD, 0.4), 12) for x, y in span], planks, rails]
@@ -395,11 +487,19 @@ class Scene:
         for _ in range(20):
             x, y = spot(chance)
             size = growth.size * self.zoom * chance.uniform(0.8, 1.15) * (0.52 + 0.7 * self.depth(y))
-            if self._has_room(x, y, size) and all(math.hypot(x - a, 2 * (y - b)) > 0.2 * (size + other) for a, b, other in taken):
+            if self._has_room(x, y, size) and all(
+                math.hypot(x - a, 2 * (y - b)) > 0.2 * (size + other) for a, b, other in taken
+            ):
                 taken.append((x, y, size))
-                colour = mix(chance.choice(growth.colours), self.biome.shaded(self.biome.ground, 0.5), max(0, self.depth(y) - 0.9))
+                colour = mix(
+                    chance.choice(growth.colours),
+                    self.biome.shaded(self.biome.ground, 0.5),
+                    max(0, self.depth(y) - 0.9),
+                )
                 colour = mix(colour, self.biome.sky.haze, max(0, 0.38 - 1.4 * self.depth(y)))
-                return [(y, x, size, put(growth.draw(colour, chance.randrange(999)), x, y - 0.45 * size, size))]
+                return [
+                    (y, x, size, put(growth.draw(colour, chance.randrange(999)), x, y - 0.45 * size, size))
+                ]
         return []
 
     def _first_land(self):
@@ -422,8 +522,13 @@ class Scene:
         half = ROAD_WIDTH * self.zoom / 2
         # What is tall also keeps from behind the road, where it would crowd the markers.
         behind = half + (26 if size > 45 else 4)
-        on_road = any(abs(x - a) < half + size * 0.3 and -behind < y - b < half + size * 0.8 for a, b in self.course[::2])
-        in_clearing = any(math.hypot(x - a, y - size / 2 - b) < radius + size * 0.4 for a, b, radius in self.keep_clear)
+        on_road = any(
+            abs(x - a) < half + size * 0.3 and -behind < y - b < half + size * 0.8
+            for a, b in self.course[::2]
+        )
+        in_clearing = any(
+            math.hypot(x - a, y - size / 2 - b) < radius + size * 0.4 for a, b, radius in self.keep_clear
+        )
         return not (on_road or in_clearing or any(feature.forbids(x, y, size) for feature in self.features))
 
 
@@ -456,13 +561,25 @@ def paint(scene, before=None, after=None, open_sky=False):
         return [drawing for _, drawing in sorted(seen, key=lambda thing: thing[0])]
 
     sky = group(wash(Scene.sky, SKY_BLEND), mask=_sky_opening(scene) if open_sky else None)
-    return [sky, things("heavens"), things("clouds"), things("skyline"), wash(Scene.land, BLEND), things("markings"), _road(row), things("cobbles"), things("standing")]
+    return [
+        sky,
+        things("heavens"),
+        things("clouds"),
+        things("skyline"),
+        wash(Scene.land, BLEND),
+        things("markings"),
+        _road(row),
+        things("cobbles"),
+        things("standing"),
+    ]
 
 
 def _sky_opening(scene):
     edge = 0.28
     opening = linear((0.02, WHITE), (edge, WHITE, 0), (1 - edge, WHITE, 0), (0.98, WHITE), end=(1, 0))
-    low = linear((0, WHITE, 0), (1, WHITE), start=(0, scene.horizon - 70), end=(0, scene.horizon - 10), absolute=True)
+    low = linear(
+        (0, WHITE, 0), (1, WHITE), start=(0, scene.horizon - 70), end=(0, scene.horizon - 10), absolute=True
+    )
     return mask([rect(0, 0, scene.width, scene.height, paint) for paint in (opening, low)])
 
 
@@ -476,7 +593,11 @@ def _road(row):
     width = ROAD_WIDTH * paved[0][0].zoom
 
     def tinted(colour_of):
-        stops = [((shift + x - start) / (end - start), colour_of(each.biome)) for each, shift in paved for x in (BLEND, each.width - BLEND)]
+        stops = [
+            ((shift + x - start) / (end - start), colour_of(each.biome))
+            for each, shift in paved
+            for x in (BLEND, each.width - BLEND)
+        ]
         return linear(*stops, start=(start, 0), end=(end, 0), absolute=True)
 
     return [
@@ -484,5 +605,11 @@ def _road(row):
         line(route, tinted(lambda biome: dark(biome.road, 0.35)), width + 4),
         line(route, tinted(lambda biome: dark(biome.road, 0.08)), width - 1, transform="translate(0 2)"),
         line(route, tinted(lambda biome: biome.road), width - 10, transform="translate(0 3)"),
-        line(route, tinted(lambda biome: light(biome.road, 0.3)), width * 0.45, opacity=0.6, transform="translate(0 3)"),
+        line(
+            route,
+            tinted(lambda biome: light(biome.road, 0.3)),
+            width * 0.45,
+            opacity=0.6,
+            transform="translate(0 3)",
+        ),
     ]

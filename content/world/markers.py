@@ -5,7 +5,23 @@ import math
 from kit.objects import key, pandora
 from kit.palette import BLUE, CREAM, GOLD, ORANGE, RED, SILVER, TEAL, VIOLET, WHITE, WOOD, YELLOW, dark, light
 from kit.shading import gem, glow, ground_shadow, solid, sparkle
-from kit.svg import box, circle, element, ellipse, group, icon, line, linear, path, polar, polygon, put, shadow, svg
+from kit.svg import (
+    box,
+    circle,
+    element,
+    ellipse,
+    group,
+    icon,
+    line,
+    linear,
+    path,
+    polar,
+    polygon,
+    put,
+    shadow,
+    star,
+    svg,
+)
 
 OBELISK_SIZE = 84
 FLAME_FRAMES = 5
@@ -18,10 +34,20 @@ def obelisk():
     return [
         ground_shadow(44, 77, 40, 7, 0.6),
         solid(box(11, 69, 62, 10, 4), dark(CARVED_STONE, 0.15), 1.2, 1.4, cast=False),
-        solid(polygon([(19, 70), (29, 20), (36, 13), (48, 13), (55, 20), (65, 70)], 3), CARVED_STONE, 1.2, 1.6, cast=False),
-        path(polygon([(54, 70), (48, 21), (45, 13), (48, 13), (55, 20), (65, 70)]), dark(CARVED_STONE, 0.5), opacity=0.3),
+        solid(
+            polygon([(19, 70), (29, 20), (36, 13), (48, 13), (55, 20), (65, 70)], 3),
+            CARVED_STONE,
+            1.2,
+            1.6,
+            cast=False,
+        ),
+        path(
+            polygon([(54, 70), (48, 21), (45, 13), (48, 13), (55, 20), (65, 70)]),
+            dark(CARVED_STONE, 0.5),
+            opacity=0.3,
+        ),
         line("M29 21H55", dark(CARVED_STONE, 0.3), 1),
-        line("M27 65l3-4l3 4m4-4v4h4m4 0l3-4l3 4", dark(TEAL, 0.15), 1.7),
+        [path(star(4.2, 2, 4, 0.5, x, 63), dark(TEAL, 0.15)) for x in (31, 42, 53)],
         solid(box(16, 28, 52, 28, 9), GOLD, 1, 1, cast=False),
         path(box(18.5, 30.5, 47, 23, 7), linear(dark(VIOLET, 0.7), dark(VIOLET, 0.4))),
         solid("M29 6Q31 15 42 15Q53 15 55 6Z", GOLD, 1.1, 1.2, cast=False),
@@ -53,18 +79,27 @@ def flame(phase):
         path(tongue(8, 20, 0), linear("#F4581F", ORANGE)),
         path(tongue(5.5, 14, 0.8), linear(light(ORANGE, 0.2), YELLOW)),
         path(tongue(3, 7.5, 1.6), CREAM),
-        circle(5 * math.sin(turn * 2), -15 - 9 * phase, 1.1 - 0.6 * phase, YELLOW)]
+        circle(5 * math.sin(turn * 2), -15 - 9 * phase, 1.1 - 0.6 * phase, YELLOW),
+    ]
 
 
 def guiding_pandora(phase):
     motes = [sparkle(*polar(41, 120 * (index + phase)), 7, YELLOW) for index in range(3)]
     mood = "joy" if 0.8 <= phase < 0.95 else "happy"
-    return icon(108, glow(0, 0, 50, WHITE, 0.7), put(pandora(mood=mood, flap=math.sin(4 * math.pi * phase)), size=88), motes)
+    return icon(
+        108,
+        glow(0, 0, 50, WHITE, 0.7),
+        put(pandora(mood=mood, flap=math.sin(4 * math.pi * phase)), size=88),
+        motes,
+    )
 
 
 def closed_chest(colour, metal, jewel):
     """An object."""
-    straps = [solid(f"M{x} 34V-8Q{x} -22 {x * 0.9} -29h8Q{x + 8} -22 {x + 8} -8V34Z", metal, 0.9, 1, cast=False) for x in (-29, 21)]
+    straps = [
+        solid(f"M{x} 34V-8Q{x} -22 {x * 0.9} -29h8Q{x + 8} -22 {x + 8} -8V34Z", metal, 0.9, 1, cast=False)
+        for x in (-29, 21)
+    ]
     return [
         solid(polygon([(-38, 0), (38, 0), (35, 34), (-35, 34)], 3), dark(colour, 0.12), 1.4, 1.5),
         solid("M-39 0V-8Q-39-28-22-28H22Q39-28 39-8V0Z", colour, 1.4, 2.5),
@@ -91,11 +126,15 @@ def timer_ribbon():
 
 
 def build(out):
+    stout_key = group(key(light(GOLD, 0.15)), transform="scale(1.2 1)")
     frames = {
         "obelisk": svg(OBELISK_SIZE, OBELISK_SIZE, obelisk()),
-        "small_key": icon(68, put(group(key(), filter=shadow(2, 0, 1, 0.9)), size=94, rotate=12)),
+        "small_key": icon(88, put(group(stout_key, filter=shadow(2, 0, 1, 0.9)), size=92, rotate=12)),
         **{f"obelisk_number_{number}": digit(number) for number in range(10)},
-        **{f"obelisk_fire_{index:02}": svg(32, 52, put(flame(index / FLAME_FRAMES), 16, 28)) for index in range(FLAME_FRAMES)},
+        **{
+            f"obelisk_fire_{index:02}": svg(32, 52, put(flame(index / FLAME_FRAMES), 16, 28))
+            for index in range(FLAME_FRAMES)
+        },
         **{f"pandora_{index:02}": guiding_pandora(index / PANDORA_FRAMES) for index in range(PANDORA_FRAMES)},
     }
     for name, picture in frames.items():
