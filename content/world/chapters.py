@@ -1,6 +1,7 @@
 """Turns the places into the game's chapters: their descriptions, map pictures and level backgrounds."""
 
 import math
+import random
 from dataclasses import replace
 from xml.etree import ElementTree
 
@@ -10,6 +11,7 @@ from kit.svg import circle, clip, desaturate, group, linear, put, radial, rect, 
 from world.effects import drifting_sky
 from world.landscape import Heavenly, Scene, paint
 from world.places import CHAPTERS, HEIGHT, HORIZON, ROAD_BOTTOM, ROAD_TOP, WIDTH
+from world.storm import CLOUD, GLOOM, billow
 
 LEVELS_PER_LOCATION = 10
 LOCATIONS_PER_CHAPTER = 20
@@ -19,6 +21,8 @@ OBELISK_SPACING = 84
 BACKGROUND_SIZE = 1024, 768
 PREVIEW_SIZE = 486, 112
 ICON_SIZE = 132
+# Behind the field, a sun or moon this small could be taken for a bubble.
+BUBBLE_LIKE_SIZE = 100
 TWILIGHT = "#C2B5DE"
 
 
@@ -45,7 +49,7 @@ def vista(place, number, width, height, horizon, x, size, **options):
     bodies = [
         replace(body, x=(x + width * 0.45) % width, y=horizon * body.y / HORIZON, size=body.size * size / 330)
         for body in place.features
-        if isinstance(body, Heavenly)
+        if isinstance(body, Heavenly) and body.size > BUBBLE_LIKE_SIZE
     ]
     features = replace(chief, x=x, y=foot, size=size), *bodies
     return paint(Scene(place.biome, width, height, horizon, features=features, seed=-number, **options))
@@ -72,10 +76,12 @@ def preview(place, locked):
     view = vista(place, 0, width, height, 66, width * 0.74, 96, zoom=0.36)
     if not locked:
         return svg(width, height, view)
-    # The selector fades it over parchment, so it starts out dark.
-    gloom = rect(0, 0, width, height, "#554C8F", style="mix-blend-mode:multiply")
+    # The selector fades it over parchment, so it needs strong darks.
+    chance = random.Random(1)
+    heaps = (20, 20), (95, 10), (50, 70), (135, 85), (10, 110), (470, 20), (455, 95)
+    gloom = [billow(x, y, 46, mix(CLOUD, GLOOM, 0.6), chance) for x, y in heaps]
     return svg(
-        width, height, group(view, filter=desaturate(0.15)), gloom, put(padlock(), width / 2, height / 2, 64)
+        width, height, group(view, filter=desaturate(0.6)), gloom, put(padlock(), width / 2, height / 2, 64)
     )
 
 

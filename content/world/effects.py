@@ -173,7 +173,7 @@ RIPPLES = rippling(
             for radius in (9, 20, 32, 44)
         ],
     ),
-    depth=16,
+    depth=9,
 )
 PORTAL = rippling("portal", 160, vortex(light(TEAL)), 3)
 CAMPFIRE = swaying("campfire", icon(96, glow(0, 6, 50, ORANGE, 0.8), put(flame(), 0, 0, 52)), 1, 2, (3, 3))

@@ -129,7 +129,7 @@ def build(out):
     stout_key = group(key(light(GOLD, 0.15)), transform="scale(1.2 1)")
     frames = {
         "obelisk": svg(OBELISK_SIZE, OBELISK_SIZE, obelisk()),
-        "small_key": icon(88, put(group(stout_key, filter=shadow(2, 0, 1, 0.9)), size=92, rotate=12)),
+        "small_key": icon(80, put(group(stout_key, filter=shadow(2, 0, 1, 0.9)), size=92, rotate=12)),
         **{f"obelisk_number_{number}": digit(number) for number in range(10)},
         **{
             f"obelisk_fire_{index:02}": svg(32, 52, put(flame(index / FLAME_FRAMES), 16, 28))
