@@ -1,5 +1,6 @@
 #include "game/LevelEffects.h"
 
+#include "dialogs/Kit.h"
 #include "engine/scene/Director.h"
 #include "game/Media.h"
 #include "state/shop/BusterItem.h"
@@ -7,8 +8,6 @@
 #include "ui/KXStrings.h"
 #include "utils/Fonts.h"
 #include "utils/Localization.h"
-
-#include <fmt/format.h>
 
 using namespace engine;
 
@@ -55,7 +54,7 @@ Node* LevelEffects::boosterBanner(const BusterItem& booster) {
                                     act::scaleTo(0.2f, 0.3f), act::removeSelf()));
     banner->addChild(sparkle());
 
-    Sprite* orb = media::sprite(fmt::format("shop_sphere_{}.png", booster.getId()));
+    Sprite* orb = kit::orb(booster.getId());
     orb->setPosition(kOrbPlace);
     orb->setScale(1.5f);
     KXLabelTTF* title = headline(booster.getTitle(), 60, kWhite, {255, 69, 0}, 1.4f);

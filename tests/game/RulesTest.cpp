@@ -32,6 +32,10 @@ struct Rule {
     Check first;
 };
 
+void PrintTo(const Rule& rule, std::ostream* out) {
+    *out << rule.name;
+}
+
 Move use(BusterType booster) {
     return {None, booster};
 }
