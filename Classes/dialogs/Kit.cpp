@@ -122,6 +122,12 @@ KXLabelTTF* lightLabel(const std::string& text, float fontSize, const TextLayout
     return label(text, fontSize, kLight, layout);
 }
 
+KXLabelTTF* paragraph(const std::string& text, float fontSize, engine::Size box) {
+    return darkLabel(
+        text, fontSize,
+        {.box = box, .fit = box, .verticalAlign = engine::VAlign::Top, .font = Fonts::NOTO_REGULAR});
+}
+
 KXLabelTTF* countdown(KXLabelTTF* label, std::function<std::int64_t()> secondsLeft, Callback onExpired) {
     label->addChild(make<Countdown>(label, std::move(secondsLeft), std::move(onExpired)));
     return label;

@@ -72,6 +72,8 @@ struct TextLayout {
 KXLabelTTF* label(const std::string& text, float fontSize, Ink ink, const TextLayout& layout = {});
 KXLabelTTF* darkLabel(const std::string& text, float fontSize, const TextLayout& layout = {});
 KXLabelTTF* lightLabel(const std::string& text, float fontSize, const TextLayout& layout = {});
+// Small print: dark, in the plain face, from the top of a box that it never leaves.
+KXLabelTTF* paragraph(const std::string& text, float fontSize, engine::Size box);
 
 // Makes the label show the time left, on entering the stage and every second there. Given `onExpired`, it
 // stops when no time is left, and calls that once.
@@ -97,6 +99,7 @@ inline constexpr Skin kBlueSimple{"Dialogs/Interface/buttonNewBlueSimpleNormal.p
                                   "Dialogs/Interface/buttonNewBlueSimplePressed.png"};
 inline constexpr Skin kRedSimple{"Dialogs/Interface/buttonNewRedSimpleNormal.png",
                                  "Dialogs/Interface/buttonNewRedSimplePressed.png"};
+inline constexpr Skin kSignIn{"Splash/sign_in_normal.png", "Splash/sign_in_pressed.png"};
 inline constexpr Skin kClose{"Dialogs/Interface/buttonCloseNormal.png",
                              "Dialogs/Interface/buttonClosePressed.png"};
 inline constexpr Skin kHelp{"Dialogs/Shop/buttonHelpNormal.png", "Dialogs/Shop/buttonHelpPressed.png"};

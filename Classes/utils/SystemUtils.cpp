@@ -7,12 +7,6 @@
 
 #include <limits>
 
-namespace {
-
-constexpr char kVersion[] = "2.134.1457";
-
-} // namespace
-
 const std::string& SystemUtils::getPlatform() {
     static const std::string platform = "android";
     return platform;

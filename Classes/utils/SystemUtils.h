@@ -9,6 +9,8 @@
 // Facts about the app and the device, the device's services, and random identifiers.
 class SystemUtils {
 public:
+    static constexpr char kVersion[] = "2.134.1457";
+
     static SystemUtils* getInstance();
 
     static const std::string& getPlatform();

@@ -1,0 +1,26 @@
+#include "windows/account/PopAskAgeItem.h"
+
+#include "dialogs/Kit.h"
+
+bool PopAskAgeItem::init(short rowId, const std::string& text, int touchPriority) {
+    constexpr engine::Size kSize{230, 50};
+    id = rowId;
+    range = text;
+    setContentSize(kit::toPoints(kSize));
+    setAnchorPoint(engine::anchor::kCenter);
+
+    place(this, kit::sprite("popup/askage/range_frame.png"), {0, 0}, {.anchor = engine::anchor::kBottomLeft});
+    place(this, kit::darkLabel(text, 38, {.box = {140, 36}}), {100, 24});
+    place(this, kit::sprite("popup/askage/check_box.png"), {200, 26});
+    checkMark = place(this, kit::sprite("popup/askage/check_mark.png"), {200, 26});
+    place(this, kit::dragProof(kit::hitArea(kSize, {this, &PopAskAgeItem::onClick})), kit::kCenter, 3)
+        ->setPriority(touchPriority);
+    return checkMark != nullptr;
+}
+
+void PopAskAgeItem::onClick() {
+    setCheck(!isChecked());
+    if (onCheck) {
+        onCheck(this);
+    }
+}
