@@ -12,12 +12,11 @@ namespace test {
 
 namespace {
 
-// Enough empty rows for shots to park in.
-constexpr std::size_t kSpareRows = 8;
 constexpr int kPatienceFrames = 60 * Driver::kFramesPerSecond;
 
-std::string bodyOf(Rows rows) {
-    rows.resize(rows.size() + kSpareRows);
+std::string bodyOf(const LevelSketch& sketch) {
+    Rows rows = sketch.rows;
+    rows.resize(rows.size() + sketch.spareRows);
     std::string body;
     for (std::string& row : rows) {
         std::ranges::replace(row, '.', '0');
@@ -45,8 +44,8 @@ void installLevel(std::uint16_t mapId, const LevelSketch& sketch) {
     static const TempFolder folder;
     const std::filesystem::path file = folder / fmt::format("{}.xml", mapId);
     writeFile(file, fmt::format(R"(<container><levels><level level="{}" killer_count="{}" scores="{}" )"
-                                R"(coins="10:20:30:4">{}</level></levels></container>)",
-                                sketch.levelId, sketch.shots, sketch.keyScores, bodyOf(sketch.rows)));
+                                R"(coins="10:20:30:4" tutorial="{}">{}</level></levels></container>)",
+                                sketch.levelId, sketch.shots, sketch.keyScores, sketch.tutorials, bodyOf(sketch)));
     LevelManager::getInstance()->loadLevels(mapId, file, 10);
 }
 

@@ -16,6 +16,10 @@ struct LevelSketch {
     int shots = 20;
     std::string keyScores = "1000:50000:90000";
     std::uint16_t levelId = 1;
+    // Empty rows at the end, for shots to park in.
+    int spareRows = 8;
+    // The steps that open the level, such as "1:67".
+    std::string tutorials;
 };
 
 // Makes the sketch the only level of the map. For the main map, call this before the game is launched.

@@ -35,6 +35,7 @@ constexpr float kBarHeight = 0.1f;
 
 // Here and below, places are fractions of a corner's size, and sizes are points of its picture.
 constexpr std::array kKeyMarks{fraction(0.58f, 0.23f), fraction(0.74f, 0.23f), fraction(0.88f, 0.23f)};
+constexpr Size kCounterBox{100, 40};
 constexpr float kKeyFlightSeconds = 1.5f;
 constexpr float kPressedBubbleScale = 1.08f;
 
@@ -46,9 +47,13 @@ std::string nextBubbleFrame(int color) {
     return fmt::format("bottom_bar/bubble_{}.png", color);
 }
 
-KXLabelTTF* addCounter(Node* corner, kit::Spot rightEnd) {
-    auto* label = KXLabelTTF::create("0", {100, 40}, HAlign::Right, VAlign::Center, Fonts::DEFAULT, 30);
-    return place(corner, label, rightEnd, {.anchor = anchor::kRight});
+KXLabelTTF* counter() {
+    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, VAlign::Center, Fonts::DEFAULT, 30);
+}
+
+// An amount ends just before its currency's sign.
+KXLabelTTF* addAmount(Node* corner, float height) {
+    return place(corner, counter(), fraction(0.25f, height).moved(-kCounterBox.width / 2 * contentScale(), 0));
 }
 
 Node* signedNumber(int value) {
@@ -128,8 +133,8 @@ void GPBottomPanel::addScoreBar(Node* batch) {
 }
 
 void GPBottomPanel::fillLeftCorner() {
-    crystalsLabel = addCounter(left, fraction(0.25f, 0.49f));
-    coinsLabel = addCounter(left, fraction(0.25f, 0.22f));
+    crystalsLabel = addAmount(left, 0.49f);
+    coinsLabel = addAmount(left, 0.22f);
     lives = place(left, LivesGlass::create(left->getContentSize()));
 
     Node* plusHolder = place(left, Node::create(), fraction(0.48f, 0.5f).moved(0, -2 * contentScale()),
@@ -147,7 +152,7 @@ void GPBottomPanel::fillRightCorner(int touchPriority) {
     place(right, media::sprite("bottom_bar/bubble_decoration.png"), fraction(0.28f, 0.345f));
     arrow = place(right, media::sprite("bottom_bar/bubble_arrow.png"), fraction(0.48f, 0.09f),
                   {.anchor = anchor::kBottomRight});
-    scoreLabel = addCounter(right, fraction(0.78f, 0.48f));
+    scoreLabel = place(right, counter(), fraction(0.78f, 0.48f));
     shotsLabel =
         place(right, KXLabelTTF::create("0", Fonts::DEFAULT, 46), fraction(0.308f, 0.35f), {.opacity = 220});
 

@@ -1,0 +1,227 @@
+#include "dialogs/TZDialogWindow.h"
+#include "game/hud/GPBottomPanel.h"
+#include "game/hud/GPLeftPanel.h"
+#include "game/hud/GPMatrixView.h"
+#include "game/hud/GPMultimeter.h"
+#include "game/hud/GPProgressBar.h"
+#include "game/hud/GPRightPanel.h"
+#include "game/hud/LivesGlass.h"
+#include "state/player/UserProfile.h"
+#include "state/shop/BusterManager.h"
+#include "tests/hud/Screen.h"
+#include "ui/KXLayerScrollVertical.h"
+#include "windows/shop/TZWindowBuy.h"
+#include "windows/shop/TZWindowBuyColorBottle.h"
+
+#include <fmt/format.h>
+
+using namespace test;
+using namespace testing;
+
+namespace {
+
+bool isFilledTo(const LivesGlass& glass, int level) {
+    return showsFrame(glass.getLiquid(), fmt::format("bottom_bar/lifes_{}.png", level));
+}
+
+int usesOf(BusterType type) {
+    return BusterManager::getInstance()->getItem(type).getCount();
+}
+
+TEST(LivesGlass, StandsAsHighAsTheLivesAreMany) {
+    Driver game{seasoned()};
+    Level level{game, kPlainLevel};
+    LivesGlass* glass = game.find<LivesGlass>();
+    UserProfile& profile = *UserProfile::getInstance();
+
+    struct Case {
+        std::int16_t maximum;
+        int lives;
+        int height;
+    };
+    for (const Case& with : {Case{5, 1, 1}, {5, 3, 5}, {5, 4, 7}, {9, 4, 4}, {9, 9, 9}, {5, 5, 9}}) {
+        SCOPED_TRACE(fmt::format("{} of {}", with.lives, with.maximum));
+        profile.setMaxLives(with.maximum);
+        profile.setLives(with.lives);
+        game.step();
+        EXPECT_TRUE(isFilledTo(*glass, with.height));
+        EXPECT_THAT(textsIn(glass), Contains(std::to_string(with.lives)));
+        EXPECT_THAT(textsIn(glass), SizeIs(with.lives < with.maximum ? 2 : 1)) << "the wait for a life";
+    }
+}
+
+TEST(LivesGlass, CountsAgainWhenUnlimitedLivesRunOut) {
+    Driver game{seasoned()};
+    Level level{game, kPlainLevel};
+    LivesGlass* glass = game.find<LivesGlass>();
+
+    UserProfile::getInstance()->addUnlimitedLivesTime(600);
+    game.step();
+    EXPECT_THAT(textsIn(glass), ElementsAre(AnyOf("10:00", "09:59")));
+
+    game.skipTime(std::chrono::seconds{601});
+    game.step();
+    EXPECT_THAT(textsIn(glass), ElementsAre("5"));
+}
+
+TEST(LivesGlass, OnlyAPartlyFilledOneTiltsAndNoFurtherThanHalfway) {
+    Driver game{seasoned()};
+    Level level{game, kPlainLevel};
+    GPBottomPanel& panel = *level->getBottomPanel();
+    const engine::Sprite& liquid = game.find<LivesGlass>()->getLiquid();
+    panel.setAccelerometerEnabled(false);
+
+    panel.didAccelerate({1, 0, 0});
+    EXPECT_EQ(liquid.getRotation(), 0);
+
+    UserProfile::getInstance()->setLives(3);
+    panel.didAccelerate({1, 0, 0});
+    EXPECT_EQ(liquid.getRotation(), -45);
+
+    panel.didAccelerate({0, 0, -1});
+    level.wait(1.1);
+    EXPECT_EQ(liquid.getRotation(), 0);
+}
+
+TEST(BottomPanel, FollowsTheScoreAndItsKeys) {
+    Driver game{seasoned()};
+    Level level{game, {.rows = kPlainLevel.rows, .keyScores = "100:200:400"}};
+    GPProgressBar* bar = level->getBottomPanel()->getProgressBar();
+    EXPECT_THAT(textsIn(bar), ElementsAre("100"));
+
+    level->addLevelScore(120);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 30);
+    EXPECT_THAT(textsIn(bar), ElementsAre("200"));
+    EXPECT_THAT(game.texts(), IsSupersetOf({"120", "+120"}));
+
+    for (int key = 2; key <= 4; ++key) {
+        level->getBottomPanel()->addKey();
+    }
+    EXPECT_THAT(game.soundsPlayed(), Contains("Sounds/game_key.mp3").Times(3));
+    level.wait(2);
+    EXPECT_THAT(game.texts(), Not(Contains("+120")));
+}
+
+TEST(BottomPanel, TheBarStaysEmptyWithoutAThirdKeyScore) {
+    Driver game{seasoned()};
+    Level level{game, {.rows = kPlainLevel.rows, .keyScores = "100"}};
+    level->getBottomPanel()->setScore(50);
+    EXPECT_EQ(level->getBottomPanel()->getProgressBar()->getPercentage(), 0);
+}
+
+TEST(BottomPanel, ItsButtonsSwapAndOpenTheShopWithoutShooting) {
+    Driver game{seasoned({.coins = 1234})};
+    Level level{game, kPlainLevel};
+    EXPECT_THAT(game.texts(), Contains("1234"));
+    level.load(BubbleColor::Blue);
+    level->setNextBubbleColor(BubbleColor::Green);
+
+    game.tap(level->getBottomPanel()->getNextBubbleRect().origin);
+    level.wait(0.5);
+    EXPECT_EQ(level.field().getCurrBubbleColor(), BubbleColor::Green);
+    EXPECT_EQ(level->getNextBubbleColor(), BubbleColor::Blue);
+
+    level->getBottomPanel()->setScoreEffect(-5);
+    click(game, findAll<KXButton>(level->getBottomPanel()).front());
+    game.waitFor<TZWindowBuy>();
+    level.wait(2);
+    EXPECT_THAT(game.texts(), Contains("-5")) << "effects wait under a window";
+    EXPECT_EQ(level->getLevelShoots(), kPlainLevel.shots);
+}
+
+TEST(LeftPanel, ABottleRecoloursTheLauncherOnceItIsBought) {
+    Driver game{seasoned({.lastLevel = 7, .crystals = 50})};
+    Level level{game, kPlainLevel};
+    GPLeftPanel* panel = level->getLeftPanel();
+    EXPECT_THAT(textsIn(panel), ElementsAre("0/1"));
+    level.load(BubbleColor::Blue);
+    level.field().setCurrentBubbleBuster(BusterType::Lightning);
+
+    click(game, findButton(panel, BubbleColor::Blue));
+    game.waitForText("Your bubble already has this colour.");
+    game.tapText("OK");
+    game.waitUntilGone<TZDialogWindow>();
+
+    click(game, findButton(panel, BubbleColor::Violet));
+    game.waitFor<TZWindowBuyColorBottle>()->close();
+    game.waitUntilGone<TZDialogWindow>();
+    EXPECT_EQ(level.field().getCurrBubbleColor(), BubbleColor::Blue);
+
+    click(game, findButton(panel, BubbleColor::Violet));
+    game.waitFor<TZWindowBuyColorBottle>()->closeWith(TZWindowBuyColorBottle::Result::Bought);
+    game.waitUntilGone<TZDialogWindow>();
+    EXPECT_EQ(level.field().getCurrBubbleColor(), BubbleColor::Violet);
+    EXPECT_TRUE(level.field().getCurrentBubble()->hasBuster(BusterType::Lightning));
+    EXPECT_EQ(level->getLevelShoots(), kPlainLevel.shots);
+}
+
+TEST(RightPanel, ABoosterIsUsedUntilItsCellGoes) {
+    Driver game{seasoned({.lastLevel = 40, .boosters = {BusterType::Bomb}})};
+    Level level{game, kPlainLevel};
+    const auto cell = [&] { return findButton(level->getRightPanel(), BusterType::Bomb); };
+
+    click(game, cell());
+    EXPECT_TRUE(level.field().getCurrentBubble()->hasBuster(BusterType::Bomb));
+    EXPECT_EQ(usesOf(BusterType::Bomb), 1);
+
+    click(game, cell());
+    EXPECT_EQ(usesOf(BusterType::Bomb), 1) << "the launcher carries one already";
+
+    level.load(BubbleColor::Blue);
+    click(game, cell());
+    EXPECT_EQ(usesOf(BusterType::Bomb), 0);
+    EXPECT_EQ(cell(), nullptr);
+    EXPECT_EQ(level->getLevelShoots(), kPlainLevel.shots);
+}
+
+TEST(RightPanel, ALongListScrollsWithoutUsingABooster) {
+    using enum BusterType;
+    Driver game{seasoned(
+        {.lastLevel = 60, .boosters = {Detonator, BubblesScroll, Bomb, Lightning, FireBall, StopTimer, SuperFloor}})};
+    Level level{game, kPlainLevel};
+    auto* list = game.find<KXLayerScrollVertical>();
+    EXPECT_THAT(list->getChildren(), SizeIs(3)) << "the cells and two arrows";
+
+    const float top = list->getContentLayer()->getPositionY();
+    const engine::Vec2 bomb = findButton(list, Bomb)->convertToWorldSpace({0, 0});
+    game.drag(bomb, bomb + engine::Vec2{0, 40});
+    level.wait(1);
+    EXPECT_GT(list->getContentLayer()->getPositionY(), top);
+    EXPECT_EQ(usesOf(Bomb), 2);
+}
+
+TEST(Multimeter, ShoutsByTheGainAndStopsAtTheTop) {
+    Driver game{seasoned()};
+    Level level{game, kPlainLevel};
+    GPMultimeter* meter = level.field().getMultimeter();
+
+    const std::pair<std::int16_t, const char*> steps[] = {{3, " Nice! "},     {6, " Great! "},       {10, " Superb! "},
+                                                          {15, " Magical! "}, {25, " Incredible! "}, {1, " Oops! "}};
+    std::map<int, float> heights;
+    for (const auto& [multiplier, shout] : steps) {
+        meter->setMultiplier(multiplier, true);
+        EXPECT_THAT(game.texts(), IsSupersetOf({std::string{shout}, fmt::format("x{}", multiplier)}));
+        level.wait(2.5);
+        EXPECT_THAT(game.texts(), Not(Contains(shout)));
+        heights[multiplier] = meter->getPositionY();
+    }
+    EXPECT_NEAR(heights[25] - heights[1], 19 * 15, 0.1);
+}
+
+TEST(MatrixView, PausesTheLevelUntilItIsTouchedAway) {
+    Driver game{seasoned({.lastLevel = 40, .boosters = {BusterType::BubblesScroll}})};
+    Level level{game, kPlainLevel};
+    click(game, findButton(level->getRightPanel(), BusterType::BubblesScroll));
+    ASSERT_NE(game.find<GPMatrixView>(), nullptr);
+
+    for (int touch = 0; touch < 2; ++touch) {
+        game.tap(engine::winSize().center());
+        level.wait(0.5);
+        EXPECT_FALSE(level.field().isActive());
+    }
+    game.waitUntilGone<GPMatrixView>(1);
+    EXPECT_TRUE(level.field().isActive());
+    EXPECT_EQ(level->getLevelShoots(), kPlainLevel.shots);
+}
+
+} // namespace
