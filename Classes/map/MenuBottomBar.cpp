@@ -1,6 +1,7 @@
 #include "map/MenuBottomBar.h"
 
 #include "dialogs/Kit.h"
+#include "dialogs/LivesGlass.h"
 #include "dialogs/StageConnection.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -8,12 +9,10 @@
 #include "state/GState.h"
 #include "state/MapIds.h"
 #include "state/player/UserProfile.h"
-#include "state/shop/UserShop.h"
 #include "utils/Localization.h"
 #include "utils/Preloader.h"
 #include "utils/ScreenLocker.h"
 #include "utils/TZDataReader.h"
-#include "utils/TimeUtils.h"
 #include "utils/TouchManager.h"
 #include "windows/settings/TZWindowSettingsTabs.h"
 #include "windows/shop/TZWindowBuy.h"
@@ -21,10 +20,6 @@
 #include "windows/shop/TZWindowShop.h"
 
 #include <fmt/format.h>
-#include <glm/trigonometric.hpp>
-
-#include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -38,25 +33,7 @@ constexpr int kBuyCoinsPriority = kArtworkPriority - 1;
 constexpr kit::Skin kPlus{"ui/bottom_bar/plus_normal.png", "ui/bottom_bar/plus_pressed.png"};
 constexpr kit::Ink kLivesInk{kWhite, {90, 31, 0}};
 
-// The liquid has this many levels above empty, which the usual five lives share out.
-constexpr int kFullGlass = 9;
-constexpr int kUsualMaxLives = 5;
-
 constexpr float kTiltInterval = 0.2f;
-constexpr float kTiltSmoothing = 0.05f;
-constexpr float kMaxTilt = 45;
-// More pull than this through the screen, and the device lies flat.
-constexpr float kLyingFlat = 0.9f;
-constexpr int kLevellingTag = 3342;
-
-// A place in the column that the glass stands in.
-constexpr kit::Spot glassColumn(float height) {
-    return kit::fraction(0.7f, height);
-}
-
-std::string liquidFrame(int level) {
-    return fmt::format("bottom_bar/lifes_{}.png", std::clamp(level, 0, kFullGlass));
-}
 
 // The corners are frames of a sheet, and so are laid out in points rather than in design pixels.
 KXLabelTTF* cornerLabel(const std::string& text, float fontSize, kit::Ink ink, kit::TextLayout layout = {}) {
@@ -133,8 +110,7 @@ void MenuBottomBar::addPurse(Node* buttons) {
     const auto addAmount = [this](float height) {
         constexpr Size kBox{100, 40};
         KXLabelTTF* label = cornerLabel("0", 30, kit::kLight, {.box = kBox, .align = HAlign::Right});
-        const kit::Spot rightEnd = kit::fraction(0.25f, height);
-        return place(leftCorner, label, rightEnd.moved(-kBox.width / 2 * contentScale(), 0), 1);
+        return place(leftCorner, label, kit::fraction(0.25f, height), 1);
     };
     crystalsLabel = addAmount(0.49f);
     coinsLabel = addAmount(0.22f);
@@ -145,11 +121,11 @@ void MenuBottomBar::addGlass(Node* buttons) {
     addLivesButton->setSwallowsTouches(true);
     place(buttons, addLivesButton, kit::fraction(0.8f, 0.5f).moved(0, -2), 15);
 
-    place(leftCorner, kit::frame(liquidFrame(0)), glassColumn(0.35f));
-    livesFill = place(leftCorner, kit::frame(liquidFrame(0)), glassColumn(0.35f));
-    livesLabel = place(leftCorner, cornerLabel("0", 38, kLivesInk), glassColumn(0.42f), 1);
-    livesTimer = place(leftCorner, cornerLabel("00:00", 24, kLivesInk), glassColumn(0.23f), 1);
-    place(leftCorner, kit::frame("bottom_bar/lifes_glass.png"), glassColumn(0.35f), 2);
+    glass = place(leftCorner, LivesGlass::create(leftCorner->getContentSize(), kLivesInk, 24));
+}
+
+Sprite* MenuBottomBar::getLivesIcon() const {
+    return &glass->getLiquid();
 }
 
 void MenuBottomBar::addShopAndSettings() {
@@ -190,65 +166,14 @@ void MenuBottomBar::onLocaleChanged() {
 }
 
 void MenuBottomBar::onUpdateLife() {
-    if (UserShop::getInstance()->isPurchased(ProductId::IMMORTABILITY)) {
-        setLivesMode(LivesMode::Permanent);
-    } else if (const std::int64_t left = UserProfile::getInstance()->getImmortalityTime(); left > 0) {
-        setLivesMode(LivesMode::Timed);
-        livesTimer->setString(TimeUtils::formatTime(left));
-    } else {
-        setLivesMode(LivesMode::Counted);
-        showLivesCount();
-    }
-}
-
-void MenuBottomBar::setLivesMode(LivesMode mode) {
-    if (std::exchange(livesMode, mode) == mode) {
-        return;
-    }
-    const bool counted = mode == LivesMode::Counted;
-    leftCorner->removeChild(std::exchange(unlimitedMark, nullptr));
-    livesLabel->setVisible(counted);
-    addLivesButton->setEnabled(counted);
-    if (counted) {
-        shownMaxLives = 0;
-        return;
-    }
-
-    const bool timed = mode == LivesMode::Timed;
-    addLivesButton->setVisible(false);
-    livesFill->setFrame(liquidFrame(kFullGlass));
-    livesTimer->setVisible(timed);
-    livesTimer->setPosition(glassColumn(0.28f).in(*leftCorner));
-    unlimitedMark = place(leftCorner, kit::frame("bottom_bar/lifes_infinity.png"),
-                          glassColumn(timed ? 0.46f : 0.36f), livesLabel->getZOrder());
-}
-
-void MenuBottomBar::showLivesCount() {
-    const UserProfile* player = UserProfile::getInstance();
-    const std::int16_t lives = player->getLives();
-    const std::int16_t maximum = player->getMaxLives();
-    const bool refilling = lives < maximum;
-    if (refilling) {
-        livesTimer->setString(TimeUtils::formatTime(player->getNextLifeTime()));
-    }
-    if (lives == shownLives && maximum == shownMaxLives) {
-        return;
-    }
-    shownLives = lives;
-    shownMaxLives = maximum;
-
-    livesFill->setFrame(liquidFrame(maximum > kUsualMaxLives ? lives : lives * kFullGlass / kUsualMaxLives));
-    livesLabel->setString(std::to_string(lives));
-    livesLabel->setPosition(glassColumn(refilling ? 0.42f : 0.35f).in(*leftCorner));
-    livesTimer->setPosition(glassColumn(0.23f).in(*leftCorner));
-    livesTimer->setVisible(refilling);
-    addLivesButton->setVisible(refilling);
+    glass->refresh();
+    addLivesButton->setVisible(glass->isRefilling());
 }
 
 void MenuBottomBar::setLivesEffect(int gained) {
     auto* number = BitmapLabel::create(fmt::format("{:+d}", gained), "NumbersFont.fnt");
     if (place(leftCorner, number, kit::fraction(0.85f, 0.8f), 7)) {
-        const ActionPtr intoGlass = act::jumpTo(1, glassColumn(0.4f).in(*leftCorner), 10, 1);
+        const ActionPtr intoGlass = act::jumpTo(1, leftCorner->getContentSize().at(0.7f, 0.4f), 10, 1);
         number->runAction(
             act::sequence(act::spawn(act::scaleTo(1, 0.3f), intoGlass, act::fadeOut(1)), act::removeSelf()));
     }
@@ -261,7 +186,7 @@ void MenuBottomBar::onClickBuyCoins() {
 
 void MenuBottomBar::onClickAddLives() {
     kit::playClick();
-    livesAtWindowOpen = shownLives;
+    livesAtWindowOpen = UserProfile::getInstance()->getLives();
     TZWindowBuyLives::create({this, &MenuBottomBar::onAddLivesCallback})->open();
 }
 
@@ -276,8 +201,9 @@ void MenuBottomBar::onClickSettings() {
 }
 
 void MenuBottomBar::onAddLivesCallback(Node* window) {
-    if (window->getTag() != 0 && shownLives != livesAtWindowOpen) {
-        setLivesEffect(shownLives - livesAtWindowOpen);
+    const int gained = UserProfile::getInstance()->getLives() - livesAtWindowOpen;
+    if (window->getTag() != 0 && gained != 0) {
+        setLivesEffect(gained);
     }
 }
 
@@ -297,28 +223,7 @@ bool MenuBottomBar::onTouchBegan(const Touch& touch) {
 }
 
 void MenuBottomBar::didAccelerate(Vec3 acceleration) {
-    if (std::abs(acceleration.z) > kLyingFlat) {
-        return levelLiquid();
-    }
-    livesFill->stopActionByTag(kLevellingTag);
-    const UserProfile* player = UserProfile::getInstance();
-    if (player->getLives() == 0 || player->getLives() == player->getMaxLives()) {
-        return;
-    }
-    tilt = glm::mix(tilt, Vec2{acceleration}, kTiltSmoothing);
-    const float angle = -glm::degrees(std::atan2(tilt.y, tilt.x)) - 90;
-    livesFill->setRotation(std::clamp(std::trunc(angle * 10) / 10, -kMaxTilt, kMaxTilt));
-}
-
-void MenuBottomBar::levelLiquid() {
-    if (livesFill->getRotation() == 0) {
-        return;
-    }
-    if (livesFill->getActionByTag(kLevellingTag)) {
-        tilt = {0, -1};
-    } else {
-        livesFill->runAction(act::tagged(kLevellingTag, act::rotateTo(1, 0)));
-    }
+    glass->tilt(acceleration);
 }
 
 void MenuBottomBar::keyBackClicked() {

@@ -6,6 +6,7 @@
 
 class KXButton;
 class KXLabelTTF;
+class LivesGlass;
 
 namespace engine {
 class Scene;
@@ -26,7 +27,7 @@ public:
     bool init(engine::Scene* scene);
 
     // The liquid in the glass.
-    engine::Sprite* getLivesIcon() const { return livesFill; }
+    engine::Sprite* getLivesIcon() const;
 
     void onUpdateLife();
     void onUpdateCurrency();
@@ -47,35 +48,21 @@ public:
     void keyMenuClicked() override;
 
 private:
-    enum class LivesMode { Counted, Timed, Permanent };
-
     engine::Sprite* addCorner(const char* frame, engine::Vec2 corner);
     void addPurse(engine::Node* buttons);
     void addGlass(engine::Node* buttons);
     void addShopAndSettings();
     void addKeys();
-    void setLivesMode(LivesMode mode);
-    void showLivesCount();
-    void levelLiquid();
 
     int buttonPriority = 0;
-    LivesMode livesMode = LivesMode::Counted;
-    // What the glass was last drawn for. A maximum of 0 has it drawn again.
-    std::int16_t shownLives = -1;
-    std::int16_t shownMaxLives = 0;
     std::int16_t livesAtWindowOpen = 0;
-    // The smoothed pull of gravity across the screen.
-    engine::Vec2 tilt{0, 0};
 
     engine::Sprite* leftCorner = nullptr;
     engine::Sprite* rightCorner = nullptr;
-    engine::Sprite* livesFill = nullptr;
-    engine::Sprite* unlimitedMark = nullptr;
+    LivesGlass* glass = nullptr;
     KXLabelTTF* keysLabel = nullptr;
     KXLabelTTF* coinsLabel = nullptr;
     KXLabelTTF* crystalsLabel = nullptr;
-    KXLabelTTF* livesLabel = nullptr;
-    KXLabelTTF* livesTimer = nullptr;
     KXButton* addLivesButton = nullptr;
     KXButton* settingsButton = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "game/hud/GPMultimeter.h"
 #include "game/hud/GPProgressBar.h"
 #include "game/hud/GPRightPanel.h"
-#include "game/hud/LivesGlass.h"
+#include "dialogs/LivesGlass.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
 #include "tests/hud/Screen.h"

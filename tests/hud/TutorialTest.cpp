@@ -217,7 +217,7 @@ TEST(Tutorial, TheFirstLostLifeIsExplainedBeforeOneEndWindow) {
 }
 
 TEST(Tutorial, TheFirstLevelPlaysThroughToTheWin) {
-    installLevel(kMainMapId, {.rows = {"2233223322332233", "33223322", "........7", "........1", "........1", ".......11"},
+    installLevel(kMainMapId, {.rows = {"2233223322332233", "332233..1", "........71", "........1", "........1", ".......11"},
                               .keyScores = "10:20:30",
                               .levelId = 0,
                               .tutorials = "84:1:67"});

@@ -9,7 +9,7 @@
 #include "game/Running.h"
 #include "game/hud/GPProgressBar.h"
 #include "game/hud/HudParts.h"
-#include "game/hud/LivesGlass.h"
+#include "dialogs/LivesGlass.h"
 #include "state/GState.h"
 #include "state/player/UserProfile.h"
 #include "ui/KXSpriteBatchNode.h"
@@ -35,7 +35,6 @@ constexpr float kBarHeight = 0.1f;
 
 // Here and below, places are fractions of a corner's size, and sizes are points of its picture.
 constexpr std::array kKeyMarks{fraction(0.58f, 0.23f), fraction(0.74f, 0.23f), fraction(0.88f, 0.23f)};
-constexpr Size kCounterBox{100, 40};
 constexpr float kKeyFlightSeconds = 1.5f;
 constexpr float kPressedBubbleScale = 1.08f;
 
@@ -48,12 +47,7 @@ std::string nextBubbleFrame(int color) {
 }
 
 KXLabelTTF* counter() {
-    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, VAlign::Center, Fonts::DEFAULT, 30);
-}
-
-// An amount ends just before its currency's sign.
-KXLabelTTF* addAmount(Node* corner, float height) {
-    return place(corner, counter(), fraction(0.25f, height).moved(-kCounterBox.width / 2 * contentScale(), 0));
+    return KXLabelTTF::create("0", {100, 40}, HAlign::Right, VAlign::Center, Fonts::DEFAULT, 30);
 }
 
 Node* signedNumber(int value) {
@@ -133,9 +127,9 @@ void GPBottomPanel::addScoreBar(Node* batch) {
 }
 
 void GPBottomPanel::fillLeftCorner() {
-    crystalsLabel = addAmount(left, 0.49f);
-    coinsLabel = addAmount(left, 0.22f);
-    lives = place(left, LivesGlass::create(left->getContentSize()));
+    crystalsLabel = place(left, counter(), fraction(0.25f, 0.49f));
+    coinsLabel = place(left, counter(), fraction(0.25f, 0.22f));
+    lives = place(left, LivesGlass::create(left->getContentSize(), {{90, 31, 0}, kWhite}, 28));
 
     Node* plusHolder = place(left, Node::create(), fraction(0.48f, 0.5f).moved(0, -2 * contentScale()),
                              {.z = 10, .scale = contentScale()});

@@ -82,7 +82,9 @@ void GPTutorial::addShade() {
 // She stands just where her twin on the field does, and so seems to step out of the shade.
 void GPTutorial::addGirl() {
     const Size screen = winSize();
-    const float zoom = GState::getInstance()->isIPad() ? 1 : 1.15f;
+    const GPCore* level = GPCore::getInstance();
+    const float usualZoom = GState::getInstance()->isIPad() ? 1 : 1.15f;
+    const float zoom = level ? level->getScale() : usualZoom;
     Layer* stage = place(this, Layer::create(), kit::kOrigin, {.scale = zoom});
     stage->setPositionY(-screen.height * (zoom - 1) / 2);
 

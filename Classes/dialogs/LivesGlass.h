@@ -1,19 +1,14 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "dialogs/Kit.h"
 
-namespace engine {
-class Sprite;
-}
-
-class KXLabelTTF;
-
-// The bottom panel's glass of lives: a liquid that stands as high as the lives are many, their number, and
-// the wait for the next one. It covers the panel's left corner, and places its parts by that corner's size.
+// The glass of lives of the level and the map: a liquid that stands as high as the lives are many, their number,
+// and the wait for the next one. It covers the screen's left corner, and places its parts by that corner's size.
 class LivesGlass : public engine::Node {
 public:
-    static LivesGlass* create(engine::Size cornerSize);
-    bool init(engine::Size cornerSize);
+    // Sizes are points.
+    static LivesGlass* create(engine::Size cornerSize, kit::Ink ink, float timerFontSize);
+    bool init(engine::Size cornerSize, kit::Ink ink, float timerFontSize);
 
     // Shows what the profile says now. Cheap enough for every frame.
     void refresh();
@@ -21,7 +16,9 @@ public:
     void tilt(engine::Vec3 gravity);
 
     const engine::Node& getGlass() const { return *glass; }
-    const engine::Sprite& getLiquid() const { return *liquid; }
+    engine::Sprite& getLiquid() const { return *liquid; }
+    // Whether it shows the wait for a life.
+    bool isRefilling() const { return supply == Supply::Counted && shownLives < shownMaximum; }
 
 private:
     enum class Supply { Counted, UnlimitedForNow, UnlimitedForGood };

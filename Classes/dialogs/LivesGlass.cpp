@@ -1,7 +1,5 @@
-#include "game/hud/LivesGlass.h"
+#include "dialogs/LivesGlass.h"
 
-#include "dialogs/Kit.h"
-#include "game/Media.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/UserShop.h"
 #include "utils/TimeUtils.h"
@@ -30,26 +28,28 @@ constexpr int kSettleTag = 3342;
 constexpr int kGlassZ = 2;
 constexpr int kTextZ = 3;
 
-KXLabelTTF* brownLabel(const std::string& text, float points) {
-    return KXLabelTTF::create(text, Fonts::DEFAULT, points, {90, 31, 0}, kWhite);
+// Blank if the frame is missing.
+Sprite* part(const std::string& frameName) {
+    Sprite* picture = kit::frame(frameName);
+    return picture ? picture : Sprite::create();
 }
 
 } // namespace
 
-LivesGlass* LivesGlass::create(Size cornerSize) {
-    return engine::create<LivesGlass>(cornerSize);
+LivesGlass* LivesGlass::create(Size cornerSize, kit::Ink ink, float timerFontSize) {
+    return engine::create<LivesGlass>(cornerSize, ink, timerFontSize);
 }
 
-bool LivesGlass::init(Size cornerSize) {
+bool LivesGlass::init(Size cornerSize, kit::Ink ink, float timerFontSize) {
     constexpr kit::Spot kSpot = kit::fraction(kColumn, kMiddle);
     setContentSize(cornerSize);
-    place(this, media::sprite("bottom_bar/lifes_0.png"), kSpot);
-    liquid = place(this, media::sprite("bottom_bar/lifes_0.png"), kSpot);
-    glass = place(this, media::sprite("bottom_bar/lifes_glass.png"), kSpot, kGlassZ);
+    place(this, part("bottom_bar/lifes_0.png"), kSpot);
+    liquid = place(this, part("bottom_bar/lifes_0.png"), kSpot);
+    glass = place(this, part("bottom_bar/lifes_glass.png"), kSpot, kGlassZ);
     infinitySign =
-        place(this, media::sprite("bottom_bar/lifes_infinity.png"), kSpot, {.z = kTextZ, .hidden = true});
-    countLabel = place(this, brownLabel("0", 38), kSpot, kTextZ);
-    timerLabel = place(this, brownLabel(TimeUtils::formatTime(0), 28), kSpot, kTextZ);
+        place(this, part("bottom_bar/lifes_infinity.png"), kSpot, {.z = kTextZ, .hidden = true});
+    countLabel = place(this, kit::label("0", 38 * contentScale(), ink), kSpot, kTextZ);
+    timerLabel = place(this, kit::label(TimeUtils::formatTime(0), timerFontSize * contentScale(), ink), kSpot, kTextZ);
     return true;
 }
 
