@@ -46,10 +46,10 @@ bool LivesGlass::init(Size cornerSize, kit::Ink ink, float timerFontSize) {
     place(this, part("bottom_bar/lifes_0.png"), kSpot);
     liquid = place(this, part("bottom_bar/lifes_0.png"), kSpot);
     glass = place(this, part("bottom_bar/lifes_glass.png"), kSpot, kGlassZ);
-    infinitySign =
-        place(this, part("bottom_bar/lifes_infinity.png"), kSpot, {.z = kTextZ, .hidden = true});
+    infinitySign = place(this, part("bottom_bar/lifes_infinity.png"), kSpot, {.z = kTextZ, .hidden = true});
     countLabel = place(this, kit::label("0", 38 * contentScale(), ink), kSpot, kTextZ);
-    timerLabel = place(this, kit::label(TimeUtils::formatTime(0), timerFontSize * contentScale(), ink), kSpot, kTextZ);
+    timerLabel =
+        place(this, kit::label(TimeUtils::formatTime(0), timerFontSize * contentScale(), ink), kSpot, kTextZ);
     return true;
 }
 

@@ -2,8 +2,9 @@
 
 #include "dialogs/Kit.h"
 
-// The glass of lives of the level and the map: a liquid that stands as high as the lives are many, their number,
-// and the wait for the next one. It covers the screen's left corner, and places its parts by that corner's size.
+// The glass of lives of the level and the map: a liquid that stands as high as the lives are many, their
+// number, and the wait for the next one. It covers the screen's left corner, and places its parts by that
+// corner's size.
 class LivesGlass : public engine::Node {
 public:
     // Sizes are points.

@@ -135,6 +135,11 @@ void GPCore::addSidePanels() {
     leftPanel->setScale(panelScale);
     leftPanel->setPosition(Vec2{field->getPositionX() - 20, top} - margin);
     addChild(leftPanel);
+    // A narrow screen would cut off the goal box, which is a little wider than its panel.
+    const Rect column = leftPanel->getWorldRect();
+    if (const float overhang = column.size.width * 0.07f - column.minX(); overhang > 0) {
+        leftPanel->setPositionX(leftPanel->getPositionX() + overhang / getScale());
+    }
 
     const float rightEdge = field->getPositionX() + (GPConfig::FIELD_WIDTH + 10) * field->getScale();
     rightPanel = GPRightPanel::create(size);

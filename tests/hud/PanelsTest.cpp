@@ -1,3 +1,4 @@
+#include "dialogs/LivesGlass.h"
 #include "dialogs/TZDialogWindow.h"
 #include "game/hud/GPBottomPanel.h"
 #include "game/hud/GPLeftPanel.h"
@@ -5,7 +6,6 @@
 #include "game/hud/GPMultimeter.h"
 #include "game/hud/GPProgressBar.h"
 #include "game/hud/GPRightPanel.h"
-#include "dialogs/LivesGlass.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
 #include "tests/hud/Screen.h"
@@ -176,8 +176,9 @@ TEST(RightPanel, ABoosterIsUsedUntilItsCellGoes) {
 
 TEST(RightPanel, ALongListScrollsWithoutUsingABooster) {
     using enum BusterType;
-    Driver game{seasoned(
-        {.lastLevel = 60, .boosters = {Detonator, BubblesScroll, Bomb, Lightning, FireBall, StopTimer, SuperFloor}})};
+    Driver game{
+        seasoned({.lastLevel = 60,
+                  .boosters = {Detonator, BubblesScroll, Bomb, Lightning, FireBall, StopTimer, SuperFloor}})};
     Level level{game, kPlainLevel};
     auto* list = game.find<KXLayerScrollVertical>();
     EXPECT_THAT(list->getChildren(), SizeIs(3)) << "the cells and two arrows";
@@ -195,8 +196,9 @@ TEST(Multimeter, ShoutsByTheGainAndStopsAtTheTop) {
     Level level{game, kPlainLevel};
     GPMultimeter* meter = level.field().getMultimeter();
 
-    const std::pair<std::int16_t, const char*> steps[] = {{3, " Nice! "},     {6, " Great! "},       {10, " Superb! "},
-                                                          {15, " Magical! "}, {25, " Incredible! "}, {1, " Oops! "}};
+    const std::pair<std::int16_t, const char*> steps[] = {{3, " Nice! "},        {6, " Great! "},
+                                                          {10, " Superb! "},     {15, " Magical! "},
+                                                          {25, " Incredible! "}, {1, " Oops! "}};
     std::map<int, float> heights;
     for (const auto& [multiplier, shout] : steps) {
         meter->setMultiplier(multiplier, true);

@@ -6,6 +6,7 @@
 #include "state/GState.h"
 #include "tests/hud/Screen.h"
 #include "tests/support/LessonLevels.h"
+#include "utils/LevelData.h"
 #include "utils/Localization.h"
 #include "windows/level/TZWindowGameMessageBox.h"
 #include "windows/level/TZWindowLevelEnd.h"
@@ -185,7 +186,6 @@ TEST(Tutorial, TheGridComesDownToAHitBubbleAboveTheField) {
     const Bubble& pandora = level.at(7, 1);
     ASSERT_GT(pandora.getWorldPoint().y, engine::winSize().height);
 
-    level.field().getCurrentBubble()->setBuster(BusterType::None);
     level.shoot();
     const GPTutorial* tutorial = awaitStep(game, lesson::kPandoraHit);
     EXPECT_LT(pandora.getWorldPoint().y, engine::winSize().height);
@@ -217,23 +217,22 @@ TEST(Tutorial, TheFirstLostLifeIsExplainedBeforeOneEndWindow) {
 }
 
 TEST(Tutorial, TheFirstLevelPlaysThroughToTheWin) {
-    installLevel(kMainMapId, {.rows = {"2233223322332233", "332233..1", "........71", "........1", "........1", ".......11"},
-                              .keyScores = "10:20:30",
-                              .levelId = 0,
-                              .tutorials = "84:1:67"});
     Driver game{seasoned()};
     Level level{game, kMainMapId, 0};
-    for (const unsigned id : {84, 1, 67}) {
+    ASSERT_THAT(level->getLevel()->getTutorials(), Contains(lesson::kMatch));
+    for (const unsigned id : level->getLevel()->getTutorials()) {
         awaitStep(game, id);
         tapAnywhere(game);
     }
     level.playUntil([&] { return level->hasState(GPState::Playing); });
+    level.wait(2);
 
-    level.load(BubbleColor::Blue);
-    game.tap(level.at(8, 5).getWorldPoint());
-    level.settle();
-    level.wait(1);
-    EXPECT_EQ(level->getLevelShoots(), 19);
+    // The three blue bubbles of the lesson, and then the green ones that hold the pandora.
+    for (const BubbleColor color : {BubbleColor::Blue, BubbleColor::Green}) {
+        level.load(color);
+        game.tap(level.at(8, 4).getWorldPoint());
+        level.wait(2);
+    }
     awaitStep(game, lesson::kFirstLevelDone);
     tapAnywhere(game);
     game.waitFor<TZWindowGameMessageBox>();

@@ -13,8 +13,9 @@ using namespace lesson;
 namespace {
 
 constexpr CellTile kPandora{8, 2};
-constexpr unsigned kStepsDuringPlay[] = {kMultiplierBubble, kLastHit,          kFirstLevelDone,    kPandoraHit,
-                                         kLifeLost,         kMultiplierRaised, kMultiplierDropped, kBesideTarget};
+constexpr unsigned kStepsDuringPlay[] = {kMultiplierBubble,  kLastHit,     kFirstLevelDone,
+                                         kPandoraHit,        kLifeLost,    kMultiplierRaised,
+                                         kMultiplierDropped, kBesideTarget};
 
 } // namespace
 

@@ -43,9 +43,10 @@ char symbolOf(const Bubble& bubble) {
 void installLevel(std::uint16_t mapId, const LevelSketch& sketch) {
     static const TempFolder folder;
     const std::filesystem::path file = folder / fmt::format("{}.xml", mapId);
-    writeFile(file, fmt::format(R"(<container><levels><level level="{}" killer_count="{}" scores="{}" )"
-                                R"(coins="10:20:30:4" tutorial="{}">{}</level></levels></container>)",
-                                sketch.levelId, sketch.shots, sketch.keyScores, sketch.tutorials, bodyOf(sketch)));
+    writeFile(file,
+              fmt::format(R"(<container><levels><level level="{}" killer_count="{}" scores="{}" )"
+                          R"(coins="10:20:30:4" tutorial="{}">{}</level></levels></container>)",
+                          sketch.levelId, sketch.shots, sketch.keyScores, sketch.tutorials, bodyOf(sketch)));
     LevelManager::getInstance()->loadLevels(mapId, file, 10);
 }
 

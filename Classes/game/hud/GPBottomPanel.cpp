@@ -2,6 +2,7 @@
 
 #include "com/gcenter/Achivements.h"
 #include "dialogs/Kit.h"
+#include "dialogs/LivesGlass.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapLabel.h"
 #include "game/Dice.h"
@@ -9,7 +10,6 @@
 #include "game/Running.h"
 #include "game/hud/GPProgressBar.h"
 #include "game/hud/HudParts.h"
-#include "dialogs/LivesGlass.h"
 #include "state/GState.h"
 #include "state/player/UserProfile.h"
 #include "ui/KXSpriteBatchNode.h"

@@ -18,8 +18,8 @@ using enum BusterType;
 
 namespace {
 
-const LevelSketch kLevel{.rows = {"1122334455112233", "1223344551122331", "227334475511.723", "2334455112..3344",
-                                  ".34455.1122..445", "..455...122...5", "...5.....2"},
+const LevelSketch kLevel{.rows = {"1122334455112233", "1223344551122331", "227334475511.723",
+                                  "2334455112..3344", ".34455.1122..445", "..455...122...5", "...5.....2"},
                          .shots = 24,
                          .keyScores = "6000:14000:25000"};
 
@@ -63,7 +63,7 @@ auto over(Create create, double seconds = 2.5) {
 }
 
 void showBoosterForSale(Driver& game) {
-    over(&TZGameOrbsSelector::create)(game);
+    over (&TZGameOrbsSelector::create)(game);
     game.tap(game.findTag(static_cast<int>(SpectrumBall))->convertToWorldSpace({0, 0}));
     game.wait(0.5);
 }
