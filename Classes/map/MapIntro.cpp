@@ -24,6 +24,8 @@ constexpr std::size_t kLocationCount = 6;
 // In map pixels.
 constexpr float kPanStart = 3919.5f;
 constexpr float kPanSeconds = 13;
+constexpr float kTitlesStart = 2;
+constexpr float kTitleStay = 4;
 constexpr float kTitleSeconds = 0.5f;
 constexpr std::uint16_t kTutorialLevel = 0;
 
@@ -48,7 +50,8 @@ void hideTitle(KXLabelTTF* title) {
 
 Scene* MapIntro::scene() {
     auto* scene = Scene::create();
-    MapIntro* intro = place(scene, engine::create<MapIntro>());
+    auto* intro = engine::create<MapIntro>();
+    scene->addChild(intro);
     place(scene, intro->makeSkipButton(), kit::fraction(0.5f, 0.25f), {.scale = squareScale()});
     return scene;
 }
@@ -137,8 +140,13 @@ void MapIntro::addTitles() {
     title1 = waitingTitle(texts["text_on_map_1"]);
     title2 = waitingTitle(texts["text_on_map_2"]);
 
-    for (const float seconds : {2.0f, 6.0f, 10.0f}) {
-        runAfter(seconds, {this, &MapIntro::changeTitleText});
+    for (const int step : {0, 1, 2}) {
+        runAfter(kTitlesStart + kTitleStay * static_cast<float>(step), {this, &MapIntro::changeTitleText});
+    }
+    if (Sprite* shade = place(this, kit::sprite("Menu/intro_shade.png"), {kMiddle, kMiddle},
+                              {.z = kTitleZ - 1, .scale = 4, .opacity = 0})) {
+        shade->runAction(act::sequence(act::delay(kTitlesStart), act::fadeIn(kTitleSeconds),
+                                       act::delay(2 * kTitleStay - kTitleSeconds), act::fadeOut(kTitleSeconds)));
     }
 }
 

@@ -91,7 +91,7 @@ def lost_life():
 
 def friends_board():
     """Its left edge stays behind the window."""
-    crest = [flourishes(178, 16, 22, 84), put(heart(PINK), 178, 24, 44)]
+    crest = [flourishes(178, 26, 22, 70), put(heart(PINK), 178, 24, 44)]
     return svg(340, 630, wood_frame(-30, 12, 362, 608, thickness=12, radius=24), crest)
 
 

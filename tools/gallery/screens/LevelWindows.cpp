@@ -1,5 +1,4 @@
 #include "state/GState.h"
-#include "state/player/InboxManager.h"
 #include "state/player/ScoreManager.h"
 #include "tests/support/Player.h"
 #include "tools/gallery/Gallery.h"
@@ -15,7 +14,7 @@ constexpr std::uint16_t kLevel = 2;
 
 void awaitRanking(Driver& game) {
     if (GState::getInstance()->isAuthMode(AuthMode::Facebook)) {
-        game.waitUntil([] { return InboxManager::getInstance()->getMessageCount() > 0; });
+        game.wait(1);
         ScoreManager::getInstance()->fetchHighScores(0, kLevel, kLevel);
         game.waitUntil([] { return ScoreManager::getInstance()->getHighScore(0, kLevel, false).size() > 1; });
     }

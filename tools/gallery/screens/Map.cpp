@@ -20,6 +20,8 @@ void showMap(Driver& game) {
 }
 
 void showMapWithMail(Driver& game) {
+    game.backend().books().deliver({.from = "1", .to = test::currentAccount(), .type = "life", .value = 1});
+    InboxManager::getInstance()->fetch();
     game.waitUntil([] { return InboxManager::getInstance()->getMessageCount() > 0; });
     UserProfile::getInstance()->addUnlimitedLivesTime(5400);
     showMap(game);
@@ -35,6 +37,8 @@ void showLock(Driver& game) {
 
 void showIntro(Driver& game) {
     game.showScene(MapIntro::scene());
+    // A label takes a scale only once it has been drawn.
+    game.draw();
     game.wait(4);
 }
 
