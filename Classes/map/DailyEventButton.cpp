@@ -18,17 +18,17 @@ bool DailyEventButton::init() {
     button->setPriority(priority);
     place(this, button, kit::kOrigin, {.scale = kIconScale});
 
-    const auto leave = [this](Node* timer) {
-        timer->runAction(act::fadeTo(kFadeSeconds, 0));
-        button->runAction(act::fadeTo(kFadeSeconds, 0));
+    const auto leave = [this] {
+        for (const auto& part : getChildren()) {
+            part->runAction(act::fadeTo(kFadeSeconds, 0));
+        }
         runAction(act::sequence(act::delay(kFadeSeconds), act::removeSelf()));
     };
-    KXLabelTTF* timer = kit::countdown(
-        kit::label("00:00", 48, kBadgeInk), [] { return DailyChallenge::getInstance()->getExpiredTime(); },
-        leave);
+    const auto secondsLeft = [] { return DailyChallenge::getInstance()->getExpiredTime(); };
     // Scaling has moved the icon's centre away from the origin.
-    const kit::Spot iconCentre{kit::designSize(button).center() * kIconScale};
-    place(this, timer, iconCentre.moved(0, -110));
+    const kit::Spot belowIcon = kit::Spot{kit::designSize(button).center() * kIconScale}.moved(0, -110);
+    place(this, timerPlate(), belowIcon);
+    place(this, kit::countdown(kit::label("00:00", 48, kBadgeInk), secondsLeft, leave), belowIcon);
     return true;
 }
 

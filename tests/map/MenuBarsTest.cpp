@@ -12,6 +12,7 @@
 #include "state/shop/UserShop.h"
 #include "tests/map/World.h"
 #include "ui/KXButton.h"
+#include "utils/MapManager.h"
 #include "utils/ScreenLocker.h"
 #include "windows/account/PopConnect.h"
 #include "windows/events/PopDailyChallengeSlot.h"
@@ -166,9 +167,11 @@ TEST(MapSelector, IgnoresALockedChapterAndTheOneThatIsShown) {
     EXPECT_TRUE(map && map->isRunning());
 }
 
-TEST(MapSelector, DownloadsAndShowsThePickedChapter) {
+TEST(MapSelector, ShowsThePickedChapterAtThePlayersLevel) {
     Driver game{inWorld({.lastLevel = 204, .events = false})};
     enterMap(game, 50);
+    MapManager* maps = MapManager::getInstance();
+    game.waitUntil([maps] { return maps->isChapterLoaded(maps->getChapterById(1)); });
     tapPicture(game, kChapterButton);
     tapPicture(game, "maps/info/review_1.jpg");
     game.waitUntil([&] { return game.find<MainMap>() && game.find<MainMap>()->getChapterId() == 1; });
