@@ -146,7 +146,8 @@ void MapIntro::addTitles() {
     if (Sprite* shade = place(this, kit::sprite("Menu/intro_shade.png"), {kMiddle, kMiddle},
                               {.z = kTitleZ - 1, .scale = 4, .opacity = 0})) {
         shade->runAction(act::sequence(act::delay(kTitlesStart), act::fadeIn(kTitleSeconds),
-                                       act::delay(2 * kTitleStay - kTitleSeconds), act::fadeOut(kTitleSeconds)));
+                                       act::delay(2 * kTitleStay - kTitleSeconds),
+                                       act::fadeOut(kTitleSeconds)));
     }
 }
 

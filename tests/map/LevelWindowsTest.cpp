@@ -204,7 +204,9 @@ TEST(LevelEnd, CountsTheScoreUpAndThenTheCoins) {
 TEST(LevelEnd, LetsOnlyAPlayerWithALifePlayOn) {
     Driver game{inWorld({.lives = 0})};
     int result = -1;
-    opened(game, TZWindowLevelEnd::create(1, ENDWINDOW_MODE::Good))->tagCallback = [&](int tag) { result = tag; };
+    opened(game, TZWindowLevelEnd::create(1, ENDWINDOW_MODE::Good))->tagCallback = [&](int tag) {
+        result = tag;
+    };
     tapPicture(game, kNext);
     game.waitFor<TZWindowBuyLives>()->close();
     game.waitUntilGone<TZWindowBuyLives>();

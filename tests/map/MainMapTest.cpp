@@ -151,8 +151,11 @@ TEST(MapObject, IsDrawnOnlyWhenItsRecipeIsWhole) {
 
 TEST(MapLocation, RevealsALinkedObjectWithItsObelisk) {
     Driver game{inWorld({.lastLevel = 1})};
-    const auto linkedTo = [](int obelisk) { return MapObjectData{.type = std::to_string(obelisk), .linked = obelisk}; };
-    MapLocationData record = MapManager::getInstance()->getLocationsData(MapManager::getInstance()->getChapterById(0))[0];
+    const auto linkedTo = [](int obelisk) {
+        return MapObjectData{.type = std::to_string(obelisk), .linked = obelisk};
+    };
+    MapLocationData record =
+        MapManager::getInstance()->getLocationsData(MapManager::getInstance()->getChapterById(0))[0];
     record.objects = {linkedTo(0), linkedTo(2), linkedTo(3), linkedTo(11)};
 
     game.show(MapStrip::create())->addLocations(0, {&record, 1});
@@ -176,8 +179,9 @@ TEST(MapUnlock, AReachedLocationOpensAndPaysItsRewardOnce) {
     EXPECT_EQ(UserProfile::getInstance()->getCoins(), 100 + reward);
     EXPECT_EQ(UserProfile::getInstance()->getMoney(), 5);
     EXPECT_TRUE(obeliskOf(game, 11));
-    game.waitUntil(
-        [&] { return game.backend().books().number(currentAccount(), server::field::kCoins) == 100 + reward; });
+    game.waitUntil([&] {
+        return game.backend().books().number(currentAccount(), server::field::kCoins) == 100 + reward;
+    });
 }
 
 TEST(MapUnlock, TheLockOrdersOnceAndTheCloudsMoveOn) {

@@ -77,8 +77,10 @@ TEST(MenuBottomBar, RedrawsTheGlassAsUnlimitedLivesComeAndGo) {
 
     player->addUnlimitedLivesTime(600);
     game.step();
-    UserShop::getInstance()->makePurchase(ProductId::IMMORTABILITY,
-                                          UserShop::getInstance()->getProduct(ProductId::IMMORTABILITY).getPrice({}, {}).getCurrency(), {}, "test");
+    UserShop::getInstance()->makePurchase(
+        ProductId::IMMORTABILITY,
+        UserShop::getInstance()->getProduct(ProductId::IMMORTABILITY).getPrice({}, {}).getCurrency(), {},
+        "test");
     game.waitUntil([&] { return !showsTimer(bar); });
     EXPECT_THAT(picturesIn(bar, kInfinity), SizeIs(1));
 }
