@@ -57,7 +57,8 @@ std::function<void(Driver&)> showAfterMatch(double seconds) {
 }
 
 void showWeather(Driver& game) {
-    Level level = start(game, {.rows = {"7222444553335557", "442255(e1)(f1)1334422", ".4.........4", ".2.........5", ".c.........W"}});
+    Level level = start(game, {.rows = {"7222444553335557", "442255(e1)(f1)1334422", ".4.........4",
+                                        ".2.........5", ".c.........W"}});
     level.shoot(BubbleColor::Blue);
     level.wait(1.9);
 }
