@@ -1,6 +1,7 @@
 #include "desktop/Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <cstdlib>
@@ -83,6 +84,14 @@ Window::Window(FrameSize size, bool fullscreen) {
         fail("cannot open a window");
     }
     recreateContext();
+}
+
+void Window::setIcon(const std::string& file) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon{IMG_Load(file.c_str()),
+                                                                        SDL_FreeSurface};
+    if (icon) {
+        SDL_SetWindowIcon(window.get(), icon.get());
+    }
 }
 
 FrameSize Window::frameSize() const {

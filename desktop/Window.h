@@ -3,6 +3,7 @@
 #include "desktop/FrameSize.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -22,6 +23,8 @@ public:
 
     // Throws the context away and makes a new one, as a phone may do while the game is in the background.
     void recreateContext();
+    // A picture that cannot be read leaves the system's own icon.
+    void setIcon(const std::string& file);
 
 private:
     struct DestroyWindow {

@@ -57,6 +57,7 @@ void play(Request request) {
     desktop::Host host{std::move(request.host)};
     engine::Audio::instance().openDevice();
     host.initRenderer();
+    host.window().setIcon(engine::Files::fullPath("window_icon.png"));
     desktop::EventLoop{host.window()}.run();
 }
 

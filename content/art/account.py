@@ -78,7 +78,7 @@ def sign_in_gift():
 
 
 def wireless_arc(radius):
-    (x1, y1), (x2, y2) = (polar(radius, angle, 140, 190) for angle in (-135, -45))
+    (x1, y1), (x2, y2) = (polar(radius, angle, 140, 190) for angle in (-45, 45))
     return svg(280, 380, tube(f"M{x1} {y1 - 10}A{radius} {radius} 0 0 1 {x2} {y2 - 10}", BLUE, 20))
 
 

@@ -197,10 +197,10 @@ def build(out):
         "thunder": lightning(460, 760, 5),
         "name_background_blue": svg(500, 92, plate(4, 6, 492, 78, dark(BLUE, 0.25), 24)),
         "avatar_frame": svg(
-            96,
-            96,
-            rect(0, 0, 96, 96, "none", stroke=dark(GOLD, 0.6), stroke_width=8),
-            picture_frame(96, 96, 6, 2, 4),
+            70,
+            70,
+            rect(0, 0, 70, 70, "none", stroke=dark(GOLD, 0.6), stroke_width=6),
+            picture_frame(70, 70, 5, 2, 4),
         ),
     }
     for state, sign_in_state, pressed in (("on", "normal", False), ("off", "pressed", True)):

@@ -9,9 +9,12 @@ namespace {
 constexpr kit::Ink kLinkInk{{46, 79, 203}, engine::kWhite};
 constexpr engine::Size kLinkSize{250, 75};
 constexpr float kFontSize = 42;
+// A link is kept to the width of its underline, so that it stays clear of the word between the two.
+constexpr float kUnderscoreWidth = 17.5f;
 
 KXButton* link(const std::string& text, std::size_t underscores, engine::Callback onClick) {
     auto* button = kit::button("", kLinkSize, {text, kFontSize, kLinkInk}, std::move(onClick));
+    button->getTextLabel()->fitTo(kit::size(kUnderscoreWidth * static_cast<float>(underscores), 0));
     place(button->getTextLabel(),
           kit::label(std::string(underscores, '_'), kFontSize, kLinkInk, {.box = kLinkSize}));
     return button;
