@@ -1,14 +1,18 @@
 #pragma once
 
-#include "dialogs/TZDialogWindow.h"
+#include "dialogs/MapScreen.h"
 
-// The butterfly event's map.
-// TODO(pending): everything; it is an empty frame.
-class ButterflyMap : public TZDialogWindow {
+// The butterfly event's own map: five stages along a path, of which only the next one can be played.
+class ButterflyMap : public MapScreen {
 public:
-    static ButterflyMap* create() {
-        auto* window = engine::make<ButterflyMap>();
-        window->initFrame({680, 620});
-        return window;
-    }
+    // Null when the event's levels cannot be read.
+    static ButterflyMap* create() { return engine::create<ButterflyMap>(); }
+    bool init();
+
+private:
+    void addTitleBar();
+    void addMarkers();
+    void onTouchObelisk();
+
+    engine::Node* container = nullptr;
 };

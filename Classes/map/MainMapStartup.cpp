@@ -178,10 +178,16 @@ void MainMap::postEndStartup() {
     const ButterflyChallenge* butterflies = ButterflyChallenge::getInstance();
     if (!adventure.empty()) {
         postEndDone = true;
-        TZWindowAdventuresSelectorNew::create(adventure, {})->open();
+        if (auto* window = TZWindowAdventuresSelectorNew::create(adventure)) {
+            window->open();
+        } else {
+            GState::getInstance()->setActiveAdventure({});
+        }
     } else if (isButterflyMap(mapId) && butterflies->isValid() && butterflies->isRunning()) {
         postEndDone = true;
-        ButterflyMap::create()->open();
+        if (ButterflyMap* window = ButterflyMap::create()) {
+            window->open();
+        }
     }
 }
 

@@ -55,20 +55,26 @@ def vista(place, number, width, height, horizon, x, size, **options):
     return paint(Scene(place.biome, width, height, horizon, features=features, seed=-number, **options))
 
 
-def level_background(place, number):
-    """The place at dusk, dimmest in the middle, where the bubbles hang."""
+def at_dusk(landscape, sky):
+    """A level's background: the landscape at dusk, dimmest in the middle, where the bubbles hang."""
     width, height = BACKGROUND_SIZE
-    dusk = mix(dark(place.biome.sky.top, 0.55), NIGHT, 0.55)
+    dusk = mix(dark(sky.top, 0.55), NIGHT, 0.55)
     shade = linear((0, dusk, 0.45), (0.55, dusk, 0.14), (1, dusk, 0.3))
-    twilight = WHITE if place.biome.sky.stars > 50 else mix(TWILIGHT, place.biome.sky.middle, 0.15)
+    twilight = WHITE if sky.stars > 50 else mix(TWILIGHT, sky.middle, 0.15)
     return svg(
         width,
         height,
-        vista(place, number, width, height, 500, width * 0.72, 290, lushness=0.9, zoom=0.9),
+        landscape,
         rect(0, 0, width, height, twilight, style="mix-blend-mode:multiply"),
         rect(0, 0, width, height, shade),
         rect(0, 0, width, height, radial((0, dusk, 0.18), (1, dusk, 0), centre=(0.5, 0.3), radius=0.5)),
     )
+
+
+def level_background(place, number):
+    width, height = BACKGROUND_SIZE
+    view = vista(place, number, width, height, 500, width * 0.72, 290, lushness=0.9, zoom=0.9)
+    return at_dusk(view, place.biome.sky)
 
 
 def preview(place, locked):

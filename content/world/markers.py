@@ -3,7 +3,7 @@
 import math
 
 from kit.objects import key, pandora
-from kit.palette import BLUE, CREAM, GOLD, ORANGE, RED, SILVER, TEAL, VIOLET, WHITE, WOOD, YELLOW, dark, light
+from kit.palette import BLUE, CREAM, GOLD, ORANGE, PINK, RED, SILVER, TEAL, VIOLET, WHITE, YELLOW, dark, light
 from kit.shading import gem, glow, ground_shadow, solid, sparkle
 from kit.svg import (
     box,
@@ -27,6 +27,8 @@ OBELISK_SIZE = 84
 FLAME_FRAMES = 5
 PANDORA_FRAMES = 20
 CARVED_STONE = "#CFC6D6"
+# The wood, metal and jewel of the first, second and third chest.
+CHEST_LOOKS = (dark(BLUE, 0.1), SILVER, TEAL), (PINK, SILVER, VIOLET), (RED, GOLD, BLUE)
 
 
 def obelisk():
@@ -140,8 +142,7 @@ def build(out):
     for name, picture in frames.items():
         out.frame("Menu/items.plist", f"map_{name}.png", picture, halve=False)
 
-    looks = (light(WOOD, 0.12), "#C9804A", TEAL), (dark(BLUE, 0.1), SILVER, RED), (VIOLET, GOLD, RED)
-    for index, look in enumerate(looks):
+    for index, look in enumerate(CHEST_LOOKS):
         chest = [glow(0, 0, 50, light(YELLOW), 0.9), closed_chest(*look)]
         out.picture(f"ui/chest_map_{index}.png", svg(200, 210, put(chest, 100, 100, 196)))
     out.picture("ui/timer_ribbon.png", timer_ribbon())

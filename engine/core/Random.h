@@ -15,4 +15,9 @@ inline int randomInt(int low, int high) {
     return std::uniform_int_distribution{low, high}(randomEngine());
 }
 
+// A number between `low` and `high`.
+inline float randomReal(float low, float high) {
+    return std::uniform_real_distribution{low, high}(randomEngine());
+}
+
 } // namespace engine

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "dialogs/TZDialogWindow.h"
+#include "state/shop/PurchaseHelper.h"
+#include "windows/events/ButterflyStageWindow.h"
 
-#include <cstdint>
-
-// Starts a stage of the butterfly event.
-// TODO(pending): everything; it is an empty frame.
-class PopButterflyBegin : public TZDialogWindow {
+// Stands before a stage of the butterfly event, and offers three boosters for it.
+class PopButterflyBegin : public ButterflyStageWindow, public PurchaseHelper {
 public:
-    static PopButterflyBegin* create(std::uint16_t /*mapId*/, std::uint16_t /*stage*/) {
-        auto* window = engine::make<PopButterflyBegin>();
-        window->initFrame({680, 620}, {});
-        return window;
-    }
+    static PopButterflyBegin* create(std::uint16_t map, std::uint16_t number);
+    bool init(std::uint16_t map, std::uint16_t number);
 };

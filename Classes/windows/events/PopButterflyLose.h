@@ -1,16 +1,13 @@
 #pragma once
 
-#include "dialogs/TZDialogWindow.h"
+#include "windows/events/ButterflyStageWindow.h"
 
-#include <cstdint>
-
-// Follows a lost stage of the butterfly event.
-// TODO(pending): everything; it is an empty frame.
-class PopButterflyLose : public TZDialogWindow {
+// Follows a lost stage of the butterfly event, which sets the player back by one.
+class PopButterflyLose : public ButterflyStageWindow {
 public:
-    static PopButterflyLose* create(std::uint16_t /*mapId*/, std::uint16_t /*stage*/) {
-        auto* window = engine::make<PopButterflyLose>();
-        window->initFrame({680, 620}, {});
-        return window;
-    }
+    static PopButterflyLose* create(std::uint16_t map, std::uint16_t number);
+    bool init(std::uint16_t map, std::uint16_t number);
+
+private:
+    void onClickPlayAgain();
 };

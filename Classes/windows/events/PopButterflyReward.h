@@ -1,14 +1,15 @@
 #pragma once
 
 #include "dialogs/TZDialogWindow.h"
+#include "state/shop/PurchaseHelper.h"
 
-// The prize of the butterfly event.
-// TODO(pending): everything; it is an empty frame.
-class PopButterflyReward : public TZDialogWindow {
+// The prize for all five butterfly stages. It is a free product of the catalogue, so that the backend decides
+// what it holds.
+class PopButterflyReward : public TZDialogWindow, public PurchaseHelper {
 public:
-    static PopButterflyReward* create() {
-        auto* window = engine::make<PopButterflyReward>();
-        window->initFrame({680, 620}, {});
-        return window;
-    }
+    static PopButterflyReward* create() { return engine::create<PopButterflyReward>(); }
+    bool init();
+
+    // Every way out claims the prize, and the window stays until that has succeeded.
+    void close() override;
 };

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "dialogs/TZDialogWindow.h"
+#include "windows/events/ButterflyStageWindow.h"
 
-#include <cstdint>
-
-// Follows a won stage of the butterfly event.
-// TODO(pending): everything; it is an empty frame.
-class PopButterflyWon : public TZDialogWindow {
+// Follows a won stage of the butterfly event, and counts up the coins that it brought.
+class PopButterflyWon : public ButterflyStageWindow {
 public:
-    static PopButterflyWon* create(std::uint16_t /*mapId*/, std::uint16_t /*stage*/) {
-        auto* window = engine::make<PopButterflyWon>();
-        window->initFrame({680, 620}, {});
-        return window;
-    }
+    static PopButterflyWon* create(std::uint16_t map, std::uint16_t number);
+    bool init(std::uint16_t map, std::uint16_t number);
+
+private:
+    void addCoins();
+    void countUp();
+
+    KXLabelTTF* coinsLabel = nullptr;
+    std::uint32_t coins = 0;
+    std::uint32_t coinsShown = 0;
 };

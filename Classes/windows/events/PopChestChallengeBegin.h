@@ -2,13 +2,11 @@
 
 #include "dialogs/TZDialogWindow.h"
 
-// Announces the chest event.
-// TODO(pending): everything; it is an empty frame.
+// Announces the chest event, and counts down to its end.
 class PopChestChallengeBegin : public TZDialogWindow {
 public:
-    static PopChestChallengeBegin* create(engine::Callback onClosed = {}) {
-        auto* window = engine::make<PopChestChallengeBegin>();
-        window->initFrame({680, 620}, std::move(onClosed));
-        return window;
-    }
+    enum class Result { Go = 1 };
+
+    static PopChestChallengeBegin* create(engine::Callback onClosed = {});
+    bool init(engine::Callback onClosed);
 };

@@ -1,0 +1,73 @@
+#include "map/ButterflyMap.h"
+
+#include "map/ButterflyObelisk.h"
+#include "state/GState.h"
+#include "state/events/ButterflyChallenge.h"
+#include "utils/LevelManager.h"
+#include "utils/Preloader.h"
+#include "windows/events/PopButterflyBegin.h"
+#include "windows/shop/TZWindowBuyLives.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kPicture[] = "maps/butterfly/map.jpg";
+
+// The picture's path runs through these.
+constexpr std::array<kit::Spot, ButterflyChallenge::kStageCount> kMarkers{
+    {{-178, -192}, {-30, -197}, {77, -128}, {60, -30}, {175, 10}}};
+
+} // namespace
+
+bool ButterflyMap::init() {
+    const ButterflyChallenge* event = ButterflyChallenge::getInstance();
+    if (!LevelManager::getInstance()->tryLoadLevels(event->getMapId(), event->getPath() + "/levels.xml",
+                                                    ButterflyChallenge::kStageCount)) {
+        return false;
+    }
+    initScreen({});
+    container = place(this, kit::group(), kit::kOrigin, 1);
+    extendSideways(place(container, kit::sprite(kPicture)), kPicture);
+    addTitleBar();
+    addMarkers();
+    return true;
+}
+
+void ButterflyMap::addTitleBar() {
+    const Vec2 corner = screen().at(-0.5f, 0.5f);
+    Sprite* plate = place(container, kit::sprite(kTitlePlate), {0, corner.y - 50}, {.scale = kTitleScale});
+    place(plate, makeTitle(ButterflyChallenge::getInstance()->getName()), kit::kCenter);
+
+    const kit::Caption caption{kit::windowTexts("shop")["button_back"], 36, kit::kDark};
+    place(container, claim(kit::button(kit::kBack, kit::kOwnSize, caption, {this, &ButterflyMap::close})),
+          kit::Spot{corner}.moved(75, -58), {.scale = kTitleScale, .anchor = anchor::kLeft});
+}
+
+void ButterflyMap::addMarkers() {
+    const std::uint16_t won = ButterflyChallenge::getInstance()->getLevelId();
+    for (std::uint16_t i = 0; i < kMarkers.size(); ++i) {
+        place(container, ButterflyObelisk::create(i > won ? 0 : i + 1, i == won), kMarkers[i]);
+    }
+    if (won < kMarkers.size()) {
+        KXButton* next = kit::hitArea({80, 80}, {this, &ButterflyMap::onTouchObelisk});
+        next->dragGuard = true;
+        place(container, next, kMarkers[won], {.z = 2, .tag = won + 1});
+    }
+}
+
+void ButterflyMap::onTouchObelisk() {
+    if (GState::needToBuyLives()) {
+        TZWindowBuyLives::create()->open();
+        return;
+    }
+    const std::uint16_t mapId = ButterflyChallenge::getInstance()->getMapId();
+    const std::uint16_t stage = ButterflyChallenge::getInstance()->getLevelId() + 1;
+    PopButterflyBegin* window = PopButterflyBegin::create(mapId, stage);
+    window->tagCallback = [mapId, stage](int result) {
+        if (result == static_cast<int>(PopButterflyBegin::Result::Play)) {
+            Preloader::create()->loadGame(mapId, stage);
+        }
+    };
+    window->open();
+}

@@ -1,0 +1,16 @@
+#include "windows/events/PopButterflyBegin.h"
+
+#include "dialogs/BoosterRow.h"
+
+PopButterflyBegin* PopButterflyBegin::create(std::uint16_t map, std::uint16_t number) {
+    return engine::create<PopButterflyBegin>(map, number);
+}
+
+bool PopButterflyBegin::init(std::uint16_t map, std::uint16_t number) {
+    const Texts texts = kit::popupTexts("pop_butterfly_begin");
+    initStage(map, number, texts, Mark::Active);
+    addMessage(texts["message"]);
+    add(BoosterRow::create(*this));
+    addButton(kit::kPlay, 0, closing(Result::Play));
+    return true;
+}
