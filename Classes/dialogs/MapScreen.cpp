@@ -21,7 +21,9 @@ MapScreen::Extensions MapScreen::extendSideways(Sprite* picture, const std::stri
     if (!picture || screen().width <= kit::designSize(picture).width) {
         return {};
     }
-    const auto side = [&](const char* ending) { return kit::sprite(KXStrings::Replace(file, ".jpg", ending)); };
+    const auto side = [&](const char* ending) {
+        return kit::sprite(KXStrings::Replace(file, ".jpg", ending));
+    };
     return {
         .left = place(picture, side("_left.jpg"), kit::kOrigin, {.anchor = anchor::kBottomRight}),
         .right = place(picture, side("_right.jpg"), kit::fraction(1, 0), {.anchor = anchor::kBottomLeft}),

@@ -16,7 +16,8 @@ bool ButterflyObelisk::init(std::uint16_t number, bool current) {
     place(this, kit::sprite(fmt::format("maps/butterfly/obelisk_{}.png", reached ? "on" : "off")),
           kit::kOrigin, 1);
     if (reached && current) {
-        kit::loop(place(this, kit::sprite("maps/butterfly/obelisk_glow.png")), act::sequence(act::scaleTo(1, 0.8f), act::scaleTo(1, 1.1f)));
+        kit::loop(place(this, kit::sprite("maps/butterfly/obelisk_glow.png")),
+                  act::sequence(act::scaleTo(1, 0.8f), act::scaleTo(1, 1.1f)));
     }
     return true;
 }

@@ -177,7 +177,8 @@ void AdventureSelector::updateTitleYear() {
 
 std::string AdventureSelector::titleOfPage() const {
     const auto& groups = AdventureManager::getInstance()->getGroups();
-    return KXStrings::ReplaceAll(texts["title"], "@YEAR@", hasPage(currentPage) ? groups[currentPage].name : "");
+    return KXStrings::ReplaceAll(texts["title"], "@YEAR@",
+                                 hasPage(currentPage) ? groups[currentPage].name : "");
 }
 
 void AdventureSelector::buttonArrowOnClick(Node* sender) {
@@ -230,12 +231,14 @@ void AdventureSelector::download(const std::string& name) {
     }
     Logger::info("download adventure: [%s]", name.c_str());
     TZWindowUpdateInProgress* progress = TZWindowUpdateInProgress::create();
-    progress->completionCallback = Callback{this, [this, name] {
-        if (const auto adventure = AdventureManager::getInstance()->getAdventure(name); !adventure.empty()) {
-            Logger::info("moveToBonusItem [%s], preloader", adventure.id.c_str());
-            moveToBonusItem(adventure);
-        }
-    }};
+    progress->completionCallback =
+        Callback{this, [this, name] {
+                     if (const auto adventure = AdventureManager::getInstance()->getAdventure(name);
+                         !adventure.empty()) {
+                         Logger::info("moveToBonusItem [%s], preloader", adventure.id.c_str());
+                         moveToBonusItem(adventure);
+                     }
+                 }};
     progress->open();
 }
 
@@ -248,11 +251,11 @@ void AdventureSelector::moveToBonusItem(const AdventureManager::Adventure& adven
     screenLocker->show();
     Logger::info("show preloader");
     const Callback onFetched{this, [this, adventure] {
-        Logger::info("close preloader");
-        screenLocker->close();
-        screenLocker.reset();
-        showMap(adventure);
-    }};
+                                 Logger::info("close preloader");
+                                 screenLocker->close();
+                                 screenLocker.reset();
+                                 showMap(adventure);
+                             }};
     UserProfile::getInstance()->fetchScores(adventure.mapId, [onFetched](bool /*ok*/) { onFetched(); });
 }
 

@@ -1,9 +1,9 @@
 #include "windows/adventure/TZAdventureDesc.h"
 
 #include "dialogs/Kit.h"
-#include "utils/FileHelper.h"
-#include "engine/core/Random.h"
 #include "dialogs/Loop.h"
+#include "engine/core/Random.h"
+#include "utils/FileHelper.h"
 #include "utils/Logger.h"
 
 #include <fmt/format.h>
@@ -65,8 +65,8 @@ void TZAdventureDesc::setIconType(TZAdventureIconType type) {
     } else if (type == TZAdventureIconType::LastOpened) {
         place(iconNode, picture("notice_frame.png"));
     }
-    place(iconNode, kit::hitArea({128, 128}, {this, &TZAdventureDesc::buttonSelectLevelOnClick}), kit::kOrigin,
-          1);
+    place(iconNode, kit::hitArea({128, 128}, {this, &TZAdventureDesc::buttonSelectLevelOnClick}),
+          kit::kOrigin, 1);
     textNode->setPosition(kit::point(0, -0.75f * kit::designSize(backSprite).height));
 }
 

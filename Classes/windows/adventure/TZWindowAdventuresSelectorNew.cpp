@@ -1,5 +1,6 @@
 #include "windows/adventure/TZWindowAdventuresSelectorNew.h"
 
+#include "dialogs/Loop.h"
 #include "state/GState.h"
 #include "state/player/InboxManager.h"
 #include "state/player/UserProfile.h"
@@ -11,7 +12,6 @@
 #include "windows/level/KeysRow.h"
 #include "windows/level/TZWindowLevelBegin.h"
 #include "windows/shop/TZWindowBuyLives.h"
-#include "dialogs/Loop.h"
 #include "windows/social/PopInbox.h"
 
 #include <fmt/format.h>
@@ -188,7 +188,8 @@ void TZWindowAdventuresSelectorNew::addLevel(std::uint16_t level, bool isOpen, S
     // Flattened, the number seems to lie on the stone.
     Node* face = place(node, kit::group(), kit::kOrigin, 1);
     face->setScaleY(0.7f);
-    place(face, kit::label(std::to_string(level), 24, {kWhite, {64, 64, 64}}), kit::kOrigin, {.opacity = 220});
+    place(face, kit::label(std::to_string(level), 24, {kWhite, {64, 64, 64}}), kit::kOrigin,
+          {.opacity = 220});
 }
 
 Sprite* TZWindowAdventuresSelectorNew::packagePicture(const std::string& key) const {

@@ -1,8 +1,8 @@
 // The gift box in the corner of an adventure's map, and what comes out of it.
+#include "engine/core/Random.h"
 #include "state/player/UserProfile.h"
 #include "ui/KXStrings.h"
 #include "windows/adventure/TZWindowAdventuresSelectorNew.h"
-#include "engine/core/Random.h"
 #include "windows/adventure/TZWindowAdventuresUnpackGifts.h"
 
 #include <fmt/format.h>
@@ -54,8 +54,8 @@ void TZWindowAdventuresSelectorNew::updateGiftsButton() {
         return;
     }
 
-    openBox = place(giftNode, kit::sprite("Dialogs/AdventuresSelector/adventureGiftBoxOpen.png"), kit::kOrigin,
-                    {.hidden = true});
+    openBox = place(giftNode, kit::sprite("Dialogs/AdventuresSelector/adventureGiftBoxOpen.png"),
+                    kit::kOrigin, {.hidden = true});
     KXButton* button = claim(kit::hitArea(box, {this, &TZWindowAdventuresSelectorNew::onClickUnpackGifts}));
     button->setDelegate(this);
     place(giftNode, button, kit::kOrigin, {.tag = kGiftButtonTag});

@@ -3,8 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 
-// Opens one gift: it unwraps the picture from left to right, draws what is inside, removes itself, and reports
-// that as its tag.
+// Opens one gift: it unwraps the picture from left to right, draws what is inside, removes itself, and
+// reports that as its tag.
 class TZWindowAdventuresUnpackGifts : public engine::Layer {
 public:
     enum class Gift { FewCoins = 1, SomeCoins = 2, ManyCoins = 3, Crystals = 4, MoreGifts = 5 };

@@ -28,8 +28,8 @@ void ButterflyStageWindow::addStageRow(const std::string& stageWord, Mark mark) 
     for (short number = 1; const kit::Spot& spot : kObelisks) {
         const char* const look = number < stage ? "" : number == stage ? own : "_inactive";
         add(kit::sprite(fmt::format("popup/butterfly/obelisk{}.png", look)), spot);
-        Sprite* plate = add(kit::sprite(fmt::format("popup/butterfly/obelisk_info{}.png", look)),
-                            spot.moved(0, -65), 1);
+        Sprite* plate =
+            add(kit::sprite(fmt::format("popup/butterfly/obelisk_info{}.png", look)), spot.moved(0, -65), 1);
         const std::string name = fmt::format("{} {}", stageWord, UIUtils::getRoman(number++));
         place(plate, kit::lightLabel(name, 24, {.fit = kit::designSize(plate) * 0.86f}), kit::kCenter);
     }

@@ -25,7 +25,8 @@ bool PopButterflyChallenge::init(Callback onClosed) {
         {0, 260}, 1);
     add(kit::sprite(fmt::format("popup/butterfly/image_{}.png", look)), {0, 70});
     add(kit::sprite(fmt::format("popup/butterfly/timer_{}.png", look)), {0, -175});
-    add(kit::countdown(kit::label("00:00", 42, eventkit::kTimerInk), [event] { return event->getLeftTime(); }),
+    add(kit::countdown(kit::label("00:00", 42, eventkit::kTimerInk),
+                       [event] { return event->getLeftTime(); }),
         {0, -177}, 1);
     add(kit::button(kit::kGreen, {350, 85}, caption, {this, &PopButterflyChallenge::onClickPlay}), {0, -280});
     return true;

@@ -1,9 +1,9 @@
 #include "windows/events/PopChestChallengeReward.h"
 
+#include "dialogs/Loop.h"
+#include "engine/core/Random.h"
 #include "state/events/ChestChallenge.h"
 #include "state/player/UserProfile.h"
-#include "engine/core/Random.h"
-#include "dialogs/Loop.h"
 #include "windows/events/EventKit.h"
 
 using namespace engine;

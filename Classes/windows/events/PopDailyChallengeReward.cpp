@@ -1,9 +1,9 @@
 #include "windows/events/PopDailyChallengeReward.h"
 
+#include "dialogs/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/render/ClippingNode.h"
 #include "state/player/UserProfile.h"
-#include "dialogs/Loop.h"
 #include "windows/events/EventKit.h"
 
 #include <fmt/format.h>
@@ -84,8 +84,8 @@ bool PopDailyChallengeReward::init(Callback onClosed) {
     add(kit::sprite(eventkit::kButtonPlaque), {0, -250});
 
     const kit::Caption caption{kit::popupTexts("pop_daily_event")["button_claim"], 44};
-    claimButton = add(kit::button(kit::kGreen, {200, 85}, caption, {this, [this] { claimPrize(); }}), {0, -250},
-                      {.z = 2, .opacity = 0});
+    claimButton = add(kit::button(kit::kGreen, {200, 85}, caption, {this, [this] { claimPrize(); }}),
+                      {0, -250}, {.z = 2, .opacity = 0});
     claimButton->setEnabled(false);
     addCells();
     addScratchLayer();
@@ -97,12 +97,13 @@ void PopDailyChallengeReward::addCells() {
     std::array kinds{won, won, won, neighbourOf(won), Prize::Crystals100, Prize::Crystals1000};
     std::ranges::shuffle(kinds, randomEngine());
 
-    for (int i = 0; Cell& cell : cells) {
+    for (int i = 0; Cell & cell : cells) {
         cell.kind = kinds[i];
         cell.spot = {152 - 152 * (i % 3), i < 3 ? 60 : -92};
         cell.checkPoints = {kit::toPoints(cell.spot.moved(0, -30).offset),
                             kit::toPoints(cell.spot.moved(0, 30).offset)};
-        add(kit::sprite(pictureOf(cell.kind, winnings.coins)), cell.spot, {.z = kCellZ, .scale = kPictureScale});
+        add(kit::sprite(pictureOf(cell.kind, winnings.coins)), cell.spot,
+            {.z = kCellZ, .scale = kPictureScale});
         ++i;
     }
 }

@@ -25,7 +25,8 @@ bool PopDailyChallengeSlot::init(Callback onClosed) {
     addReels();
     addCups(freshDraw);
     add(kit::sprite(eventkit::kButtonPlaque), {0, -200});
-    playButton = add(kit::button(kit::kGreen, {200, 85}, {texts["button"], 44}, closing(levelId)), {0, -200}, 20);
+    playButton =
+        add(kit::button(kit::kGreen, {200, 85}, {texts["button"], 44}, closing(levelId)), {0, -200}, 20);
 
     if (freshDraw) {
         setPlayable(false);
@@ -42,7 +43,7 @@ void PopDailyChallengeSlot::addReels() {
     glass->setAlphaThreshold(0.05f);
 
     const std::string digits = fmt::format("{:04}", levelId);
-    for (int column = 0; SlotReel*& reel : reels) {
+    for (int column = 0; SlotReel * &reel : reels) {
         const kit::Spot spot{122 * column - 185, 0};
         add(kit::sprite("DailyEvent/bg.png"), spot, {.z = 1, .scale = 0.5f});
         add(kit::sprite("DailyEvent/frame.png"), spot, {.z = 4, .scale = 0.5f});
@@ -59,7 +60,8 @@ void PopDailyChallengeSlot::addCups(bool freshDraw) {
         const kit::Spot spot{125 * static_cast<int>(i) - 190, 120};
         add(kit::sprite("DailyEvent/empty_kubok.png"), spot, {.scale = kScale});
         if (i < won) {
-            Sprite* cup = add(kit::sprite("DailyEvent/kubok.png"), spot.moved(0, -2), {.z = 1, .scale = kScale});
+            Sprite* cup =
+                add(kit::sprite("DailyEvent/kubok.png"), spot.moved(0, -2), {.z = 1, .scale = kScale});
             if (cup && freshDraw && i + 1 == won) {
                 celebrate(cup, spot);
             }

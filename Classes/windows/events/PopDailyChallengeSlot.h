@@ -7,8 +7,8 @@
 
 class SlotReel;
 
-// The daily event's slot machine. It draws the next level to win, unless one is drawn already, and shows a cup
-// for each of today's wins. Its result is the level's id when the player wants to play it.
+// The daily event's slot machine. It draws the next level to win, unless one is drawn already, and shows a
+// cup for each of today's wins. Its result is the level's id when the player wants to play it.
 class PopDailyChallengeSlot : public TZDialogWindow {
 public:
     static PopDailyChallengeSlot* create(engine::Callback onClosed = {});
