@@ -5,11 +5,11 @@ from art.boosters import figure
 from art.controls import back_button
 from art.treasure import chest, goblet, pouch, stack
 from kit.objects import bubble, coin, crystal, heart, pandora, plus
-from kit.ornaments import flourishes, plate, ribbon
+from kit.ornaments import flourishes, plate
 from kit.palette import CREAM, GOLD, GREEN, INK, PARCHMENT, RED, VIOLET, WHITE, WOOD, WOOD_DARK, YELLOW, dark, light, mix
 from kit.shading import glow, ground_shadow, solid, sparkle, tube
 from kit.surfaces import card, corner_mount, parchment, round_button
-from kit.svg import box, disc, ellipse, grain, group, icon, line, linear, path, put, rect, star, svg
+from kit.svg import box, disc, ellipse, grain, group, icon, line, linear, polygon, put, rect, star, svg
 
 LEATHER = "#7A2A3A"
 PAGE_RULE = "#C8964B"
@@ -92,6 +92,12 @@ def rosette(colour, *emblem):
     return [solid(star(47, 39, 14, 3), colour, 2, 2), line(disc(0, 0, 33), light(colour, 0.6), 1.6), emblem]
 
 
+def best_ribbon():
+    """200 x 90, of which the top is clear: it lies over the pack's price."""
+    band = polygon([(4, 55), (196, 55), (185, 71), (196, 87), (4, 87), (15, 71)], 3)
+    return svg(200, 90, solid(band, dark(RED, 0.1), 1.5, 1.5, cast=False))
+
+
 def five_shots():
     ring = [put(bubble(number), x, y, 38) for number, x, y in ((3, 0, -25), (1, -25, -7), (5, 25, -7), (2, -16, 21), (4, 16, 21))]
     return [ring, figure("+5", 15, 40, dark(VIOLET, 0.6))]
@@ -129,8 +135,7 @@ def build(out):
         "Buy/package_3": bundle(1),
         "Buy/package_2": bundle(2),
         "Buy/percent_background": icon(68, rosette(RED, figure("%", 19, 52, dark(RED, 0.5)))),
-        # The top half is clear: it lies over the pack's price.
-        "Buy/ribbon_for_best": svg(230, 84, put(ribbon(230, 54), 0, 40)),
+        "Buy/ribbon_for_best": best_ribbon(),
         "BuyBubbles/bubbles_2": icon(150, five_shots()),
         "BuyBubbles/buy_orbs_back": cushion(),
         "GetExtraLife/life_1": svg(104, 96, put(heart(), 52, 48, 98)),

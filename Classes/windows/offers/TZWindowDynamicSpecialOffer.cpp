@@ -71,7 +71,8 @@ void TZWindowDynamicSpecialOffer::addBonus() {
         shop::bob(
             add(kit::orb(static_cast<int>(bonus.booster)), spot, {.z = 3, .scale = kit::toPoints(2.5f)}));
     } else if (bonus.coins > 0) {
-        shop::bob(add(kit::sprite("Dialogs/Buy/coins5.png"), spot, {.z = 3, .scale = 1.9f}));
+        shop::bob(add(kit::sprite("Dialogs/Buy/coins5.png"), spot, {.z = 3, .scale = 1.1f}));
+        add(kit::plate("Dialogs/background_yelow.png", {150, 64}), spot.moved(0, -60), 4);
         add(kit::darkLabel(std::to_string(bonus.coins), 60), spot.moved(0, -60), 4);
     }
 }

@@ -113,8 +113,8 @@ void TZWindowNonPayerOffer::addScenery() {
     add(kit::label(kit::windowTexts("special_nonpayer_offer")["title"], 56, kHeadingInk), kRibbon, 12);
     add(cropped(kit::sprite("Splash/splash_background.jpg"), {0, 0.2f}, {1, 0.6f}), {0, 40},
         {.z = 1, .scale = 0.55f});
-    add(cropped(kit::sprite("Dialogs/Vote/vote_girl.png"), {0, 0}, {1, 0.51f}), {-250, 30}, 13);
-    add(kit::sprite("Dialogs/Buy/tabs_bg.png"), {0, -125}, {.z = 14, .scale = 0.83f});
+    add(cropped(kit::sprite("Dialogs/Vote/vote_girl.png"), {0, 0}, {1, 0.51f}), {-205, 30}, 13);
+    add(stretched(kit::sprite("Dialogs/Buy/tabs_bg.png"), 0.9f, 0.25f), {0, -110}, 14);
 }
 
 void TZWindowNonPayerOffer::addCrystals(int count) {
@@ -125,18 +125,19 @@ void TZWindowNonPayerOffer::addCrystals(int count) {
     }
     add(TZSelectorBlink::create(), kGoods, 10);
     add(kit::sprite("Dialogs/Buy/cristal6.png"), kGoods, {.z = 11, .scale = 1.2f});
+    add(kit::plate("Dialogs/Buy/item_count_bg_brown.png", {124, 80}), kGoods, 12);
     add(kit::label(std::to_string(count), 64, kCountInk), kGoods, 12)
         ->runAction(act::forever(act::sequence(act::ease(Ease::SineInOut, act::scaleTo(1, 1.5f)),
                                                act::ease(Ease::SineInOut, act::scaleTo(1, 1)))));
 }
 
 void TZWindowNonPayerOffer::addOldPrice(const Price& old, const Price& price) {
-    constexpr kit::Spot kSpot = kGoods.moved(0, -90);
+    constexpr kit::Spot kSpot = kGoods.moved(0, -100);
     constexpr char kStroke[] = "Dialogs/BeginEndLevel/target_frame.png";
 
-    add(TZPrice::create(plateFor(price), shop::cataloguePriceText(old)), kSpot, {.z = 9, .rotation = -5});
-    add(stretched(kit::sprite(kStroke), 0.25f, 0.15f), kSpot, {.z = 9, .rotation = -20});
-    add(stretched(kit::sprite(kStroke), 0.27f, 0.15f), kSpot, {.z = 9, .rotation = 10});
+    add(TZPrice::create(plateFor(price), shop::cataloguePriceText(old)), kSpot, {.z = 12, .rotation = -5});
+    add(stretched(kit::sprite(kStroke), 0.35f, 0.07f), kSpot, {.z = 12, .rotation = -20});
+    add(stretched(kit::sprite(kStroke), 0.37f, 0.07f), kSpot, {.z = 12, .rotation = 10});
 }
 
 void TZWindowNonPayerOffer::addBuyButton(const Price& price) {
@@ -145,7 +146,7 @@ void TZWindowNonPayerOffer::addBuyButton(const Price& price) {
     add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kSpot);
     auto* button =
         add(kit::button(kit::kGreen, {350, 85}, {this, &TZWindowNonPayerOffer::onClickBuy}), kSpot, 2);
-    place(button, kit::label(shop::cataloguePriceText(price), 56, kit::kPriceInk), {25, -5}, 2);
+    place(button, kit::label(shop::cataloguePriceText(price), 56, kit::kPriceInk, {.fit = {210, 0}}), {25, -5}, 2);
     place(button, shop::priceIcon(price), {-120, -2}, {.z = 10, .scale = price.isRealMoney() ? 2 : 1});
 }
 

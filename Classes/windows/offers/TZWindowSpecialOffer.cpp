@@ -34,9 +34,9 @@ bool TZWindowSpecialOffer::initSpecialOfferWithCallback(int booster, Callback on
     place(frame, kit::orb(booster), kit::kCenter, 1);
     place(frame, kit::sprite("Dialogs/Offers/offer_star_big.png"), {111, 112}, 10);
 
-    add(kit::button(kLongGreen, kit::kOwnSize, {texts["button"], 38},
+    add(kit::button(kLongGreen, kit::kOwnSize, {texts["button"], 38, kit::kOnGreen},
                     {this, &TZWindowSpecialOffer::buttonBuyNowOnClick}),
-        {0, -240}, {.z = 2, .tag = kBuyNowTag});
+        {0, -200}, {.z = 2, .tag = kBuyNowTag});
     add(kit::sprite("Dialogs/Interface/window_border_left.png"), {-274, 0}, -1);
     add(kit::sprite("Dialogs/Interface/window_border_right.png"), {274, 0}, -1);
     return true;

@@ -45,8 +45,11 @@ auto shown(auto... arguments) {
 
 auto currencyShop(TZWindowBuySections tab) {
     return [tab](Driver& game) {
-        shown<TZWindowBuy>()(game);
-        game.find<TZWindowBuy>()->setOpenTab(tab);
+        prepare(game);
+        auto* window = TZWindowBuy::create();
+        window->open();
+        window->setOpenTab(tab);
+        game.wait(1);
     };
 }
 

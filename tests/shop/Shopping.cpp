@@ -1,0 +1,64 @@
+#include "tests/shop/Shopping.h"
+
+#include "backend/BackendDelegate.h"
+#include "dialogs/Kit.h"
+#include "dialogs/PopMessageBox.h"
+#include "state/player/UserProfile.h"
+#include "state/shop/BusterManager.h"
+#include "state/shop/UserShop.h"
+
+namespace test {
+
+std::ostream& operator<<(std::ostream& out, const Balance& balance) {
+    return out << balance.coins << " coins and " << balance.crystals << " crystals";
+}
+
+Shopping::Shopping(Player player, test::Setup base) : Driver(returning(std::move(player), std::move(base))) {
+    waitUntil([] { return !UserShop::getInstance()->getStorePrice("crystals7", {}).empty(); });
+}
+
+int Shopping::awaitResult() {
+    waitUntil([this] { return result.has_value(); });
+    return *result;
+}
+
+void Shopping::storeAnswers(Outcome outcome) {
+    shell().service<desktop::BillingService>().answerPurchasesWith(outcome);
+}
+
+void Shopping::readStoreMessage(bool success) {
+    waitForText(kit::windowTexts("purchase_result")[success ? "success" : "fail"]);
+    waitUntilGone<PopMessageBox>();
+}
+
+void Shopping::editProduct(const std::string& productId, std::function<void(vyr::Product&)> edit) {
+    vyr::BackendDelegate::getProduct.connect([=](const std::string& id, vyr::Product& product) {
+        if (id == productId) {
+            edit(product);
+        }
+    });
+}
+
+void Shopping::expectBalance(Balance expected, Where where) {
+    const ScopedTrace trace{where.file_name(), static_cast<int>(where.line()), "balance"};
+    wait(1);
+    const UserProfile* player = UserProfile::getInstance();
+    const server::Books& books = backend().books();
+    EXPECT_EQ((Balance{player->getCoins(), player->getMoney()}), expected);
+    EXPECT_EQ((Balance{books.number(currentAccount(), server::field::kCoins),
+                       books.number(currentAccount(), server::field::kCrystals)}),
+              expected);
+}
+
+void Shopping::expectOwned(const std::vector<BusterType>& expected, Where where) {
+    const ScopedTrace trace{where.file_name(), static_cast<int>(where.line()), "boosters"};
+    wait(1);
+    const auto booked = backend().books().purchases(currentAccount());
+    for (const BusterItem& item : BusterManager::getInstance()->getItems()) {
+        const bool owned = std::ranges::count(expected, item.getType()) > 0;
+        EXPECT_EQ(UserShop::getInstance()->isPurchased(item.getProductId()), owned) << item.getProductId();
+        EXPECT_EQ(booked.contains(item.getProductId()), owned) << item.getProductId();
+    }
+}
+
+} // namespace test
