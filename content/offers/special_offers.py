@@ -1,5 +1,6 @@
 """The special offers that the backend hands out: one for real money and, after it, one for crystals."""
 
+import tomllib
 from xml.etree import ElementTree
 
 from art.boosters import figure, hollow_rays
@@ -72,7 +73,16 @@ def side_button(pressed):
     return svg(*SIDE_BUTTON, gift, sparkle(142, 24, 14), plate(6, SIDE_TIMER[1] - 21, 178, 42, WOOD_DARK, 20, 3))
 
 
-def add_offer(out, key, picture, terms, title, description):
+def texts_of(out, key):
+    """{language: texts} for every language of the game, with English where a translation is lacking."""
+    texts = {}
+    for file in out.glob("texts/*/*.toml"):
+        offers = tomllib.loads(file.read_text("utf-8")).get("offers", {})
+        texts.setdefault(file.parent.name, {}).update(offers.get(key, {}))
+    return {language: texts["en"] | own for language, own in texts.items()}
+
+
+def add_offer(out, rank, key, picture, terms):
     looks = {
         "big_image": "banner.png",
         **in_window("window_timer", TIMER),
@@ -87,10 +97,11 @@ def add_offer(out, key, picture, terms, title, description):
     root = ElementTree.Element("container")
     ElementTree.SubElement(root, "params", {name: str(value) for name, value in {**terms, **looks}.items()})
     translations = ElementTree.SubElement(root, "translations")
-    ElementTree.SubElement(translations, "en", title=title, description=description)
+    for language, texts in texts_of(out, key).items():
+        ElementTree.SubElement(translations, language, texts)
     ElementTree.indent(root)
 
-    package = out.package(f"offer_{key}", type="specialoffer", key=key)
+    package = out.package(f"offer_{rank}_{key}", type="specialoffer", key=key)
     package.file("data.xml", ElementTree.tostring(root, "utf-8"))
     package.picture("banner.png", picture)
     package.picture("button_normal.png", side_button(False))
@@ -101,7 +112,8 @@ def build(out):
     # Of the offers that suit a player, the game shows the first by id.
     add_offer(
         out,
-        "1_treasure_trove",
+        1,
+        "treasure_trove",
         treasure_trove(),
         {
             "product_id": "crystals100coins25000",
@@ -111,14 +123,11 @@ def build(out):
             "show_map_startup": 1,
             "booster_unavailable_coins": 2000,
         },
-        "Treasure Trove",
-        "Half price! With Lightning, two hours of unlimited lives and a gift on top.",
     )
     add_offer(
         out,
-        "2_golden_hoard",
+        2,
+        "golden_hoard",
         golden_hoard(),
         {"product_id": "golden_hoard", "countdown_timer": 7 * DAY, "limit_min_level": 15, "show_begin_level_once": 1},
-        "Golden Hoard",
-        "Trade a handful of crystals for a whole chest of coins!",
     )

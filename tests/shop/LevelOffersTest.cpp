@@ -1,7 +1,6 @@
 // The offers that a level makes: when it starts, when the shots run out, and after it is lost.
 
-#include "dialogs/TZFloatLabel.h"
-#include "state/MapIds.h"
+#include "state/GState.h"
 #include "state/player/UserProfile.h"
 #include "tests/shop/Shopping.h"
 #include "tests/support/Level.h"
@@ -9,6 +8,7 @@
 #include "utils/KXSettings.h"
 #include "utils/ScreenLocker.h"
 #include "utils/TimeUtils.h"
+#include "windows/level/TZWindowLevelEnd.h"
 #include "windows/offers/TZWindow4LifeLost.h"
 #include "windows/offers/TZWindowBubblesCrystalsDirectPayment.h"
 #include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
@@ -58,9 +58,7 @@ TEST(ShotsOffer, CanStillBeRefusedAfterAFruitlessVisitToTheCurrencyShop) {
     Shopping game{{.coins = 10}};
     game.open(ShotsOffer::create(0));
     game.tapText("Get 5 shots");
-    auto* shop = game.waitFor<TZWindowBuy>();
-    game.waitUntilGone<TZFloatLabel>();
-    game.tap(shop->getCloseButton());
+    game.tap(game.awaitCurrencyShop()->getCloseButton());
     game.expectBalance({10, 5});
     EXPECT_EQ(game.find<TZWindowBuy>(), nullptr);
 
@@ -92,8 +90,35 @@ TEST(OutOfLivesOffer, AddsARefillToAPermanentBooster) {
     game.expectBalance({5000, 5});
 }
 
+void loseLevel(Driver& game, std::uint16_t levelId) {
+    Level level{game, kMainMapId, levelId};
+    level.shoot(BubbleColor::Red);
+    game.waitFor<ShotsOffer>();
+    game.wait(1);
+    game.tapText("Give up");
+}
+
+TEST(StuckOffer, FollowsTheThirdLossInARow) {
+    Driver game{seasoned({.lastLevel = 40}, withLevel(41))};
+    for (int loss = 1; loss < 3; ++loss) {
+        loseLevel(game, 41);
+        game.waitFor<TZWindowLevelEnd>();
+    }
+    loseLevel(game, 41);
+    game.waitForText("Stuck on Level 41?");
+    game.wait(1);
+    game.tap(game.find<TZWindow4LifeLost>()->getCloseButton());
+    game.waitFor<TZWindowLevelEnd>();
+}
+
+TEST(OutOfLivesOffer, FollowsTheLossOfTheLastLife) {
+    Driver game{seasoned({.lastLevel = 40, .lives = 1, .signedIn = true}, withLevel(41))};
+    loseLevel(game, 41);
+    game.waitFor<TZWindowBuyOrbAndBonusLives>();
+}
+
 TEST(NewBooster, IsAnnouncedOnceByTheNewLevelThatUnlocksIt) {
-    Driver game{seasoned({.lastLevel = 9})};
+    Driver game{seasoned({.lastLevel = 9}, withLevel(10))};
     const std::pair<int, bool> cases[] = {{7, false}, {9, false}, {10, true}, {11, false}};
     for (const auto& [level, due] : cases) {
         EXPECT_EQ(TZWindowNewOrbAvailable::checkIsShow(level), due) << level;

@@ -3,9 +3,12 @@
 #include "backend/BackendDelegate.h"
 #include "dialogs/Kit.h"
 #include "dialogs/PopMessageBox.h"
+#include "state/MapIds.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
 #include "state/shop/UserShop.h"
+#include "tests/support/Level.h"
+#include "windows/shop/TZWindowBuy.h"
 
 namespace test {
 
@@ -20,6 +23,14 @@ Shopping::Shopping(Player player, test::Setup base) : Driver(returning(std::move
 int Shopping::awaitResult() {
     waitUntil([this] { return result.has_value(); });
     return *result;
+}
+
+TZWindowBuy* Shopping::awaitCurrencyShop() {
+    const std::string message = kit::windowTexts("message_no_money")["text"];
+    waitForText(message);
+    waitUntil([&] { return !findText(message); });
+    wait(0.2);
+    return find<TZWindowBuy>();
 }
 
 void Shopping::storeAnswers(Outcome outcome) {
@@ -59,6 +70,12 @@ void Shopping::expectOwned(const std::vector<BusterType>& expected, Where where)
         EXPECT_EQ(UserShop::getInstance()->isPurchased(item.getProductId()), owned) << item.getProductId();
         EXPECT_EQ(booked.contains(item.getProductId()), owned) << item.getProductId();
     }
+}
+
+Setup withLevel(std::uint16_t levelId) {
+    return {.boot = Boot::BlankScene, .beforeLaunch = [levelId](Driver&) {
+                installLevel(kMainMapId, {.rows = {"7......11"}, .shots = 1, .levelId = levelId});
+            }};
 }
 
 } // namespace test

@@ -10,6 +10,8 @@
 #include <optional>
 #include <ostream>
 
+class TZWindowBuy;
+
 namespace test {
 
 using namespace std::chrono_literals;
@@ -42,6 +44,8 @@ public:
 
     // The result of the window that was opened last, as soon as it has one.
     int awaitResult();
+    // Waits for the currency shop that a shortage opens, until its message no longer blocks taps.
+    TZWindowBuy* awaitCurrencyShop();
     void storeAnswers(Outcome outcome);
     // Waits for the message that ends a purchase in the store, and for it to go.
     void readStoreMessage(bool success);
@@ -54,5 +58,8 @@ public:
 
     std::optional<int> result;
 };
+
+// The setup of a game whose main map has just this level, which one red shot loses.
+Setup withLevel(std::uint16_t levelId);
 
 } // namespace test

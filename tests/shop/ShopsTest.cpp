@@ -1,5 +1,4 @@
 #include "dialogs/Kit.h"
-#include "dialogs/TZFloatLabel.h"
 #include "dialogs/TZShopItem.h"
 #include "state/player/UserProfile.h"
 #include "tests/shop/Shopping.h"
@@ -33,7 +32,8 @@ TEST(BoosterShop, SellsByItsButtonAndByASecondTap) {
     EXPECT_EQ(shop->getSelectedType(), Additional4Lives);
 
     const auto buttons = findAll<KXButton>(shop);
-    game.tap(*std::ranges::find_if(buttons, [](KXButton* button) { return textsIn(button) == std::vector<std::string>{"45"}; }));
+    game.tap(*std::ranges::find_if(
+        buttons, [](KXButton* button) { return textsIn(button) == std::vector<std::string>{"45"}; }));
     game.waitForText("It's yours!");
     game.expectOwned({Additional4Lives});
 
@@ -66,8 +66,7 @@ TEST(BoosterShop, APlayerWhoIsShortBuysCoinsAndThenGetsTheBooster) {
     Shopping game{{.lastLevel = 30, .coins = 100, .crystals = 0}};
     game.open(TZWindowShop::create(Wealth));
     game.tap(cellOf(game, Wealth));
-    EXPECT_EQ(game.waitFor<TZWindowBuy>()->getOpenTab(), TZWindowBuySections::Coins);
-    game.waitUntilGone<TZFloatLabel>();
+    EXPECT_EQ(game.awaitCurrencyShop()->getOpenTab(), TZWindowBuySections::Coins);
 
     game.tap(packOf(game, "gold12500"));
     game.readStoreMessage(true);
@@ -118,7 +117,8 @@ TEST(CurrencyShop, ShowsPayersTheLargestCrystalPackFirstAndNothingThatTheCatalog
 TEST(LivesWindow, FollowsTheClockAndSellsARefill) {
     Shopping game{{.crystals = 7, .lives = 1}};
     game.open(TZWindowBuyLives::create());
-    EXPECT_THAT(game.texts(), AllOf(Contains("1"), Contains(StartsWith("29:5")), Not(Contains("Ask friends"))));
+    EXPECT_THAT(game.texts(),
+                AllOf(Contains("1"), Contains(StartsWith("29:5")), Not(Contains("Ask friends"))));
     game.skipTime(40min);
     game.waitForText("2");
     EXPECT_THAT(game.texts(), Contains(StartsWith("19:5")));

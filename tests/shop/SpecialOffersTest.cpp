@@ -1,16 +1,16 @@
 #include "dialogs/Kit.h"
-#include "dialogs/TZFloatLabel.h"
+#include "map/MainMap.h"
 #include "map/SpecialOfferButton.h"
+#include "state/GState.h"
 #include "state/content/PackageManager.h"
 #include "state/player/ProfileStore.h"
-#include "state/MapIds.h"
 #include "state/player/UserProfile.h"
+#include "state/shop/UserShop.h"
 #include "tests/shop/Shopping.h"
 #include "tests/support/Level.h"
 #include "tests/support/TempFolder.h"
 #include "utils/ScreenLocker.h"
 #include "utils/TimeUtils.h"
-#include "state/shop/UserShop.h"
 #include "windows/offers/TZDynamicSpecialOffer.h"
 #include "windows/offers/TZWindowDynamicSpecialOffer.h"
 #include "windows/offers/TZWindowNonPayerOffer.h"
@@ -37,7 +37,8 @@ bool chooseWith(const std::string& parameters) {
     const PackageManager* packages = PackageManager::getInstance();
     const auto installed = packages->getPackages(PackageManager::PackageType::SPECIAL_OFFER);
     writeFile(packages->getPackagePath(installed.at(0)) + "data.xml", "<broken");
-    writeFile(packages->getPackagePath(installed.at(1)) + "data.xml", fmt::format("<container><params {}/></container>", parameters));
+    writeFile(packages->getPackagePath(installed.at(1)) + "data.xml",
+              fmt::format("<container><params {}/></container>", parameters));
     return offer()->checkNextOffer();
 }
 
@@ -50,8 +51,8 @@ void buyFirstOffer(Shopping& game) {
 }
 
 TEST(SpecialOffer, WritesItsCountdownInTheLargestUnits) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0m 00s"}, {65, "1m 05s"}, {3599, "59m 59s"}, {3725, "1h 02m 05s"}, {86400, "1d 00h"}, {266400, "3d 02h"}};
+    const std::pair<int, const char*> cases[] = {{0, "0m 00s"},        {65, "1m 05s"},    {3599, "59m 59s"},
+                                                 {3725, "1h 02m 05s"}, {86400, "1d 00h"}, {266400, "3d 02h"}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(TZDynamicSpecialOffer::formatCountdown(seconds), text);
     }
@@ -84,7 +85,9 @@ TEST(SpecialOffer, IsActiveOnlyForThePlayersThatItNames) {
             UserProfile::getInstance()->setPayer();
         }
         for (const auto& [parameters, forNewcomer, forPayer] : cases) {
-            EXPECT_EQ(chooseWith(std::string{"countdown_timer='600' "} + parameters), payer ? forPayer : forNewcomer) << parameters;
+            EXPECT_EQ(chooseWith(std::string{"countdown_timer='600' "} + parameters),
+                      payer ? forPayer : forNewcomer)
+                << parameters;
         }
     }
     EXPECT_FALSE(offer()->isActive("show_map_startup"));
@@ -94,7 +97,8 @@ TEST(SpecialOffer, LastsForItsCountdownAndThenUntilItsDate) {
     Shopping game{{.lastLevel = 30, .offers = true}};
     const std::int64_t start = TimeUtils::getUTCTime();
     EXPECT_FALSE(chooseWith(fmt::format("product_id='gold12500' expiration_date='{}'", start)));
-    ASSERT_TRUE(chooseWith(fmt::format("product_id='gold12500' countdown_timer='100' expiration_date='{}'", start + 500)));
+    ASSERT_TRUE(chooseWith(
+        fmt::format("product_id='gold12500' countdown_timer='100' expiration_date='{}'", start + 500)));
 
     const std::pair<int, int> cases[] = {{0, 100}, {99, 1}, {100, 400}, {499, 1}, {500, 0}};
     for (const auto& [elapsed, left] : cases) {
@@ -106,7 +110,8 @@ TEST(SpecialOffer, LastsForItsCountdownAndThenUntilItsDate) {
 
 TEST(SpecialOffer, NamesNoPictureOutsideItsPackageAndNothingThatTheStoreCannotSell) {
     Shopping game{{.lastLevel = 30, .offers = true}};
-    ASSERT_TRUE(chooseWith("product_id='gold12500' countdown_timer='9' big_image='../offer_1_treasure_trove/banner.png'"));
+    ASSERT_TRUE(chooseWith(
+        "product_id='gold12500' countdown_timer='9' big_image='../offer_1_treasure_trove/banner.png'"));
     EXPECT_EQ(offer()->getParameterFile("big_image"), "");
     EXPECT_EQ(SpecialOfferButton::create(), nullptr);
     EXPECT_NE(OfferWindow::create(), nullptr);
@@ -149,9 +154,7 @@ TEST(SpecialOffer, ForCrystalsAsksOnceForMoreAndDeliversItsGoods) {
     ASSERT_TRUE(chooseWith("product_id='golden_hoard' countdown_timer='600'"));
     game.open(OfferWindow::create());
     game.tapText("15");
-    auto* shop = game.waitFor<TZWindowBuy>();
-    game.waitUntilGone<TZFloatLabel>();
-    game.tap(shop->getCloseButton());
+    game.tap(game.awaitCurrencyShop()->getCloseButton());
     game.expectBalance({0, 3});
     EXPECT_EQ(game.find<TZWindowBuy>(), nullptr);
 
@@ -162,12 +165,12 @@ TEST(SpecialOffer, ForCrystalsAsksOnceForMoreAndDeliversItsGoods) {
 }
 
 TEST(SpecialOffer, OpensAtTheStartOfOneLevelInARun) {
-    Driver game{seasoned({.lastLevel = 40, .offers = true})};
+    Driver game{seasoned({.lastLevel = 40, .offers = true}, withLevel(41))};
     EXPECT_FALSE(offer()->showBeginLevelOnce({}));
     game.skipTime(kFirstOfferLength);
     ASSERT_TRUE(offer()->checkNextOffer());
 
-    game.showScene(TZGame::scene(kMainMapId, 3));
+    game.showScene(TZGame::scene(kMainMapId, 41));
     game.waitForText("Golden Hoard");
     EXPECT_FALSE(offer()->showBeginLevelOnce({}));
 }
@@ -190,14 +193,38 @@ TEST(SpecialOfferButton, FollowsOneOfferAfterAnotherAndThenHides) {
     game.waitUntil([&] { return !button->isVisible() && !game.find<OfferWindow>(); });
 }
 
+TEST(SpecialOffer, GreetsThePlayerOnTheMapAndStaysAtItsSide) {
+    Shopping game{{.lastLevel = 12, .events = false, .offers = true}};
+    game.showScene(MainMap::scene(kMainMapId, 0));
+    game.waitUntil([&] {
+        if (!game.find<OfferWindow>()) {
+            KXDialog::closeTopDialog();
+        }
+        return game.find<OfferWindow>() != nullptr;
+    });
+    game.waitUntil([&] {
+        KXDialog::closeTopDialog();
+        return !game.find<KXDialog>();
+    });
+
+    game.wait(1);
+    game.tap(findAll<KXButton>(game.waitFor<SpecialOfferButton>()).front());
+    game.waitFor<OfferWindow>();
+}
+
 TEST(NonPayerOffer, KeepsTheRhythmThatTheBackendSets) {
     Shopping game{{}};
     const struct {
         const char* settings;
         std::vector<int> sessions;
     } cases[] = {
-        {"crystals45:3:5", {4, 9, 14}}, {"crystals45:11:1", {12, 13, 14}}, {"crystals45:0:5", {}}, {"crystals45:3:0", {}},
-        {"crystals45:3:x", {}},         {"crystals45:3", {}},              {"", {}},
+        {"crystals45:3:5", {4, 9, 14}},
+        {"crystals45:11:1", {12, 13, 14}},
+        {"crystals45:0:5", {}},
+        {"crystals45:3:0", {}},
+        {"crystals45:3:x", {}},
+        {"crystals45:3", {}},
+        {"", {}},
     };
     for (const auto& [settings, sessions] : cases) {
         profile::write<std::string>("nonpayer_offer_conversion", settings);
@@ -228,6 +255,14 @@ TEST(NonPayerOffer, ShowsOnceInASessionAndNeverAfterAPayment) {
     EXPECT_EQ(continued, 2);
     UserProfile::getInstance()->setSessionCounter(9);
     EXPECT_FALSE(show());
+}
+
+TEST(NonPayerOffer, WaitsOnTheMapForAPlayerWhoReturnsToIt) {
+    Shopping game{{.lastLevel = 12}};
+    UserProfile::getInstance()->setSessionCounter(4);
+    GState::getInstance()->setMapFirstStart(false);
+    game.showScene(MainMap::scene(kMainMapId, 0));
+    game.waitFor<TZWindowNonPayerOffer>();
 }
 
 TEST(BoosterAdvert, NotesTheInterestAndStaysOpen) {

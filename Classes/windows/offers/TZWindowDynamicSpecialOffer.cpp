@@ -18,9 +18,9 @@ TZDynamicSpecialOffer* offer() {
     return TZDynamicSpecialOffer::getInstance();
 }
 
-bool hasStoreId(const Product& product, const std::string& discountId) {
-    return !(discountId.empty() ? product.getStoreId() : product.getDiscount(discountId).getStoreId())
-                .empty();
+bool hasStoreId(const std::string& productId, const std::string& discountId) {
+    std::string storeId;
+    return UserShop::getInstance()->convertProductIdToStoreId(productId, discountId, storeId);
 }
 
 } // namespace
@@ -42,7 +42,7 @@ bool TZWindowDynamicSpecialOffer::init(Callback onClosed) {
     discountId = offer()->getParameterString("discount_id");
     const Product product = UserShop::getInstance()->getProduct(productId);
     price = product.getPrice({}, discountId);
-    if (price.empty() || (price.isRealMoney() && !hasStoreId(product, discountId))) {
+    if (price.empty() || (price.isRealMoney() && !hasStoreId(productId, discountId))) {
         return false;
     }
 

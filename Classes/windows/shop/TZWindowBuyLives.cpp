@@ -63,8 +63,8 @@ void TZWindowBuyLives::addBuyButton(const Texts& texts, const kit::Spot& spot) {
     auto* button = kit::button(kit::kGreen, {450, 85}, {texts["valor_3"], 40, kit::kDark},
                                {this, &TZWindowBuyLives::dialogGetExtraLifeOnClose});
     button->setTextPositionX(button->getTextPositionX() - kit::toPoints(30));
-    place(button, kit::label(fmt::format("{}", shop::firstPrice(kProductId).getAmount()), 40, kit::kPriceInk), {135, 0},
-          1);
+    place(button, kit::label(fmt::format("{}", shop::firstPrice(kProductId).getAmount()), 40, kit::kPriceInk),
+          {135, 0}, 1);
     place(button, kit::sprite("Dialogs/OpenNewLocation/crystall.png"), {180, 3}, 1);
 
     add(button, spot, {.z = 2, .tag = static_cast<int>(Result::Buy)});

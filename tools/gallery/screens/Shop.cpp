@@ -1,7 +1,7 @@
-#include "dialogs/Placement.h"
 #include "engine/core/Random.h"
 #include "engine/render/ColorLayer.h"
-#include "map/SpecialOfferButton.h"
+#include "map/MainMap.h"
+#include "state/GState.h"
 #include "tests/support/Player.h"
 #include "tools/gallery/Gallery.h"
 #include "windows/offers/TZDynamicSpecialOffer.h"
@@ -61,9 +61,9 @@ void showSecondOffer(Driver& game) {
 }
 
 void showOfferButton(Driver& game) {
-    prepare(game);
-    place(game.scene(), SpecialOfferButton::create(), kit::kCenter);
-    game.wait(2.5);
+    GState::getInstance()->setMapFirstStart(false);
+    game.showScene(MainMap::scene(kMainMapId, 0));
+    game.wait(3);
 }
 
 const test::Setup kVeteran = returning(
