@@ -136,9 +136,15 @@ def precision():
 
 
 def lightning():
-    y = cell(2, 0)[1]
-    bolt = bubbles.spark(bubbles.jagged((-146, y), (146, y), random.Random(3), 14, 11), SKY, 5)
-    return [field("bbgvvro", "bgPvro", "*******"), bolt, trail((0, 62), (0, -4)), launcher([bubble(1), bubbles.lightning_shot()])]
+    hit = cell(3, 3)
+    struck = cell(2, 0), cell(0, 2), cell(1, 5)
+    chance = random.Random(3)
+    return [
+        field("rgbvvro", "ogPvrb", "bggrroo", "ov.b.g"),
+        [[glow(*end, 34, WHITE, 0.7), bubbles.spark(bubbles.jagged(hit, end, chance, 7, 9), SKY, 4)] for end in struck],
+        trail((4, 62), (16, 32)),
+        launcher([bubble(1), bubbles.lightning_shot()]),
+    ]
 
 
 def fire_ball():
