@@ -1,5 +1,4 @@
 #include "backend/BackendDelegate.h"
-#include "com/iap/IAPStore.h"
 #include "desktop/shell/BillingService.h"
 #include "state/GState.h"
 #include "state/player/InboxManager.h"
@@ -183,18 +182,25 @@ TEST(Store, APaymentThatTheGameMissedIsGrantedOnceAtTheNextStart) {
     }
 }
 
-TEST(Store, APaymentForSomethingUnknownWaitsForACatalogueThatHasIt) {
+TEST(Store, APaymentForSomethingWithdrawnMeanwhileWaitsForACatalogueThatHasIt) {
+    using vyr::BackendDelegate;
+    bool withdrawn = false;
     Driver game{returning({.crystals = 0})};
-    auto outdated = vyr::BackendDelegate::getProducts.connect([](auto& products) { products.clear(); });
-    const auto pay = [](const std::string& key) {
-        IAPStore::getInstance()->onPurchase("tezmo.crystals7", key, true);
+    BackendDelegate::getProducts.connect(
+        [&](std::vector<vyr::Product>& products) { products.resize(withdrawn ? 0 : products.size()); });
+    BackendDelegate::getProduct.connect(
+        [&](const std::string&, vyr::Product& product) { product = withdrawn ? vyr::Product{} : product; });
+    const auto pay = [&](const std::string& key) {
+        shop().purchaseInStore("crystals7", "", key);
+        withdrawn = true;
     };
     EXPECT_EQ(outcomeOf(game, pay), Failed);
     shop().storeFetchPurchases();
     expectEverywhere(game, 5000, 0, 5, {});
 
-    outdated.disconnect();
-    shop().storeFetchPurchases();
+    withdrawn = false;
+    BackendDelegate::nsProductsUpdated.emit();
+    expectEverywhere(game, 5000, 7, 5, {});
     shop().storeFetchPurchases();
     expectEverywhere(game, 5000, 7, 5, {});
 }

@@ -255,6 +255,8 @@ void UserShop::onPurchaseCompleted(std::uint64_t orderId, const OrderStatus& sta
 
 void UserShop::onProductsUpdated() {
     storeFetchProducts();
+    // This catalogue may know a payment that the last one did not, and the list ends with the run.
+    finishUnfinishedPurchases();
     nsUpdateProducts.emit();
 }
 

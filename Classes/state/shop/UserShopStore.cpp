@@ -81,11 +81,16 @@ void UserShop::purchaseInStore(const std::string& productId, const std::string& 
     }
 }
 
-// Several offers may share a store id, so what the buyer asked for comes before the catalogue's first match.
+// Several offers may share a store id, so what the buyer asked for comes before the catalogue's first match,
+// unless it left the catalogue while the player was paying.
 UserShop::PurchaseInfo UserShop::identify(const std::string& storeId, const std::string& key) const {
-    const auto asked = storePurchases.find(key);
-    if (asked != storePurchases.end() && asked->second.storeId == storeId) {
-        return asked->second;
+    if (const auto entry = storePurchases.find(key); entry != storePurchases.end()) {
+        const PurchaseInfo& asked = entry->second;
+        std::string currentId;
+        if (asked.storeId == storeId &&
+            convertProductIdToStoreId(asked.productId, asked.discountId, currentId)) {
+            return asked;
+        }
     }
     PurchaseInfo purchase{.storeId = storeId};
     convertStoreIdToProductId(storeId, purchase.productId, purchase.discountId);
