@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace desktop {
@@ -13,12 +14,14 @@ namespace {
 
 using engine::TouchPhase;
 
-constexpr int kMouseFinger = 0;
+// The mouse counts as one more finger.
+constexpr SDL_FingerID kMouse = std::numeric_limits<SDL_FingerID>::min();
 constexpr Uint32 kPauseBetweenFramesMs = 1;
 constexpr Uint32 kPauseWhileMinimisedMs = 50;
 
+// The game knows the first finger by the number 0.
 int lowestFreeNumber(const std::map<SDL_FingerID, int>& fingers) {
-    int number = kMouseFinger + 1;
+    int number = 0;
     while (std::ranges::any_of(fingers, [&](const auto& finger) { return finger.second == number; })) {
         ++number;
     }
@@ -60,7 +63,7 @@ bool EventLoop::runOnce() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         handle(event);
     }
-    if (closing) {
+    if (closing || entries::wantsExit()) {
         // A phone sends a game to the background before it ends it, and that is when the game saves.
         entries::enterBackground();
         return false;
@@ -71,7 +74,7 @@ bool EventLoop::runOnce() {
         SDL_Delay(minimised ? kPauseWhileMinimisedMs : kPauseBetweenFramesMs);
     }
     offerKeyboard();
-    return !entries::wantsExit();
+    return true;
 }
 
 void EventLoop::handle(const SDL_Event& event) {
@@ -85,7 +88,7 @@ void EventLoop::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: return handleMouseButton(event.button);
     case SDL_MOUSEMOTION:
         if (event.motion.state & SDL_BUTTON_LMASK) {
-            entries::touch(TouchPhase::Moved, kMouseFinger, mouseToFrame(event.motion.x, event.motion.y));
+            touch(TouchPhase::Moved, kMouse, mouseToFrame(event.motion.x, event.motion.y));
         }
         return;
     case SDL_FINGERDOWN:
@@ -120,25 +123,31 @@ void EventLoop::handleKey(const SDL_KeyboardEvent& event) {
 void EventLoop::handleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button == SDL_BUTTON_LEFT) {
         const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended;
-        entries::touch(phase, kMouseFinger, mouseToFrame(event.x, event.y));
+        touch(phase, kMouse, mouseToFrame(event.x, event.y));
     }
 }
 
 void EventLoop::handleFinger(const SDL_TouchFingerEvent& event) {
     const glm::vec2 point = toFrame({event.x, event.y});
-    if (event.type == SDL_FINGERDOWN) {
-        const int number = fingers.try_emplace(event.fingerId, lowestFreeNumber(fingers)).first->second;
-        return entries::touch(TouchPhase::Began, number, point);
+    switch (event.type) {
+    case SDL_FINGERDOWN: return touch(TouchPhase::Began, event.fingerId, point);
+    case SDL_FINGERMOTION: return touch(TouchPhase::Moved, event.fingerId, point);
+    default: return touch(TouchPhase::Ended, event.fingerId, point);
     }
-    const auto finger = fingers.find(event.fingerId);
+}
+
+void EventLoop::touch(TouchPhase phase, SDL_FingerID id, glm::vec2 point) {
+    if (phase == TouchPhase::Began) {
+        fingers.try_emplace(id, lowestFreeNumber(fingers));
+    }
+    const auto finger = fingers.find(id);
     if (finger == fingers.end()) {
         return;
     }
-    if (event.type == SDL_FINGERMOTION) {
-        return entries::touch(TouchPhase::Moved, finger->second, point);
+    entries::touch(phase, finger->second, point);
+    if (phase == TouchPhase::Ended) {
+        fingers.erase(finger);
     }
-    entries::touch(TouchPhase::Ended, finger->second, point);
-    fingers.erase(finger);
 }
 
 void EventLoop::offerKeyboard() {

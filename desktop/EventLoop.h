@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Touch.h"
+
 #include <SDL_events.h>
 #include <glm/vec2.hpp>
 
@@ -25,6 +27,7 @@ private:
     void handleKey(const SDL_KeyboardEvent& event);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    void touch(engine::TouchPhase phase, SDL_FingerID id, glm::vec2 point);
     void offerKeyboard();
 
     glm::vec2 mouseToFrame(int x, int y) const;

@@ -2,7 +2,7 @@
 
 #include "dialogs/KXDialogWindowMask.h"
 #include "engine/core/NotificationCenter.h"
-#include "engine/scene/Director.h"
+#include "engine/scene/FadeTransition.h"
 #include "utils/TouchManager.h"
 
 #include <vector>
@@ -78,8 +78,10 @@ void KXDialog::open() {
 }
 
 void KXDialog::openWithDelay(float seconds) {
-    // A node's own schedules wait until it is on stage.
-    engine::Scheduler::getInstance().scheduleOnce(this, &KXDialog::open, seconds);
+    // The scene does the waiting, so that a dialog never opens over a later one.
+    if (engine::Scene* scene = engine::lastingScene()) {
+        scene->runAfter(seconds, {this, &KXDialog::open});
+    }
 }
 
 void KXDialog::close() {
@@ -92,14 +94,17 @@ void KXDialog::close() {
 }
 
 void KXDialog::transitionIn(engine::Node*) {
-    if (engine::Scene* scene = engine::runningScene()) {
+    if (engine::Scene* scene = engine::lastingScene()) {
         scene->addChild(this, kSceneZ);
     }
     afterTransitionIn(this);
 }
 
 void KXDialog::afterTransitionIn(engine::Node*) {
-    keepAlive = this;
+    // One that closed itself on entering the stage has already let go.
+    if (opened) {
+        keepAlive = this;
+    }
 }
 
 void KXDialog::transitionOut(engine::Node*) {

@@ -26,6 +26,11 @@ void PopMessageBox::open() {
     }
 }
 
+void PopMessageBox::openWithDelay(float seconds) {
+    // A node's own schedules wait until it is on stage.
+    engine::Scheduler::getInstance().scheduleOnce(this, &PopMessageBox::open, seconds);
+}
+
 void PopMessageBox::onTouchClose(engine::Node* sender) {
     kit::playClick();
     closeWith(sender->getTag());

@@ -14,6 +14,8 @@ public:
     bool init(const std::string& text, float delay, engine::Callback onClosed);
 
     void open() override;
+    // Unlike other dialogs, a notice still comes when the scene has changed meanwhile.
+    void openWithDelay(float seconds);
     void onTouchClose(engine::Node* sender);
 
 private:

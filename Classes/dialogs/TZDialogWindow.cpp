@@ -4,6 +4,7 @@
 #include "dialogs/Kit.h"
 #include "dialogs/WindowLook.h"
 #include "engine/render/NineSlice.h"
+#include "engine/scene/FadeTransition.h"
 #include "state/GState.h"
 #include "ui/Pictures.h"
 #include "utils/TZSound.h"
@@ -206,7 +207,7 @@ void TZDialogWindow::open() {
 void TZDialogWindow::dimScreen() {
     backMask = stretchedPicture(kBackMask, winSize());
     if (backMask) {
-        place(runningScene(), backMask.get(), kit::kCenter, {.z = kSceneZ, .opacity = 0});
+        place(lastingScene(), backMask.get(), kit::kCenter, {.z = kSceneZ, .opacity = 0});
         backMask->runAction(act::fadeTo(kDimSeconds, kDimOpacity));
     }
 }

@@ -58,7 +58,9 @@ std::optional<Sheet> readSheet(const std::string& path) {
 
     Sheet sheet;
     std::filesystem::path picture{path};
-    const std::string_view pictureName = lookUp(lookUp(root, "metadata"), "textureFileName").child_value();
+    // A sheet may be a download, so it can only name a picture beside it.
+    const auto pictureName =
+        std::filesystem::path{lookUp(lookUp(root, "metadata"), "textureFileName").child_value()}.filename();
     sheet.picturePath =
         pictureName.empty() ? picture.replace_extension(".png") : picture.replace_filename(pictureName);
     for (const pugi::xml_node key : frames.children("key")) {

@@ -57,4 +57,9 @@ void FadeTransition::draw() {
     Renderer::getInstance().fillRect({{0, 0}, winSize()}, kBlack, static_cast<uint8_t>(darkness * kOpaque));
 }
 
+Scene* lastingScene() {
+    const auto* fade = dynamic_cast<FadeTransition*>(runningScene());
+    return fade ? fade->getIncoming() : runningScene();
+}
+
 } // namespace engine

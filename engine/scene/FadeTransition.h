@@ -31,4 +31,7 @@ private:
     Ref<Scene> outgoing;
 };
 
+// The running scene, or during a fade the one that it leads to. What is put on the fade itself ends with it.
+Scene* lastingScene();
+
 } // namespace engine

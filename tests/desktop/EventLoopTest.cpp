@@ -30,6 +30,13 @@ SDL_Event window(SDL_WindowEventID event) {
     return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(event)}};
 }
 
+struct ApplicationLog : engine::Application {
+    bool onLaunch() override { return true; }
+    void onBackground() override { heard += "B"; }
+    void onForeground() override { heard += "F"; }
+    std::string heard;
+};
+
 class EventLoopTest : public testing::Test {
 protected:
     // Whether the loop would go on.
@@ -55,8 +62,8 @@ TEST_F(EventLoopTest, TheLeftButtonAndEachFingerAreTouches) {
     deliver({finger(SDL_FINGERDOWN, 900, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 33, 0, 1),
              finger(SDL_FINGERUP, 900, 0.5f, 0.25f), finger(SDL_FINGERMOTION, 33, 1, 1),
              finger(SDL_FINGERUP, 4, 0, 0), finger(SDL_FINGERDOWN, 901, 0, 0)});
-    EXPECT_THAT(input->take(), ElementsAre("began #1 640,540", "began #2 0,0", "ended #1 640,540",
-                                           "moved #2 1280,0", "began #1 0,720"));
+    EXPECT_THAT(input->take(), ElementsAre("began #0 640,540", "began #1 0,0", "ended #0 640,540",
+                                           "moved #1 1280,0", "began #0 0,720"));
 }
 
 TEST_F(EventLoopTest, EscapePutsTheKeyboardAwayBeforeItGoesBack) {
@@ -77,12 +84,7 @@ TEST_F(EventLoopTest, EscapePutsTheKeyboardAwayBeforeItGoesBack) {
 }
 
 TEST_F(EventLoopTest, MinimisingAndClosingSendTheGameToTheBackground) {
-    struct : engine::Application {
-        bool onLaunch() override { return true; }
-        void onBackground() override { heard += "B"; }
-        void onForeground() override { heard += "F"; }
-        std::string heard;
-    } application;
+    ApplicationLog application;
 
     EXPECT_TRUE(deliver({window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_MINIMIZED),
                          window(SDL_WINDOWEVENT_MINIMIZED)}));
@@ -91,9 +93,11 @@ TEST_F(EventLoopTest, MinimisingAndClosingSendTheGameToTheBackground) {
     EXPECT_EQ(application.heard, "BFB");
 }
 
-TEST_F(EventLoopTest, EndsWhenTheGameAsks) {
+TEST_F(EventLoopTest, EndsByWayOfTheBackgroundWhenTheGameAsks) {
+    ApplicationLog application;
     engine::Director::getInstance().end();
     EXPECT_FALSE(deliver({}));
+    EXPECT_EQ(application.heard, "B");
 }
 
 } // namespace

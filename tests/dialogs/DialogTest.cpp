@@ -2,6 +2,7 @@
 #include "dialogs/TZDialogFullscreen.h"
 #include "dialogs/TZFloatLabel.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/FadeTransition.h"
 #include "state/GState.h"
 #include "tests/ui/Stage.h"
 #include "utils/TimeUtils.h"
@@ -99,6 +100,35 @@ TEST_F(Dialogs, ADialogGoesWithItsSceneAndGivesBackItsPriority) {
     EXPECT_FALSE(window);
     EXPECT_EQ(KXDialog::getCountOfOpenedWindows(), 0);
     EXPECT_EQ(TouchManager::getInstance()->getCurrentTouchPriority(), priority);
+}
+
+TEST_F(Dialogs, OfThoseWaitingToOpenOnlyANoticeOutlastsItsScene) {
+    const WeakRef<TZDialogWindow> window = TZDialogWindow::create(TZWindowType::Square, {});
+    window->openWithDelay(1);
+    PopMessageBox::create("Notice", 0)->openWithDelay(1);
+    game.showScene();
+    game.wait(1.5);
+    EXPECT_FALSE(window);
+    EXPECT_TRUE(game.findText("Notice"));
+}
+
+TEST_F(Dialogs, AWindowOpenedDuringAFadeStaysOnTheNewScene) {
+    game.showScene(FadeTransition::create(0.5f, Scene::create()));
+    const WeakRef<TZDialogWindow> window = openQuestion(counting());
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->getBackMask()->getParent(), game.scene());
+    game.tapText("OK");
+    game.wait(0.6);
+    EXPECT_EQ(takeCalls(), 1);
+}
+
+TEST_F(Dialogs, AWindowThatClosesOnEnteringTheStageIsFreed) {
+    const WeakRef<TZDialogFullscreen> window = TZDialogFullscreen::create(counting());
+    window->addChild(kit::countdown(
+        kit::lightLabel("", 40), [] { return 0; }, window->closing(0)));
+    window->open();
+    EXPECT_EQ(takeCalls(), 1);
+    EXPECT_FALSE(window);
 }
 
 TEST_F(Dialogs, AWindowWithoutAFrameCanBeFilledAndClosed) {
