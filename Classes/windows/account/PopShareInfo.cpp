@@ -29,6 +29,8 @@ void PopShareInfo::open() {
     shareInfo = UserProfile::getInstance()->getShareInfo();
 
     auto* view = WebView::create();
+    // A window that opens above this one must get its own touches.
+    view->listenForTouches(getDialogTouchPriority(), /*swallows=*/true);
     view->setContentSize(kit::size(700, 450));
     view->setBackgroundTransparent();
     view->setScalesPageToFit(true);
