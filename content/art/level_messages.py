@@ -16,21 +16,25 @@ BANNER = 800, 407
 PLAQUE = 95, 108, 610, 212, 44
 
 
-def hand(pressed):
-    """A gloved hand that points at FINGERTIP; it shrinks towards the screen when it presses."""
-    glove = (
+def glove():
+    """A gloved hand, 206 units long, with its fingertip at the origin."""
+    outline = (
         "M-16 14C-16-8 16-8 16 14V66C20 52 42 54 44 72C50 60 70 64 71 82C78 72 96 76 96 96V130"
         "C96 152 84 162 80 176H4C0 160-18 150-28 132L-48 100C-58 82-34 70-24 90L-16 104Z"
     )
-    parts = [
-        solid(glove, "#B4A6E0", 3, 5, linear(WHITE, GLOVE, dark(GLOVE, 0.1), end=(0.8, 1))),
+    return [
+        solid(outline, "#B4A6E0", 3, 5, linear(WHITE, GLOVE, dark(GLOVE, 0.1), end=(0.8, 1))),
         line("M16 66V90M44 72V94M71 82V100M-16 104V118", "#9C8CD0", 3.5),
         solid(box(-6, 172, 96, 34, 12), ROBE, 2.5, 3),
         tube("M-2 176H86", GOLD, 8, 2),
         put(gem(PINK), 42, 192, 20),
     ]
+
+
+def hand(pressed):
+    """It points at FINGERTIP, and shrinks towards the screen when it presses."""
     ripples = [circle(*FINGERTIP, radius, "none", stroke=light(YELLOW), stroke_width=width) for radius, width in ((16, 5), (24, 2.5))]
-    return svg(*HAND, pressed and ripples, put(parts, *FINGERTIP, 92 if pressed else 100, -10))
+    return svg(*HAND, pressed and ripples, put(glove(), *FINGERTIP, 92 if pressed else 100, -10))
 
 
 def plaque():

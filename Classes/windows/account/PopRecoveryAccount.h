@@ -2,15 +2,21 @@
 
 #include "dialogs/TZDialogWindow.h"
 
-// Offers to keep an account whose removal is scheduled.
-// TODO(pending): everything; it is an empty frame.
+// Tells when an account that is scheduled for removal will go, and offers to keep it. It only reports the
+// wish to recover; its opener closes it then.
 class PopRecoveryAccount : public TZDialogWindow {
 public:
-    static PopRecoveryAccount* create() {
-        auto* window = engine::make<PopRecoveryAccount>();
-        window->initFrame({680, 620});
-        return window;
-    }
+    static PopRecoveryAccount* create() { return engine::create<PopRecoveryAccount>(); }
+    bool init();
 
-    void setOnRecovery(const std::function<void()>&) {}
+    // Puts the value in the place of "{}". A translation that is no valid format stays as it is.
+    static std::string filled(const std::string& format, const std::string& value);
+
+    void setOnRecovery(const std::function<void()>& handler) { recoveryCallback = handler; }
+
+private:
+    void onTouchContinue() { close(); }
+    void onTouchRecovery();
+
+    std::function<void()> recoveryCallback;
 };

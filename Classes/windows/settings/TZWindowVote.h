@@ -2,10 +2,21 @@
 
 #include "dialogs/TZDialogWindow.h"
 
-// Asks for a rating.
-// TODO(pending): everything; it is never due.
+// Asks the player to rate the game in the store, and books when to ask again.
 class TZWindowVote : public TZDialogWindow {
 public:
-    static bool checkCanShow() { return false; }
-    static TZWindowVote* create(engine::Callback) { return nullptr; }
+    // The numbers go into the analytics event.
+    enum class Result { Rated = 1, Later = 2, Refused = 3 };
+
+    static bool checkCanShow();
+    static TZWindowVote* create(engine::Callback onClosed = {}) {
+        return engine::create<TZWindowVote>(std::move(onClosed));
+    }
+    bool init(engine::Callback onClosed);
+
+    void open() override;
+
+private:
+    engine::Callback voting(Result choice);
+    void onClickVote(Result choice);
 };

@@ -1,0 +1,83 @@
+#include "windows/settings/TZWindowVote.h"
+
+#include "com/analytics/Analytics.h"
+#include "dialogs/Kit.h"
+#include "engine/platform/Deployment.h"
+#include "state/GState.h"
+#include "state/player/UserProfile.h"
+#include "utils/SystemUtils.h"
+#include "utils/TimeUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstLevel = 16;
+constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr std::int64_t kWeek = 7 * kDay;
+// In July 2034.
+constexpr std::int64_t kNeverAgain = 2035689600;
+
+constexpr char kOrnament[] = "Dialogs/Interface/pattern_for-buttom.png";
+constexpr kit::Ink kOnRed{kWhite, {90, 31, 0}};
+
+} // namespace
+
+bool TZWindowVote::checkCanShow() {
+    const UserProfile* player = UserProfile::getInstance();
+    return GState::getInstance()->isOnline() && player->getLastLevel() >= kFirstLevel &&
+           player->getShowVote() < TimeUtils::getUTCTime();
+}
+
+bool TZWindowVote::init(Callback onClosed) {
+    const Texts texts = kit::windowTexts("vote");
+    initFrame({650, 580}, std::move(onClosed));
+    removeCloseButton();
+    setTitle(texts["title"]);
+
+    add(kit::darkLabel(texts["message"], 36, {.box = {550, 210}, .fit = {500, 200}}), {0, 135}, 1);
+    auto* rate = add(kit::button(kit::kGreenSimple, {450, 95}, {texts["button_1"], 46, kit::kOnGreen},
+                                 voting(Result::Rated)),
+                     {0, 0}, 2);
+    place(rate, kit::sprite(kOrnament), {-240, 0});
+    place(rate, kit::flippedX(kit::sprite(kOrnament)), {240, 0});
+
+    auto* lower = add(kit::group(), {0, -150}, {.scale = 0.9f});
+    place(lower, kit::button(kit::kGreen, {410, 85}, {texts["button_2"], 42}, voting(Result::Later)), {0, 60},
+          2);
+    place(lower, kit::sprite("Dialogs/Shop/title_delimiter.png"), {0, -5});
+    place(lower,
+          kit::button(kit::kRedSimple, {400, 75}, {texts["button_3"], 42, kOnRed}, voting(Result::Refused)),
+          {0, -60}, 2);
+    return true;
+}
+
+void TZWindowVote::open() {
+    TZDialogWindow::open();
+    auto* corner = place(this, kit::group(), {0, 0}, 100);
+    corner->setPosition(convertToNodeSpace({0, 0}));
+    if (Sprite* girl = kit::sprite("Dialogs/Vote/vote_girl.png")) {
+        place(corner, girl, {0, 0}, {.opacity = 0, .anchor = anchor::kBottomLeft});
+        girl->runAction(act::sequence(act::delay(0.5f), act::fadeTo(0.5f, kOpaque)));
+    }
+}
+
+Callback TZWindowVote::voting(Result choice) {
+    return {this, [this, choice] { onClickVote(choice); }};
+}
+
+void TZWindowVote::onClickVote(Result choice) {
+    setTag(static_cast<int>(choice));
+    kit::playClick();
+    UserProfile* player = UserProfile::getInstance();
+    if (choice != Result::Rated) {
+        player->setShowVote(TimeUtils::getUTCTime() + (choice == Result::Later ? kDay : kWeek));
+    } else if (GState::getInstance()->isOnline()) {
+        player->setShowVote(kNeverAgain);
+        SystemUtils::getInstance()->goToUrl(deployment().storePageUrl);
+    } else {
+        return kit::showNoNetwork();
+    }
+    Analytics::getInstance()->event("appVote", {{"v", std::to_string(getTag())}, {"st1", "useract"}});
+    close();
+}

@@ -1,0 +1,195 @@
+#include "backend/BackendDelegate.h"
+#include "dialogs/PopMessageBox.h"
+#include "server/Server.h"
+#include "state/player/UserProfile.h"
+#include "tests/social/Social.h"
+#include "ui/KXCheckbox.h"
+#include "windows/social/PopFriends.h"
+#include "windows/social/PopInbox.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using namespace test;
+using namespace testing;
+using Mode = PopFriends::Mode;
+using State = PopFriendItem::State;
+
+// The demo friends have greeted the player with two lives, 500 coins, and requests for a life and an unlock.
+constexpr int kGreetings = 5;
+constexpr char kMayasLife[] = "Maya Torres sent you a life!";
+constexpr char kAmarasRequest[] = "Amara Okafor asks you for a life.";
+constexpr char kJonasCoins[] = "Jonas Berg sent you coins: 500!";
+
+int messageCount() {
+    return InboxManager::getInstance()->getMessageCount();
+}
+
+void awaitGreetings(Driver& game) {
+    game.waitUntil([] {
+        std::vector<vyr::FriendProfile> friends;
+        vyr::BackendDelegate::getFriends.emit(friends);
+        return !friends.empty();
+    });
+    InboxManager::getInstance()->fetch();
+    game.waitUntil([] { return messageCount() == kGreetings; });
+}
+
+std::vector<server::InboxItem> serversInbox(Driver& game) {
+    return game.backend().books().inbox(currentAccount());
+}
+
+// Gives the window "Pal 0" and so on, in place of the stored friends.
+void inventFriends(int count) {
+    vyr::BackendDelegate::getFriends.connect([count](std::vector<vyr::FriendProfile>& friends) {
+        friends.resize(count);
+        for (int index = 0; index < count; ++index) {
+            friends[index].setName(fmt::format("Pal {}", index));
+            friends[index].setCorvexId(std::to_string(index));
+        }
+    });
+}
+
+std::vector<std::string> idsOfCells(Driver& game, State state) {
+    std::vector<std::string> ids;
+    for (const PopFriendItem* cell : game.findAll<PopFriendItem>()) {
+        if (cell->getState() == state) {
+            ids.push_back(cell->getData().id);
+        }
+    }
+    return ids;
+}
+
+void tapCheckAll(Driver& game) {
+    game.tap(game.find<KXCheckbox>()->convertToWorldSpace({0, 0}));
+    game.wait(0.6);
+}
+
+void search(Driver& game, std::string_view text) {
+    game.tap(game.find<engine::KXEditBox>());
+    game.type(text);
+    game.pressKey(engine::EditKey::Enter);
+}
+
+std::vector<std::string> selectedRows(Driver& game) {
+    std::vector<std::string> types;
+    for (const PopInboxItem* row : game.findAll<PopInboxItem>()) {
+        if (row->isSelected()) {
+            types.push_back(row->getMessage().type);
+        }
+    }
+    return types;
+}
+
+TEST(Friends, ALifeIsAskedOfAFriendWhomTheSearchHidesAndThenAccepted) {
+    Driver game{returning({.lives = 1, .signedIn = true})};
+    awaitGreetings(game);
+    const auto window = opened<PopFriends>(game, Mode::AskLives);
+    choose(game, "Sam Whitlock");
+    search(game, "A TORRES, and more");
+    EXPECT_EQ(game.find<engine::KXEditBox>()->getText(), "A TORRES");
+    ASSERT_THAT(game.findAll<PopFriendItem>(), SizeIs(1));
+    EXPECT_TRUE(game.findText("Maya Torres"));
+    choose(game, "Ask");
+    EXPECT_EQ(window->getTag(), static_cast<int>(PopFriends::Result::Requested));
+
+    game.waitUntil([&] { return serversInbox(game).size() == kGreetings + 1; });
+    opened<PopInbox>(game);
+    InboxManager::getInstance()->fetch();
+    choose(game, "Sam Whitlock sent you a life!");
+    choose(game, "Accept");
+    EXPECT_EQ(UserProfile::getInstance()->getLives(), 2);
+    EXPECT_FALSE(game.findText("Sam Whitlock sent you a life!"));
+    game.waitUntil([&] { return serversInbox(game).size() == kGreetings; });
+}
+
+TEST(Friends, NoMoreThanFortyAreChecked) {
+    Driver game{returning({})};
+    inventFriends(120);
+    opened<PopFriends>(game, Mode::AskLives);
+    choose(game, "Pal 1");
+    tapCheckAll(game);
+    EXPECT_THAT(idsOfCells(game, State::Checked), AllOf(SizeIs(40), Contains("0"), Contains("39")));
+    EXPECT_THAT(idsOfCells(game, State::Disabled), SizeIs(80));
+
+    choose(game, "Pal 0");
+    EXPECT_THAT(idsOfCells(game, State::Unchecked), SizeIs(81));
+    search(game, "pal 11");
+    choose(game, "Pal 110");
+    choose(game, "Pal 111");
+    EXPECT_THAT(idsOfCells(game, State::Checked), ElementsAre("11", "110"));
+
+    choose(game, "Friends");
+    EXPECT_THAT(idsOfCells(game, State::Unchecked), SizeIs(120))
+        << "the tab clears the search and the checks";
+}
+
+TEST(Friends, NeitherADragNorATapBelowTheListChecksAnybody) {
+    Driver game{returning({})};
+    inventFriends(30);
+    const auto window = opened<PopFriends>(game, Mode::AskLives);
+    // The eighth row is loaded, but lies under the list's lower edge.
+    game.tap(centerOf(*game.findText("Pal 14")) + engine::Vec2{kit::point(100, 0)});
+    game.wait(0.2);
+    game.drag(spotIn(*window, -150, -100), spotIn(*window, -150, 100));
+    game.wait(1);
+    EXPECT_THAT(idsOfCells(game, State::Checked), IsEmpty());
+    EXPECT_FALSE(game.findText("Pal 0"));
+}
+
+TEST(Inbox, WithFullLivesALifeStaysButOneCanBeSent) {
+    Driver game{returning({.signedIn = true})};
+    awaitGreetings(game);
+    const auto window = opened<PopInbox>(game);
+    choose(game, kMayasLife);
+    choose(game, "Accept");
+    EXPECT_TRUE(game.find<PopMessageBox>());
+    game.waitUntilGone<PopMessageBox>();
+    EXPECT_THAT(selectedRows(game), ElementsAre("life"));
+    EXPECT_EQ(messageCount(), kGreetings);
+
+    game.drag(spotIn(*window, 0, -200), spotIn(*window, 0, 250));
+    game.wait(1);
+    choose(game, kAmarasRequest);
+    choose(game, "Send");
+    auto& books = game.backend().books();
+    const std::string amara = books.findAccount({"fb", "100000000000003"}).value();
+    game.waitUntil([&] { return serversInbox(game).size() == kGreetings - 1; });
+    EXPECT_THAT(books.inbox(amara), ElementsAre(Field(&server::InboxItem::type, "life")));
+}
+
+TEST(Inbox, TheSelectionOutlastsAnUpdateAndADeletedGiftGivesNothing) {
+    Driver game{returning({.coins = 100, .signedIn = true})};
+    awaitGreetings(game);
+    opened<PopInbox>(game);
+    choose(game, kMayasLife);
+    choose(game, kJonasCoins);
+    game.backend().books().deliver(
+        {.from = "stranger", .to = currentAccount(), .type = "crystals", .value = 2});
+    InboxManager::getInstance()->fetch();
+    game.waitUntil([&] { return game.findAll<PopInboxItem>().size() == kGreetings + 1; });
+    EXPECT_THAT(selectedRows(game), ElementsAre("coins"));
+
+    game.tap(game.findText(kJonasCoins)->getParent()->convertToWorldSpace(kit::point(300, 0)));
+    game.waitUntil([&] { return serversInbox(game).size() == kGreetings; });
+    EXPECT_FALSE(game.findText(kJonasCoins));
+    EXPECT_THAT(selectedRows(game), IsEmpty());
+    EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCoins), 100);
+}
+
+TEST(Inbox, AcceptingAllLeavesTheLivesForWhichThereIsNoRoom) {
+    Driver game{returning({.coins = 100, .lives = 4, .signedIn = true})};
+    awaitGreetings(game);
+    opened<PopInbox>(game);
+    choose(game, "Accept all");
+
+    EXPECT_FALSE(game.find<PopInbox>());
+    EXPECT_TRUE(game.find<PopMessageBox>());
+    EXPECT_EQ(UserProfile::getInstance()->getLives(), 5);
+    game.waitUntil([&] { return serversInbox(game).size() == 1; });
+    EXPECT_EQ(serversInbox(game)[0].type, "life");
+    EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCoins), 600);
+}
+
+} // namespace
