@@ -55,7 +55,7 @@ ActionPtr loop(const std::string& pattern, int count, float delay, bool restore)
 }
 
 ActionPtr flicker(const std::string& pattern, int count) {
-    return loop(pattern, count, 0.05f + static_cast<float>(dice::below(5)) / 100);
+    return loop(pattern, count, 0.05f + static_cast<float>(whim::below(5)) / 100);
 }
 
 float headingOf(Vec2 direction) {

@@ -1,3 +1,4 @@
+#include "game/Dice.h"
 #include "dialogs/KXDialog.h"
 #include "engine/core/Random.h"
 #include "tests/support/Level.h"
@@ -80,7 +81,7 @@ void expectSoundGrid(const GPMatrix& grid) {
 
 void playToTheEnd(Driver& game, unsigned seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
-    std::srand(seed);
+    dice::seed(seed);
     engine::randomEngine().seed(seed);
     Level level{game, randomSketch()};
 

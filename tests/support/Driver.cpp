@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
+#include "game/Dice.h"
 #include "state/GState.h"
 #include "tests/support/Workers.h"
 
@@ -64,6 +65,7 @@ Driver::Driver(Setup setup) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Clock::set(startingDate(setup), setup.zoneOffset);
     engine::randomEngine().seed(kSeed);
+    dice::seed(kSeed);
     surroundings = std::make_unique<desktop::Host>(hostOptions(setup));
     if (setup.beforeLaunch) {
         setup.beforeLaunch(*this);

@@ -1,6 +1,6 @@
 #include "game/brains/BrainTornado.h"
 
-#include "engine/core/Random.h"
+#include "game/Dice.h"
 #include "game/Media.h"
 #include "game/Running.h"
 #include "game/brains/Puppets.h"
@@ -132,7 +132,7 @@ void BrainTornado::blow(Bubbles caught) {
     showWind();
 
     // The first half pairs off with the second. Of an odd number, the last stays where it is.
-    std::ranges::shuffle(caught, randomEngine());
+    std::ranges::shuffle(caught, dice::generator());
     const int count = static_cast<int>(caught.size());
     const int half = count / 2;
     for (int i = 0; i < count; ++i) {

@@ -76,7 +76,7 @@ Vec2 counterOf(BubbleBonus bonus) {
 
 Reward Reward::draw(BubbleType fallen) {
     const GPCore& level = running::level();
-    const int look = dice::below(kLooks.size());
+    const int look = whim::below(kLooks.size());
     const int roll = dice::below(101);
     if (fallen == BubbleType::Pandora) {
         return {.bonus = BubbleBonus::PandoraStar,
@@ -113,11 +113,11 @@ void Reward::dress(Bubble& bubble) const {
 void Reward::land(Bubble& bubble) {
     bubble.setVelocity(0);
     bubble.setMotion(0, 0);
-    bubble.setPositionY(GPConfig::FIELD_BOTTOM_BOUNDARY + static_cast<float>(dice::below(40)));
+    bubble.setPositionY(GPConfig::FIELD_BOTTOM_BOUNDARY + static_cast<float>(whim::below(40)));
 
     if (Sprite* base = bubble.getBaseSprite()) {
         const auto bob = [](float height) {
-            return act::ease(Ease::SineInOut, act::moveBy(0.3f + 0.2f * dice::fraction(), {0, height}));
+            return act::ease(Ease::SineInOut, act::moveBy(0.3f + 0.2f * whim::fraction(), {0, height}));
         };
         const ActionPtr up = bob(15);
         const ActionPtr down = bob(-15);

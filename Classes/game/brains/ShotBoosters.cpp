@@ -111,7 +111,7 @@ void spectrumBall(Bubble& cell) {
 void flash(Bubble& from, const Bubble& to) {
     Sprite* bolt = from.createSprite("lightning-flash.png", Bubble::kBatchTag);
     media::stretch(bolt, to.getPosition() - from.getPosition());
-    bolt->runAction(act::sequence(act::fadeOut(dice::fraction()), act::removeSelf()));
+    bolt->runAction(act::sequence(act::fadeOut(whim::fraction()), act::removeSelf()));
 }
 
 // Matches as usual, and then strikes other bubbles of its colour.

@@ -45,12 +45,15 @@ public:
 // A shot on its way. One that meets nothing in time is a miss.
 class StateLaunched final : public StateBase {
 public:
+    // In seconds. A shot that has not struck by then bursts.
+    static constexpr float kLongestFlight = 1.8f;
+
     StateLaunched() : StateBase(StateId::Launched) {}
     bool begin(StateBase* /*previous*/) override { return true; }
     void update(float dt) override;
 
 private:
-    float timeLeft = 1.8f;
+    float timeLeft = kLongestFlight;
 };
 
 // A flight that is going up in smoke.

@@ -87,7 +87,7 @@ bool FireflyParticle::init() {
 // Each frame pulls it toward another point of the bubble's rim.
 void FireflyParticle::update(float /*dt*/) {
     constexpr Vec2 kBox{Bubble::WIDTH, Bubble::HEIGTH};
-    const float angle = 2 * std::numbers::pi_v<float> * dice::fraction();
+    const float angle = 2 * std::numbers::pi_v<float> * whim::fraction();
     const Vec2 room = kBox - getContentSize().at(1, 1);
     const Vec2 goal = (Vec2{std::cos(angle), std::sin(angle)} * room + kBox) / 2.0f;
     velocity = (velocity + (goal - getPosition()) / inertia) * kParticleDamping;

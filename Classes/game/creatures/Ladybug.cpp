@@ -1,6 +1,5 @@
 #include "game/creatures/Ladybug.h"
 
-#include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "game/Dice.h"
 #include "game/Media.h"
@@ -94,8 +93,8 @@ bool Ladybug::isValid(const Bubble* cell) {
 }
 
 Vec2 Ladybug::getRandomPosition() {
-    const int x = randomInt(Bubble::WIDTH, kRange - Bubble::WIDTH);
-    const int y = randomInt(kLowestFlight, kRange);
+    const int x = dice::between(Bubble::WIDTH, kRange - Bubble::WIDTH);
+    const int y = dice::between(kLowestFlight, kRange);
     return {x, y};
 }
 

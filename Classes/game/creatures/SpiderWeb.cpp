@@ -67,11 +67,11 @@ ActionPtr fidgeting() {
     const auto smoothly = [](ActionPtr action) { return act::ease(Ease::SineInOut, std::move(action)); };
     std::vector<ActionPtr> steps;
     for (const Vec2& skew : kFidgetSkews) {
-        steps.push_back(act::delay(4 * dice::fraction() + 0.5f));
-        const float angle = dice::around(10);
-        const ActionPtr turn = smoothly(act::rotateBy(0.8f * dice::fraction(), angle));
-        steps.push_back(act::spawn(turn, smoothly(act::skewTo(0.5f * dice::fraction(), skew.x, skew.y))));
-        steps.push_back(smoothly(act::skewTo(0.5f * dice::fraction(), 0, 0)));
+        steps.push_back(act::delay(4 * whim::fraction() + 0.5f));
+        const float angle = whim::around(10);
+        const ActionPtr turn = smoothly(act::rotateBy(0.8f * whim::fraction(), angle));
+        steps.push_back(act::spawn(turn, smoothly(act::skewTo(0.5f * whim::fraction(), skew.x, skew.y))));
+        steps.push_back(smoothly(act::skewTo(0.5f * whim::fraction(), 0, 0)));
     }
     return act::forever(act::sequence(std::move(steps)));
 }
@@ -111,7 +111,7 @@ void SpiderWeb::setSpider(SpiderType type, BubbleColor color) {
     if (present) {
         spiderNode = createSpider(type, color);
         spiderNode->setRotation(earlierRotation);
-        setSpiderRotation(dice::around(360));
+        setSpiderRotation(whim::around(360));
     }
 }
 
@@ -130,8 +130,8 @@ void SpiderWeb::showEffect(float delay) {
     if (!spiderNode) {
         return;
     }
-    const float x = dice::around(7);
-    const float y = dice::around(12);
+    const float x = whim::around(7);
+    const float y = whim::around(12);
     spiderNode->runAction(act::sequence(delay > 0 ? act::delay(delay) : nullptr, act::skewBy(0.2f, x, -y),
                                         act::skewBy(0.2f, -x, y), act::skewBy(0.1f, x / 2, -y / 2),
                                         act::skewBy(0.1f, -x / 2, y / 2)));
@@ -156,7 +156,7 @@ Sprite* SpiderWeb::createSprite(const std::string& frameName, int z) {
 
 Node* SpiderWeb::createSpider(SpiderType type, BubbleColor color) {
     Sprite* spider = createSprite("empty.png", Bubble::ZORDER_SPIDER);
-    const float rest = 2 * dice::fraction();
+    const float rest = 2 * whim::fraction();
     for (const Leg& leg : kLegs) {
         addLeg(spider, leg, rest);
     }

@@ -37,9 +37,9 @@ Sprite* cloud(int shape, float width) {
     sprite->setScaleX(width / std::max(sprite->getContentSize().width, 1.0f));
     sprite->setScaleY(1.5f);
     sprite->setOpacity(0);
-    sprite->runAction(act::fadeTo(dice::fraction(), 210));
+    sprite->runAction(act::fadeTo(whim::fraction(), 210));
 
-    const float whim = dice::fraction();
+    const float whim = whim::fraction();
     const float side = whim < 0.5f ? 1 : -1;
     const auto sway = [whim](float way) { return act::jumpBy(whim + 4, {10 * way, 0}, 4 * way, 1); };
     sprite->runAction(media::cycle(sway(side), sway(-side)));

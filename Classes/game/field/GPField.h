@@ -67,6 +67,7 @@ public:
     // The aim.
     // The angle that the player asks for: the line's, mirrored back while the aim is reversed.
     float getCursorDegree() const;
+    bool isAimReversed() const { return reverseAim; }
     static engine::Vec2 getCursorMotion(float angle);
     // The start of a shot at that angle, its bounces, and the point where it ends.
     std::vector<engine::Vec2> getCursorPath(float angle);

@@ -238,7 +238,7 @@ void GPBottomPanel::setArrowEffect(bool on) {
 void GPBottomPanel::setCollectBubbleEffect() {
     const Size corner = right->getContentSize();
     const Bezier arc{corner.at(-0.3f, 0.8f), corner.at(-0.3f, 1), corner.at(0.5f, 0.3f)};
-    place(right, media::sprite(nextBubbleFrame(dice::below(kBubbleColorCount) + 1)), fraction(0.22f, 0.5f),
+    place(right, media::sprite(nextBubbleFrame(whim::below(kBubbleColorCount) + 1)), fraction(0.22f, 0.5f),
           {.scale = 1.3f})
         ->runAction(act::sequence(act::bezierBy(0.5f, arc), act::removeSelf()));
 }

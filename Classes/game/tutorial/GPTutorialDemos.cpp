@@ -58,7 +58,7 @@ Sprite* pictureOfWidth(const std::string& frameName, float width) {
 }
 
 std::string rewardFrame(BubbleBonus bonus) {
-    const auto anyMetal = [] { return dice::pick<std::string>({"bronze", "silver", "gold"}); };
+    const auto anyMetal = [] { return std::string{std::array{"bronze", "silver", "gold"}[whim::below(3)]}; };
     switch (bonus) {
     case BubbleBonus::Star: return fmt::format("reward/{}-star.png", anyMetal());
     case BubbleBonus::PandoraStar: return fmt::format("reward/{}-star-large.png", anyMetal());
@@ -116,7 +116,7 @@ Sprite* GPTutorial::createBonusSprite(BubbleBonus bonus, float width) {
         media::cycle(act::scaleTo(0.6f, scale * 0.9f, scale), act::scaleTo(0.6f, scale * 1.1f, scale)));
     const auto bob = [](float height) {
         return act::ease(Ease::SineInOut,
-                         act::moveBy(0.3f + 0.2f * dice::fraction(), {0, height * contentScale()}));
+                         act::moveBy(0.3f + 0.2f * whim::fraction(), {0, height * contentScale()}));
     };
     picture->runAction(media::cycle(bob(15), bob(-15)));
     return picture;

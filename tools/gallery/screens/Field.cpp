@@ -1,3 +1,4 @@
+#include "game/Dice.h"
 #include "tests/support/Level.h"
 #include "tools/gallery/Gallery.h"
 
@@ -25,7 +26,7 @@ const test::LevelSketch kArch{.rows = {
                               }};
 
 Level start(Driver& game, const test::LevelSketch& sketch) {
-    std::srand(1);
+    dice::seed(1);
     Level level{game, sketch};
     level.wait(1);
     return level;
