@@ -1,6 +1,6 @@
-#include "game/Dice.h"
 #include "dialogs/KXDialog.h"
 #include "engine/core/Random.h"
+#include "game/Dice.h"
 #include "tests/support/Level.h"
 
 #include <fmt/format.h>

@@ -39,7 +39,9 @@ bool awaitsTap(const Driver& game, const TZGame& level) {
 
 void winLevel(Driver& game) {
     const engine::Ref<TZGame> level{game.waitFor<TZGame>()};
-    const auto isOver = [&] { return level->getMessage() != GPMessage::None || level->getParent() != game.scene(); };
+    const auto isOver = [&] {
+        return level->getMessage() != GPMessage::None || level->getParent() != game.scene();
+    };
     const auto isInterrupted = [&] { return !level->getField()->isActive(); };
     for (int turn = 0; turn < kMostTurns && !isOver(); ++turn) {
         if (awaitsTap(game, *level)) {
@@ -47,13 +49,14 @@ void winLevel(Driver& game) {
         } else if (isInterrupted()) {
             game.wait(kWindowSeconds);
             if (const engine::Node* closeButton = game.findTag(KXDialog::kCloseButtonTag)) {
-game.tap(closeButton);
-}
+                game.tap(closeButton);
+            }
             game.wait(kWindowSeconds);
         } else if (bot::canMove(*level)) {
             makeMove(game, *level);
         }
-        game.waitUntil([&] { return isOver() || awaitsTap(game, *level) || isInterrupted() || bot::canMove(*level); });
+        game.waitUntil(
+            [&] { return isOver() || awaitsTap(game, *level) || isInterrupted() || bot::canMove(*level); });
     }
     if (level->getField()->getMatrix()->getPandoraCount() > 0) {
         throw std::runtime_error("The bot did not win the level. On the screen:\n" + describe(game.scene()));

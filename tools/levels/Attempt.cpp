@@ -99,7 +99,8 @@ Outcome play(test::Driver& game, const LevelData& level, unsigned seed) {
 
 bool replay(test::Driver& game, const LevelData& level, const Recording& recording) {
     Attempt attempt{game, level, recording.seed};
-    for (auto move = recording.moves.begin(); attempt.waitForTurn() && move != recording.moves.end(); ++move) {
+    for (auto move = recording.moves.begin(); attempt.waitForTurn() && move != recording.moves.end();
+         ++move) {
         attempt.make(*move);
     }
     return attempt.isWon();

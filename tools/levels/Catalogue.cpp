@@ -60,7 +60,8 @@ bool matches(const LevelData& level, const std::string& pattern) {
         return false;
     }
     const int id = level.getLevelId();
-    return !parts[2].matched || (std::stoi(parts[2]) <= id && id <= std::stoi(parts[parts[3].matched ? 3 : 2]));
+    return !parts[2].matched ||
+           (std::stoi(parts[2]) <= id && id <= std::stoi(parts[parts[3].matched ? 3 : 2]));
 }
 
 } // namespace
@@ -82,8 +83,9 @@ Levels choose(const Levels& all, const std::vector<std::string>& patterns) {
     }
     Levels chosen = all;
     std::erase_if(chosen, [&](const LevelData* level) {
-        return !patterns.empty() &&
-               std::ranges::none_of(patterns, [&](const std::string& pattern) { return matches(*level, pattern); });
+        return !patterns.empty() && std::ranges::none_of(patterns, [&](const std::string& pattern) {
+            return matches(*level, pattern);
+        });
     });
     return chosen;
 }

@@ -29,8 +29,8 @@ public:
     void print(const std::string& name, const std::string& shots) const {
         const auto wins = static_cast<double>(scores.size());
         fmt::print("{:<10} {:>5} {:>4.0f}%  {}  {}  {:>4.1f}\n", name, shots,
-                   100 * wins / static_cast<double>(spareShots.size()), quartiles(spareShots, 4), quartiles(scores, 7),
-                   scores.empty() ? 0 : keys / wins);
+                   100 * wins / static_cast<double>(spareShots.size()), quartiles(spareShots, 4),
+                   quartiles(scores, 7), scores.empty() ? 0 : keys / wins);
     }
 
 private:
@@ -52,7 +52,8 @@ private:
 } // namespace
 
 void printReport(const Levels& levels, const std::vector<std::vector<Outcome>>& outcomes) {
-    fmt::print("{:<10} {:>5} {:>5}  {:>12}  {:>21}  {:>4}\n", "level", "shots", "won", "shots left", "score", "keys");
+    fmt::print("{:<10} {:>5} {:>5}  {:>12}  {:>21}  {:>4}\n", "level", "shots", "won", "shots left", "score",
+               "keys");
     // By map and first level.
     std::map<std::pair<int, int>, Tally> blocks;
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -60,7 +61,8 @@ void printReport(const Levels& levels, const std::vector<std::vector<Outcome>>& 
         Tally own;
         own.add(outcomes[i]);
         own.print(nameOf(level), std::to_string(level.getMoves()));
-        blocks[{level.getMapId(), (level.getLevelId() - 1) / kBlockLength * kBlockLength + 1}].add(outcomes[i]);
+        blocks[{level.getMapId(), (level.getLevelId() - 1) / kBlockLength * kBlockLength + 1}].add(
+            outcomes[i]);
     }
     fmt::print("\n");
     for (const auto& [start, tally] : blocks) {

@@ -57,12 +57,14 @@ std::span<const CellData> rowOf(const Cells& cells, int row) {
 }
 
 bool allHang(const Cells& cells) {
-    const auto hangs = hex::hanging(static_cast<int>(cells.size()), [&](int index) { return isFilled(cells[index]); });
+    const auto hangs =
+        hex::hanging(static_cast<int>(cells.size()), [&](int index) { return isFilled(cells[index]); });
     return std::ranges::count(hangs, true) == std::ranges::count_if(cells, isFilled);
 }
 
 bool endsInSpareRows(const Cells& cells) {
-    const auto spareRows = (std::find_if(cells.rbegin(), cells.rend(), isFilled) - cells.rbegin()) / hex::kColumns;
+    const auto spareRows =
+        (std::find_if(cells.rbegin(), cells.rend(), isFilled) - cells.rbegin()) / hex::kColumns;
     return spareRows >= kFewestSpareRows && spareRows <= kMostSpareRows;
 }
 
@@ -89,8 +91,8 @@ bool sparesPandoras(const Cells& cells) {
 bool suits(const Cells& cells, std::uint32_t step) {
     const auto isInPlace = [&](const ShownCell& shown) {
         const int row = shown.tile.row < 0 ? rowCount(cells) + shown.tile.row : shown.tile.row;
-        return shown.step != step ||
-               (row >= 0 && row < rowCount(cells) && isOneOf(rowOf(cells, row)[shown.tile.column], shown.codes));
+        return shown.step != step || (row >= 0 && row < rowCount(cells) &&
+                                      isOneOf(rowOf(cells, row)[shown.tile.column], shown.codes));
     };
     return std::ranges::count(kUnlistedSteps, step) == 0 && std::ranges::all_of(kShownCells, isInPlace);
 }

@@ -11,7 +11,8 @@ namespace levels {
 
 namespace {
 
-constexpr char kHeading[] = "# Written by `tezmo-levels record`: map:level, the seed, and each shot's angle (s: swap first).\n";
+constexpr char kHeading[] =
+    "# Written by `tezmo-levels record`: map:level, the seed, and each shot's angle (s: swap first).\n";
 constexpr char kSwapMark = 's';
 
 } // namespace

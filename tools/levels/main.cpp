@@ -53,9 +53,10 @@ std::vector<Result> forEachLevel(const Levels& levels, std::size_t jobs,
     for (std::size_t job = 0; job < std::min(jobs, levels.size()); ++job) {
         workers.emplace_back([&] { return doShare(job); }, logFile(job));
     }
-    for (std::size_t job = 0; test::Process& worker : workers) {
+    for (std::size_t job = 0; test::Process & worker : workers) {
         if (const int status = worker.wait(); status != EXIT_SUCCESS) {
-            throw std::runtime_error(fmt::format("a game ended with status {}:\n{}", status, test::readFile(logFile(job))));
+            throw std::runtime_error(
+                fmt::format("a game ended with status {}:\n{}", status, test::readFile(logFile(job))));
         }
         ++job;
     }
@@ -102,8 +103,9 @@ bool verify(const Levels& levels, const Request& request) {
         const auto win = wins.find(nameOf(level));
         return win != wins.end() && replay(game, level, win->second);
     };
-    return printWins(sample, forEachLevel<bool>(sample, request.jobs, replayWin),
-                     "no recorded win fits. If the level or the rules have changed, run `tezmo-levels record`.");
+    return printWins(
+        sample, forEachLevel<bool>(sample, request.jobs, replayWin),
+        "no recorded win fits. If the level or the rules have changed, run `tezmo-levels record`.");
 }
 
 bool record(const Levels& levels, const Levels& all, const Request& request) {
@@ -141,8 +143,10 @@ void report(const Levels& levels, const Request& request) {
 void describeCommands(CLI::App& commandLine, Request& request) {
     const auto addCommand = [&](const char* name, const char* description) {
         CLI::App* command = commandLine.add_subcommand(name, description);
-        command->add_option("LEVELS", request.patterns, "A map, a level or a run, such as 18, 0:7 or 0:1-20 (all)");
-        command->add_option("-j,--jobs", request.jobs, "How many games to run at once")->check(CLI::PositiveNumber);
+        command->add_option("LEVELS", request.patterns,
+                            "A map, a level or a run, such as 18, 0:7 or 0:1-20 (all)");
+        command->add_option("-j,--jobs", request.jobs, "How many games to run at once")
+            ->check(CLI::PositiveNumber);
         return command;
     };
     commandLine.require_subcommand(1);

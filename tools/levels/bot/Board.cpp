@@ -39,7 +39,8 @@ Board::Cell cellOf(const Bubble& bubble) {
 }
 
 bool answersHit(BubbleType type) {
-    constexpr std::array kKinds{Pandora, Minus, Rubber, BombRadius, BombRow, Lightning, StoneRow, Blot, Germ, Chaotic};
+    constexpr std::array kKinds{Pandora,   Minus,    Rubber, BombRadius, BombRow,
+                                Lightning, StoneRow, Blot,   Germ,       Chaotic};
     return std::ranges::count(kKinds, type) > 0;
 }
 
@@ -106,11 +107,11 @@ Landing Board::trace(float angle) const {
         if (const float x = std::clamp(point.x, kRadius, GPConfig::FIELD_WIDTH - kRadius); x != point.x) {
             point.x = x;
             motion.x = -motion.x;
-++bounces;
+            ++bounces;
         } else if (point.y > ceiling) {
             point.y = ceiling;
             motion.y = -motion.y;
-++bounces;
+            ++bounces;
         }
         const CellTile tile = grid->pointToTile(point);
         if (tile.row >= grid->getTilesHeight()) {
@@ -168,8 +169,8 @@ bool Board::shoot(const Landing& landing, BubbleColor color) {
 bool Board::match(int index) {
     const std::uint8_t color = cells[index].colors;
     std::vector<char> seen(cells.size());
-    const std::vector<int> group =
-        hex::flood(index, seen, [&](int other) { return (cells[other].colors & color) && !cells[other].passable; });
+    const std::vector<int> group = hex::flood(
+        index, seen, [&](int other) { return (cells[other].colors & color) && !cells[other].passable; });
     if (group.size() < kSmallestMatch) {
         return false;
     }
@@ -222,7 +223,8 @@ void Board::popRow(int index) {
 }
 
 void Board::dropLoose() {
-    const std::vector<char> hangs = hex::hanging(size(), [this](int index) { return !cells[index].isEmpty(); });
+    const std::vector<char> hangs =
+        hex::hanging(size(), [this](int index) { return !cells[index].isEmpty(); });
     for (int index = 0; index < size(); ++index) {
         if (!hangs[index]) {
             cells[index] = {};

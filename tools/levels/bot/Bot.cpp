@@ -101,7 +101,8 @@ public:
             for (int index = 0; index < board.size(); ++index) {
                 // It is what lies above a pandora that holds it.
                 const float share = hex::rowOf(index) > tile.row ? 0.6f : 1;
-                const auto steps = static_cast<float>(hex::distance(index, GPMatrix::tileToIndex(tile.column, tile.row)));
+                const auto steps =
+                    static_cast<float>(hex::distance(index, GPMatrix::tileToIndex(tile.column, tile.row)));
                 importance[index] = std::max(importance[index], kFarAway + share / (1 + steps / kReach));
             }
         }
@@ -118,8 +119,9 @@ public:
 private:
     float riskOf(const Opening& opening) const {
         const auto& [cell, struck, bounces] = opening.landing;
-const float banking = bounces == 0 ? 0 : bounces == 1 ? kBank : kDoubleBank;
-        return banking + (opening.width == 1 ? kNarrowOpening : 0) + (struck ? costOfStriking(board[*struck].type) : 0) +
+        const float banking = bounces == 0 ? 0 : bounces == 1 ? kBank : kDoubleBank;
+        return banking + (opening.width == 1 ? kNarrowOpening : 0) +
+               (struck ? costOfStriking(board[*struck].type) : 0) +
                (cell && hex::rowOf(*cell) < firstVisibleRow ? kOutOfSight : 0);
     }
 
@@ -130,7 +132,9 @@ const float banking = bounces == 0 ? 0 : bounces == 1 ? kBank : kDoubleBank;
         float cost = kMiss;
         hex::forNeighbours(*landing.cell, board.size(), [&](int neighbour) {
             const BubbleType type = board[neighbour].type;
-            cost += type == Pandora ? kBesidePandora : type == Stone || type == StoneDouble ? kBesideStone : 0;
+            cost += type == Pandora                        ? kBesidePandora
+                    : type == Stone || type == StoneDouble ? kBesideStone
+                                                           : 0;
         });
         return cost;
     }
@@ -171,7 +175,8 @@ const float banking = bounces == 0 ? 0 : bounces == 1 ? kBank : kDoubleBank;
         if (colors == 0) {
             return 0;
         }
-        const std::vector<int> group = hex::flood(start, counted, [&](int other) { return after[other].colors & colors; });
+        const std::vector<int> group =
+            hex::flood(start, counted, [&](int other) { return after[other].colors & colors; });
         float weight = 0;
         for (const int member : group) {
             weight = std::max(weight, importance[member]);
@@ -191,14 +196,16 @@ bool canMove(const GPCore& level) {
     const GPField& field = *level.getField();
     return level.hasState(GPState::Playing) && level.getLevelShoots() > 0 && field.isActive() &&
            field.getCurrentBubble()->getRunningActionCount() == 0 &&
-           field.getMatrix()->getRunningActionCount() == 0 && field.getFlightBubbles(StateId::Launched).empty();
+           field.getMatrix()->getRunningActionCount() == 0 &&
+           field.getFlightBubbles(StateId::Launched).empty();
 }
 
 Move chooseMove(const GPCore& level) {
     const GPField& field = *level.getField();
     const BubbleColor loaded = field.getCurrBubbleColor();
     const BubbleColor next = level.getNextBubbleColor();
-    const bool maySwap = field.getCurrentBubble()->hasType(Simple) && next != BubbleColor::None && next != loaded;
+    const bool maySwap =
+        field.getCurrentBubble()->hasType(Simple) && next != BubbleColor::None && next != loaded;
 
     const Judge judge{*field.getMatrix()};
     Move best;

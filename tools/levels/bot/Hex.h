@@ -19,7 +19,8 @@ template <typename Visit>
 void forNeighbours(int index, int cellCount, Visit visit) {
     const int row = rowOf(index);
     const int shift = row % 2;
-    const std::array<CellTile, 6> steps{{{shift - 1, -1}, {shift, -1}, {-1, 0}, {1, 0}, {shift - 1, 1}, {shift, 1}}};
+    const std::array<CellTile, 6> steps{
+        {{shift - 1, -1}, {shift, -1}, {-1, 0}, {1, 0}, {shift - 1, 1}, {shift, 1}}};
     for (const CellTile step : steps) {
         const int column = index % kColumns + step.column;
         const int neighbour = GPMatrix::tileToIndex(column, row + step.row);
