@@ -87,6 +87,7 @@ private:
 
     Mode mode = Mode::Main;
     GPMessage endMessage = GPMessage::None;
+    bool finishBegun = false;
     // The number of open dialogs, and one more while the application is away.
     int pauseDepth = 0;
     bool pausedBySystem = false;

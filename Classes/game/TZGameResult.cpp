@@ -232,7 +232,8 @@ void TZGame::onDailyChallengeCallback(Node* window) {
 
 void TZGame::showLevelFinish(Node* sender) {
     std::uint16_t& lossStreak = GState::getInstance()->getPlayData()->lossStreak;
-    if (!sender) {
+    // The lesson on lost lives also comes back without a sender, and must not count the loss again.
+    if (!sender && !std::exchange(finishBegun, true)) {
         if (GState::needToBuyLives()) {
             lossStreak = 0;
             if (offerLives()) {

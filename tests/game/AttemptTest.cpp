@@ -1,6 +1,7 @@
 #include "dialogs/PopMessageBox.h"
 #include "state/GState.h"
 #include "state/player/UserProfile.h"
+#include "tests/game/Answer.h"
 #include "tests/support/Level.h"
 #include "windows/level/PopGameResume.h"
 #include "windows/level/PopHitPandora.h"
@@ -35,14 +36,6 @@ struct Attempt {
         game.tap(level.worldPoint(GPConfig::kLauncherPosition + engine::Vec2{0, 250}));
     }
 
-    template <typename Window>
-    void answer(int tag) {
-        game.waitFor<Window>();
-        game.wait(1);
-        game.find<Window>()->closeWith(tag);
-        game.waitUntilGone<Window>();
-    }
-
     void expectLoss(GPMessage reason) {
         game.waitFor<TZWindowLevelEnd>();
         EXPECT_EQ(level->getMessage(), reason);
@@ -69,8 +62,8 @@ TEST(Attempt, IsWonAndBookedAndMayBeReplayed) {
     EXPECT_EQ(UserProfile::getInstance()->getLastLevel(), 1);
     EXPECT_EQ(UserProfile::getInstance()->getLives(), kLives);
 
-    attempt.answer<TZWindowLevelEnd>(TZGame::kTagReplay);
-    attempt.answer<TZWindowLevelBegin>(1);
+    answer<TZWindowLevelEnd>(attempt.game, TZGame::kTagReplay);
+    answer<TZWindowLevelBegin>(attempt.game, 1);
     attempt.game.waitUntil([] { return GetGameApp() && GetGameApp()->hasState(GPState::Playing); });
     EXPECT_EQ(GetGameApp()->getLevelShoots(), 4);
 }
@@ -92,14 +85,14 @@ TEST(Attempt, TheEndCountPaysForShotsAndTheMultiplier) {
 TEST(Attempt, IsLostWhenTheShotsRunOutAndNoMoreAreBought) {
     Attempt attempt{{.rows = {"7.1.....y"}, .shots = 1}};
     attempt.tapStraightUp(BubbleColor::Blue);
-    attempt.answer<TZWindowBuyAdditionalBubblesAndOrbs>(kBought);
+    answer<TZWindowBuyAdditionalBubblesAndOrbs>(attempt.game, kBought);
     ASSERT_EQ(attempt.level->getLevelShoots(), 5);
     EXPECT_FALSE(attempt.level.field().getCurrentBubble()->isEmpty());
 
     for (int shot = 0; shot < 5; ++shot) {
         attempt.tapStraightUp(BubbleColor::Blue);
     }
-    attempt.answer<TZWindowBuyAdditionalBubblesAndOrbs>(kRefused);
+    answer<TZWindowBuyAdditionalBubblesAndOrbs>(attempt.game, kRefused);
     attempt.expectLoss(GPMessage::OutOfShots);
     EXPECT_TRUE(attempt.level.rows().empty());
 }
@@ -107,12 +100,12 @@ TEST(Attempt, IsLostWhenTheShotsRunOutAndNoMoreAreBought) {
 TEST(Attempt, IsLostWhenAPandoraIsHitAndNoContinueIsBought) {
     Attempt attempt{{.rows = {".......11", ".......7"}}};
     attempt.tapStraightUp(BubbleColor::Red);
-    attempt.answer<PopHitPandora>(kBought);
+    answer<PopHitPandora>(attempt.game, kBought);
     ASSERT_EQ(attempt.level->getState(), GPState::Playing);
 
     attempt.level.at(8, 2).makeEmpty();
     attempt.tapStraightUp(BubbleColor::Red);
-    attempt.answer<PopHitPandora>(kRefused);
+    answer<PopHitPandora>(attempt.game, kRefused);
     attempt.expectLoss(GPMessage::PandoraHit);
 }
 
@@ -142,7 +135,7 @@ TEST(Attempt, StandsStillFromTheBackgroundUntilThePlayerResumes) {
     attempt.game.wait(3);
     EXPECT_EQ(attempt.level.rows(), Rows{"7......11"});
 
-    attempt.answer<PopGameResume>(kRefused);
+    answer<PopGameResume>(attempt.game, kRefused);
     attempt.level.settle();
     EXPECT_EQ(attempt.level.rows(), Rows{"7"});
 }

@@ -213,6 +213,7 @@ TEST(Tutorial, TheFirstLostLifeIsExplainedBeforeOneEndWindow) {
     tapAnywhere(game);
     game.wait(3);
     EXPECT_THAT(game.findAll<TZWindowLevelEnd>(), SizeIs(1));
+    EXPECT_EQ(GState::getInstance()->getPlayData()->lossStreak, 1);
     EXPECT_EQ(game.find<GPTutorial>(), nullptr);
 }
 

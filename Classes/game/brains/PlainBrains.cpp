@@ -7,6 +7,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr std::int16_t kMinusPenalty = 5;
+
+} // namespace
+
 void BrainNone::loadContent(BubbleColor newColor) {
     BrainBase::loadContent(newColor);
     bubble->remSpiderWeb();
@@ -48,7 +54,7 @@ void BrainMinus::onEventHit(Bubble* hitter, const BubbleInfo& info) {
     if (yieldToStrike(hitter, info)) {
         return;
     }
-    running::level().addLevelShoots(-5, true);
+    running::level().addLevelShoots(-kMinusPenalty, true);
     bubble->fireEvent(BubbleEvent::Destroy, hitter, info);
     media::play("Sounds/-5_Bubble_Hit.mp3");
     running::level().setMissMatchSound(false);

@@ -99,7 +99,7 @@ Vec2 Ladybug::getRandomPosition() {
 }
 
 void Ladybug::destroy() {
-    const Vec2 worldPoint = getParent()->convertToWorldSpace(getPosition());
+    running::grid().onFallBubble(Bubble::create(BubbleType::Ladybug, bubbleColor, nullptr),
+                                 getParent()->convertToWorldSpace(getPosition()));
     removeFromParent();
-    running::grid().onFallBubble(Bubble::create(BubbleType::Ladybug, bubbleColor, nullptr), worldPoint);
 }
