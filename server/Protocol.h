@@ -42,8 +42,8 @@ struct Reply {
 
 /// Thrown to turn a request down, which also undoes whatever it had changed.
 ///
-/// The client sends a refused write again before each later request, for ever. So nothing that the game can
-/// legitimately send may be refused, except with "not_found.user", which the client takes as final.
+/// The client drops a refused write and keeps its effect, so the two sides then disagree. Nothing that the
+/// game can legitimately send may be refused, except with "not_found.user".
 struct Refusal {
     Status status;
     std::string code;

@@ -18,7 +18,7 @@ constexpr Purse kPurses[] = {
     {"crystals", field::kCrystals, "insufficient_crystals"},
 };
 
-/// A declined order is an answer, not a refusal: the client must not send it again.
+/// A declined order is an answer, not a refusal: the client tells the player what is short.
 Reply declined(const char* reason) {
     return {envelope("purchase_status", {{"status", "failed"}, {"failReason", reason}})};
 }

@@ -38,6 +38,8 @@ TEST(Reply, TheStatusFollowsTheCodeAndThenTheClass) {
     } cases[] = {
         {RestProcessor::putScores, 200, R"({"class":["x","success"]})", SUCCESS},
         {RestProcessor::putScores, 200, R"({"class":"successful"})", FAILED},
+        {RestProcessor::putScores, 200,
+         R"({"class":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", FAILED},
         {RestProcessor::putScores, 503, R"({"class":"success"})", NETWORK_ERROR},
         {RestProcessor::putScores, 404, kNoUser, USER_NOT_FOUND},
         {RestProcessor::putScores, 404, R"({"class":"error"})", NETWORK_ERROR},
@@ -49,7 +51,7 @@ TEST(Reply, TheStatusFollowsTheCodeAndThenTheClass) {
         {RestProcessor::postAgeVerification, 400, "", FAILED},
     };
     for (const auto& [handler, code, body, expected] : cases) {
-        EXPECT_EQ(std::get<0>(handle(handler, code, body)), expected) << code << body;
+        EXPECT_EQ(std::get<0>(handle(handler, code, body)), expected) << code << body.substr(0, 80);
     }
 }
 
@@ -79,6 +81,11 @@ TEST(Reply, AnOrderGetsTheServersVerdict) {
         EXPECT_EQ(handle<Status>(RestProcessor::processMakePurchase, 200, body), std::tuple(verdict, status))
             << body;
     }
+    // Only an order that is not sent again counts as refused.
+    EXPECT_EQ(handle<Status>(RestProcessor::processMakePurchase, 400, ""),
+              std::tuple(Status::FAILED, FAILED));
+    EXPECT_EQ(handle<Status>(RestProcessor::processMakePurchase, 429, ""),
+              std::tuple(Status::FAILED, NETWORK_ERROR));
 }
 
 TEST(Reply, NumbersMayBeTextsButAMisshapenRecordSpoilsTheWholeList) {
@@ -91,6 +98,7 @@ TEST(Reply, NumbersMayBeTextsButAMisshapenRecordSpoilsTheWholeList) {
             read(R"({"stage":"12","score":3400,"earned":2.7},{"stage":"1x","score":1e30,"earned":-1},{})")),
         ElementsAre(Score{12, 3400, 2}, Score{0, 0xffffffff, 0}, Score{}));
     EXPECT_EQ(read(R"({"stage":1},{"stage":null})"), std::tuple(std::vector<Score>(), FAILED));
+    EXPECT_EQ(RestParser::get_number(Json{{"amount", "nan"}}, "amount", 7.0), 7.0);
 }
 
 TEST(Reply, AProductCarriesItsPricesDiscountsAndOwnership) {

@@ -210,7 +210,8 @@ TEST(ChestEvent, RunsThroughItsWindowAndBeginsAnewWithTheNext) {
         EXPECT_FALSE(chests().isActive());
 
         const std::string now = std::to_string(TimeUtils::getLocalTime());
-        for (const std::string& noEvent : {window, now + ":24:1", now + ":soon", now + "0:24"}) {
+        for (const std::string& noEvent :
+             {window, now + ":24:1", now + ":soon", now + "0:24", now + ":5124095576030455"}) {
             profile::write(ChestChallenge::CONFIG_KEY, noEvent);
             chests().reset();
             EXPECT_FALSE(chests().isActive()) << noEvent;

@@ -88,6 +88,10 @@ TEST(Lives, NeitherALongAbsenceNorADateSetBackTakesAnyAway) {
     EXPECT_THAT(livesAfter(game, 5h), Pair(2, 1800));
     // As a 16-bit number, this many periods are -1.
     EXPECT_THAT(livesAfter(game, 65535 * 1800s), Pair(5, 0));
+
+    player().setLives(2);
+    profile::write("local_timeact", INT64_MAX);
+    EXPECT_THAT(livesAfter(game, 0s), Pair(2, 1800)) << "a stored moment that is no date restarts the clock";
 }
 
 TEST(Lives, AnAttemptHoldsOneWhichOnlyAWinGivesBack) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vyr {
@@ -111,7 +112,9 @@ T RestParser::get_number(const Json& object, const std::string& key, T fallback)
         using Limits = std::numeric_limits<T>;
         return static_cast<T>(std::clamp<double>(member.get<double>(), Limits::lowest(), Limits::max()));
     }
-    if (const std::optional<T> number = TextValue::parse<T>(member.get<std::string>())) {
+    // "nan" and "inf" convert, but are no amounts.
+    const std::optional<T> number = TextValue::parse<T>(member.get<std::string>());
+    if (number && std::isfinite(*number)) {
         return *number;
     }
     TextValue::logInvalid("RestParser:get_string", key);

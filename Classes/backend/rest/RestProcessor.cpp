@@ -195,6 +195,11 @@ RestStatus RestProcessor::getRestStatus(const NetContext* context, bool head) {
 void RestProcessor::processMakePurchase(NetContext* context) {
     auto orderStatus = PurchaseOrder::Status::FAILED;
     const RestStatus status = readReply(context, [&](const Json& reply) {
+        // The order waits in the queue and will be charged later, so it must not be reported as refused.
+        if (const uint16_t code = context->getResponseCode();
+            !http::isSuccess(code) && !http::isFinalRefusal(code)) {
+            return RestStatus::NETWORK_ERROR;
+        }
         if (!RestParser::has_class(reply, "purchase_status")) {
             return RestStatus::FAILED;
         }

@@ -111,12 +111,12 @@ void ChestChallenge::load() {
     chests.clear();
 
     const auto config = profile::read<std::string>(CONFIG_KEY);
-    const auto window = parseNumberList<std::int64_t>(config, ":");
+    const auto window = parseNumberList<std::uint32_t>(config, ":");
     if (window.size() != 2) {
         return;
     }
     start = window[0];
-    end = start + window[1] * TimeUtils::SECONDS_HOUR;
+    end = start + std::int64_t{window[1]} * TimeUtils::SECONDS_HOUR;
     digest = HashUtils::md5(config);
     if (!TimeUtils::inRange(start, end, TimeUtils::getLocalTime())) {
         return;

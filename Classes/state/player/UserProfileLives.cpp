@@ -25,6 +25,11 @@ constexpr char kGrantedWindow[] = "immortality_end_time";
 
 constexpr std::int16_t kDefaultMaxLives = 5;
 
+// A number that is no date reads as unset, which keeps sums of moments from overflowing.
+std::int64_t readMoment(const char* key) {
+    return read<std::uint32_t>(key);
+}
+
 std::string sendLifeKey(const std::string& friendId) {
     return "local_send_life_" + friendId;
 }
@@ -88,7 +93,7 @@ void UserProfile::finishLevel(bool lost) {
 }
 
 std::int64_t UserProfile::getUnlimitedLivesTime() const {
-    return read<std::int64_t>(kUnlimitedUntil);
+    return readMoment(kUnlimitedUntil);
 }
 
 void UserProfile::addUnlimitedLivesTime(std::int64_t seconds) {
@@ -117,7 +122,7 @@ void UserProfile::updateTime(float dt) {
 void UserProfile::updateLife(float /*dt*/) {
     if (getLives() < getMaxLives()) {
         regenerateLives();
-    } else if (nextLifeTime != 0 || read<std::int64_t>(kAnchor) != 0) {
+    } else if (nextLifeTime != 0 || readMoment(kAnchor) != 0) {
         nextLifeTime = 0;
         write(kAnchor, 0);
     }
@@ -126,9 +131,9 @@ void UserProfile::updateLife(float /*dt*/) {
 
 void UserProfile::regenerateLives() {
     const std::int64_t now = SystemUtils::getSystemTime();
-    auto anchor = read<std::int64_t>(kAnchor);
+    auto anchor = readMoment(kAnchor);
     if (anchor == 0) {
-        anchor = std::max(now, read<std::int64_t>(kAnchorFloor));
+        anchor = std::max(now, readMoment(kAnchorFloor));
         write(kAnchor, anchor);
         write(kAnchorFloor, anchor);
         nextLifeTime = lifePeriod;
@@ -138,7 +143,7 @@ void UserProfile::regenerateLives() {
     // The anchor moves by whole periods, so that the rest counts towards the next life.
     if (const std::int64_t gained = (now - anchor) / lifePeriod; gained > 0) {
         addLives(gained);
-        anchor = std::max(anchor + gained * lifePeriod, read<std::int64_t>(kAnchorFloor));
+        anchor = std::max(anchor + gained * lifePeriod, readMoment(kAnchorFloor));
         write(kAnchor, anchor);
         write(kLastAnchor, anchor);
     }
