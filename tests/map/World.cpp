@@ -1,9 +1,5 @@
 #include "tests/map/World.h"
 
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteFrame.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "engine/render/TextureCache.h"
 #include "map/MainMap.h"
 #include "state/GState.h"
 #include "tests/support/Phases.h"
@@ -36,25 +32,6 @@ MainMap* enterMap(Driver& game, std::uint16_t level, std::uint16_t fromMap) {
     GState::getInstance()->setMapFirstStart(false);
     game.showScene(MainMap::scene(fromMap, level));
     return game.find<MainMap>();
-}
-
-std::vector<engine::Node*> picturesIn(engine::Node* root, const std::string& name) {
-    const engine::Texture* file = engine::TextureCache::getInstance().find(name);
-    const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().find(name);
-    std::vector<engine::Node*> found;
-    for (engine::Sprite* sprite : findAll<engine::Sprite>(root)) {
-        if ((file && sprite->getTexture() == file) || (frame && sprite->getFrame() == frame)) {
-            found.push_back(sprite);
-        }
-    }
-    return found;
-}
-
-void tapPicture(Driver& game, const std::string& name) {
-    const std::vector<engine::Node*> pictures = picturesIn(game.scene(), name);
-    ASSERT_FALSE(pictures.empty()) << name;
-    game.tap(pictures.back());
-    game.step(2);
 }
 
 } // namespace test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/Pictures.h"
 #include "tests/support/Player.h"
 
 #include <gmock/gmock.h>
@@ -21,10 +22,5 @@ Window* opened(Driver& game, Window* window) {
     game.wait(0.5);
     return window;
 }
-
-// The visible sprites below the node that show this picture file or sheet frame.
-std::vector<engine::Node*> picturesIn(engine::Node* root, const std::string& name);
-// Taps the last of those in the scene, and lets its button report.
-void tapPicture(Driver& game, const std::string& name);
 
 } // namespace test
