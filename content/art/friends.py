@@ -43,7 +43,8 @@ def build(out):
         "divider": divider(),
         "header_bg": header(),
         "avatar_frame": svg(72, 72, portrait_rim(36, 36, 60)),
-        "selected_item": svg(700, 108, plate(2, 2, 696, 100, dark(VIOLET, 0.35), 14, 3)),
+        # Wider than the list, which cuts off its ends: the sender's name reaches the very edge.
+        "selected_item": svg(740, 108, plate(2, 2, 736, 100, dark(VIOLET, 0.35), 14, 3)),
         "icon_arrow_right": icon(28, arrow(GREEN)),
         "icon_arrow_left": icon(28, put(arrow(ORANGE), flip=True)),
         "icon_heart": icon(54, heart()),

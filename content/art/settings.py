@@ -82,8 +82,8 @@ def rope():
 
 def sign():
     """Drawn lying down; it hangs from its right end."""
-    face = solid(box(16, 15, 222, 56, 12), CREAM, 1, 1.5, cast=False)
-    return svg(280, 88, wood(5, 5, 244, 76, 18), face, solid(disc(236, 43, 8), GOLD, 1.5, 1.5))
+    face = solid(box(14, 15, 220, 56, 12), CREAM, 1, 1.5, cast=False)
+    return svg(256, 88, wood(4, 5, 246, 76, 18), face)
 
 
 def build(out):
@@ -92,7 +92,7 @@ def build(out):
         "music_off": silenced(notes(STONE)),
         "effects_on": icon(ICON, loudspeaker(BLUE, True)),
         "effects_off": silenced(loudspeaker(STONE, False)),
-        "movement_type_bg": svg(330, 72, plate(5, 4, 320, 60, dark(VIOLET, 0.45))),
+        "movement_type_bg": svg(330, 78, plate(5, 4, 320, 60, dark(VIOLET, 0.45))),
         "feedback_rope": rope(),
         "feedback_label": sign(),
     }

@@ -1,6 +1,7 @@
 #include "backend/BackendDelegate.h"
 #include "dialogs/PopMessageBox.h"
 #include "server/Server.h"
+#include "state/GState.h"
 #include "state/player/UserProfile.h"
 #include "tests/social/Social.h"
 #include "ui/KXCheckbox.h"
@@ -16,7 +17,7 @@ using namespace testing;
 using Mode = PopFriends::Mode;
 using State = PopFriendItem::State;
 
-// The demo friends have greeted the player with two lives, 500 coins, and requests for a life and an unlock.
+// The demo friends greet a sign-in with two lives, 500 coins, and requests for a life and an unlock.
 constexpr int kGreetings = 5;
 constexpr char kMayasLife[] = "Maya Torres sent you a life!";
 constexpr char kAmarasRequest[] = "Amara Okafor asks you for a life.";
@@ -26,7 +27,8 @@ int messageCount() {
     return InboxManager::getInstance()->getMessageCount();
 }
 
-void awaitGreetings(Driver& game) {
+void signInAndAwaitGreetings(Driver& game) {
+    GState::getInstance()->signInFacebook();
     game.waitUntil([] {
         std::vector<vyr::FriendProfile> friends;
         vyr::BackendDelegate::getFriends.emit(friends);
@@ -38,6 +40,11 @@ void awaitGreetings(Driver& game) {
 
 std::vector<server::InboxItem> serversInbox(Driver& game) {
     return game.backend().books().inbox(currentAccount());
+}
+
+std::int64_t serversCoins(Driver& game) {
+    game.wait(1);
+    return game.backend().books().number(currentAccount(), server::field::kCoins);
 }
 
 // Gives the window "Pal 0" and so on, in place of the stored friends.
@@ -83,8 +90,9 @@ std::vector<std::string> selectedRows(Driver& game) {
 }
 
 TEST(Friends, ALifeIsAskedOfAFriendWhomTheSearchHidesAndThenAccepted) {
-    Driver game{returning({.lives = 1, .signedIn = true})};
-    awaitGreetings(game);
+    Driver game{returning({})};
+    signInAndAwaitGreetings(game);
+    UserProfile::getInstance()->setLives(1);
     const auto window = opened<PopFriends>(game, Mode::AskLives);
     choose(game, "Sam Whitlock");
     search(game, "A TORRES, and more");
@@ -139,8 +147,8 @@ TEST(Friends, NeitherADragNorATapBelowTheListChecksAnybody) {
 }
 
 TEST(Inbox, WithFullLivesALifeStaysButOneCanBeSent) {
-    Driver game{returning({.signedIn = true})};
-    awaitGreetings(game);
+    Driver game{returning({})};
+    signInAndAwaitGreetings(game);
     const auto window = opened<PopInbox>(game);
     choose(game, kMayasLife);
     choose(game, "Accept");
@@ -160,8 +168,9 @@ TEST(Inbox, WithFullLivesALifeStaysButOneCanBeSent) {
 }
 
 TEST(Inbox, TheSelectionOutlastsAnUpdateAndADeletedGiftGivesNothing) {
-    Driver game{returning({.coins = 100, .signedIn = true})};
-    awaitGreetings(game);
+    Driver game{returning({})};
+    signInAndAwaitGreetings(game);
+    const std::int64_t coins = serversCoins(game);
     opened<PopInbox>(game);
     choose(game, kMayasLife);
     choose(game, kJonasCoins);
@@ -175,12 +184,14 @@ TEST(Inbox, TheSelectionOutlastsAnUpdateAndADeletedGiftGivesNothing) {
     game.waitUntil([&] { return serversInbox(game).size() == kGreetings; });
     EXPECT_FALSE(game.findText(kJonasCoins));
     EXPECT_THAT(selectedRows(game), IsEmpty());
-    EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCoins), 100);
+    EXPECT_EQ(serversCoins(game), coins);
 }
 
 TEST(Inbox, AcceptingAllLeavesTheLivesForWhichThereIsNoRoom) {
-    Driver game{returning({.coins = 100, .lives = 4, .signedIn = true})};
-    awaitGreetings(game);
+    Driver game{returning({})};
+    signInAndAwaitGreetings(game);
+    UserProfile::getInstance()->setLives(4);
+    const std::int64_t coins = serversCoins(game);
     opened<PopInbox>(game);
     choose(game, "Accept all");
 
@@ -189,7 +200,7 @@ TEST(Inbox, AcceptingAllLeavesTheLivesForWhichThereIsNoRoom) {
     EXPECT_EQ(UserProfile::getInstance()->getLives(), 5);
     game.waitUntil([&] { return serversInbox(game).size() == 1; });
     EXPECT_EQ(serversInbox(game)[0].type, "life");
-    EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCoins), 600);
+    EXPECT_EQ(serversCoins(game), coins + 500);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using namespace test;
 using namespace testing;
 using namespace std::chrono_literals;
 
-constexpr char kThanks[] = "Thank you! Your message is on its way.";
+constexpr char kThanks[] = "Thank you!\nYour message is on its way.";
 
 std::vector<std::string> votesReported(Driver& game) {
     std::vector<std::string> votes;

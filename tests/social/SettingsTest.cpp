@@ -39,8 +39,8 @@ std::vector<std::string> languagesShown(Driver& game) {
     return names;
 }
 
-std::int64_t removalTime(Driver& game) {
-    return game.backend().books().number(currentAccount(), server::field::kRemovalTime);
+std::int64_t removalTime(Driver& game, const std::string& account) {
+    return game.backend().books().number(account, server::field::kRemovalTime);
 }
 
 TEST(Settings, VolumesAimingAndLanguageChangeAtOnceAndSurviveARestart) {
@@ -72,7 +72,7 @@ TEST(Settings, VolumesAimingAndLanguageChangeAtOnceAndSurviveARestart) {
 
 TEST(Settings, OnlyOkChangesTheAimOfARunningLevel) {
     Driver game{seasoned()};
-    const Level level{game, {.rows = {"7"}}};
+    const Level level{game, {.rows = {"71", "1"}}};
     const GPTouchController* controller = level.field().getTouchController();
 
     chooseSlideToAim(game, *opened<Settings>(game));
@@ -145,22 +145,28 @@ TEST(Settings, LeadToThePrivacyChoiceInTheUnitedStates) {
     EXPECT_TRUE(game.find<PopShareInfo>());
 }
 
-TEST(Account, IsDeletedAndRecovered) {
+TEST(Account, IsDeletedAndRecoveredBySigningInAgain) {
     phase([] {
-        Driver game{returning({.lastLevel = 12})};
+        Driver game{returning({.lastLevel = 12, .signedIn = true})};
+        const std::string account = currentAccount();
         const auto window = opened<Settings>(game);
         choose(game, "Delete account");
-        EXPECT_EQ(removalTime(game), 0);
+        EXPECT_EQ(removalTime(game, account), 0);
         choose(game, "Delete");
-        game.waitUntilGone<KXDialog>();
+        game.waitUntil([&] { return currentAccount() != account && !game.find<KXDialog>(); });
         EXPECT_EQ(window->getTag(), static_cast<int>(Settings::Result::SignedOut));
-        EXPECT_GT(removalTime(game), Setup::kUsualDate);
+        EXPECT_GT(removalTime(game, account), Setup::kUsualDate);
+
+        GState::getInstance()->signInFacebook();
+        game.waitUntil([&] { return currentAccount() == account; });
+        game.wait(1);
     });
     phase([] {
         Driver game;
         game.waitFor<PopRecoveryAccount>();
         game.wait(0.6);
         choose(game, "Continue");
+        EXPECT_FALSE(game.find<PopRecoveryAccount>());
         opened<Settings>(game);
         EXPECT_FALSE(game.findText("Delete account"));
     });
@@ -170,7 +176,7 @@ TEST(Account, IsDeletedAndRecovered) {
         game.wait(0.6);
         choose(game, "Recover");
         EXPECT_FALSE(game.find<PopRecoveryAccount>());
-        game.waitUntil([&] { return removalTime(game) == 0; });
+        game.waitUntil([&] { return removalTime(game, currentAccount()) == 0; });
         EXPECT_EQ(UserProfile::getInstance()->getLastLevel(), 12);
     });
 }

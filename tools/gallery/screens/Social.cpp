@@ -1,5 +1,6 @@
 #include "engine/web/WebView.h"
 #include "server/Server.h"
+#include "state/GState.h"
 #include "state/player/UserProfile.h"
 #include "tests/support/Player.h"
 #include "tools/gallery/Gallery.h"
@@ -58,7 +59,8 @@ void showFriends(Driver& game) {
 
 // A row keeps the default picture until it is built again, as it is in the second window.
 void showInbox(Driver& game) {
-    game.wait(1);
+    GState::getInstance()->signInFacebook();
+    game.wait(2);
     InboxManager::getInstance()->fetch();
     showWindow<PopInbox>(game);
     KXDialog::closeTopDialog();
@@ -106,8 +108,8 @@ const gallery::Screens screens{
     {"social-friends", showFriends<PopFriends::Mode::Plain>, amongFriends},
     {"social-ask-lives", showFriends<PopFriends::Mode::AskLives>, amongFriends},
     {"social-ask-unlock", showFriends<PopFriends::Mode::AskUnlock>, amongFriends},
-    {"social-inbox", showInbox, amongFriends},
-    {"social-inbox-selected", showInboxSelection, amongFriends},
+    {"social-inbox", showInbox},
+    {"social-inbox-selected", showInboxSelection},
     {"social-inbox-empty", showWindow<PopInbox>},
 };
 
