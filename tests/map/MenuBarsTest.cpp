@@ -72,7 +72,7 @@ TEST(MenuBottomBar, RedrawsTheGlassAsUnlimitedLivesComeAndGo) {
     game.step();
     EXPECT_THAT(picturesIn(bar, kInfinity), IsEmpty());
     EXPECT_TRUE(isFilledTo(bar, 3));
-    game.tap(findAll<KXButton>(bar->getLivesIcon()->getParent()).back());
+    game.tap(findAll<KXButton>(bar->getLivesIcon()->getParent()->getParent()).back());
     game.waitFor<TZWindowBuyLives>()->close();
 
     player->addUnlimitedLivesTime(600);
