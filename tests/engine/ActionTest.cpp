@@ -77,7 +77,8 @@ TEST_F(ActionTest, CallsRunOnceWhateverSurroundsThem) {
         {act::forever(act::sequence(call(), act::delay(0.1f), act::removeSelf())), 1},
     };
     for (int index = 0; const auto& [action, calls] : cases) {
-        Node* node = add();
+        // Held here, since some of the cases remove the node themselves.
+        const Ref<Node> node = add();
         node->runAction(action);
         step(122);
         node->removeFromParent();
