@@ -155,6 +155,18 @@ TEST(LeftPanel, ABottleRecoloursTheLauncherOnceItIsBought) {
     EXPECT_EQ(level->getLevelShoots(), kPlainLevel.shots);
 }
 
+TEST(LeftPanel, ABottleThatIsNotForSaleOpensNothing) {
+    Driver game{seasoned({.lastLevel = 7, .crystals = 50})};
+    Level level{game, kPlainLevel};
+    withdrawProduct("bubble_color");
+    level.load(BubbleColor::Blue);
+    click(game, findButton(level->getLeftPanel(), BubbleColor::Violet));
+    game.wait(1);
+    EXPECT_EQ(game.find<TZDialogWindow>(), nullptr);
+    EXPECT_EQ(level.field().getCurrBubbleColor(), BubbleColor::Blue);
+    EXPECT_TRUE(level->hasState(GPState::Playing));
+}
+
 TEST(RightPanel, ABoosterIsUsedUntilItsCellGoes) {
     Driver game{seasoned({.lastLevel = 40, .boosters = {BusterType::Bomb}})};
     Level level{game, kPlainLevel};

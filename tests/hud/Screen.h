@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/BackendDelegate.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "tests/support/Level.h"
@@ -22,6 +23,15 @@ inline KXButton* findButton(engine::Node* root, auto tag) {
     const std::vector<KXButton*> buttons = findAll<KXButton>(root);
     const auto found = std::ranges::find(buttons, static_cast<int>(tag), &KXButton::getTag);
     return found == buttons.end() ? nullptr : *found;
+}
+
+// From now on the catalogue has no such product.
+inline void withdrawProduct(const std::string& productId) {
+    vyr::BackendDelegate::getProduct.connect([productId](const std::string& id, vyr::Product& product) {
+        if (id == productId) {
+            product = {};
+        }
+    });
 }
 
 // Taps, and gives the button the moment that it takes to report.

@@ -47,6 +47,16 @@ TEST(PopHitPandora, ItWaitsForAPlayerWhoIsShortOfCrystals) {
     EXPECT_TRUE(offer->getIsOpen());
 }
 
+TEST(PopHitPandora, WithoutItsProductTheHitLosesTheLevel) {
+    Driver game{seasoned({.crystals = 100})};
+    Level level{game, kPandoraInTheWay};
+    withdrawProduct("pandora_pause");
+    level.shoot();
+    game.waitUntil([&] { return level->getMessage() == GPMessage::PandoraHit; });
+    EXPECT_EQ(game.find<PopHitPandora>(), nullptr);
+    EXPECT_EQ(UserProfile::getInstance()->getMoney(), 100);
+}
+
 TEST(PopGameResume, HoldsTheLevelAfterTheBackgroundUntilATap) {
     Driver game{seasoned()};
     Level level{game, kPlainLevel};

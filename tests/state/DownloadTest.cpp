@@ -4,8 +4,16 @@
 #include "state/content/DownloadManager.h"
 #include "state/content/PictureManager.h"
 #include "tests/state/Fixtures.h"
+#include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
 #include "utils/FileHelper.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 namespace test {
 namespace {
@@ -70,6 +78,47 @@ TEST(Downloads, KeepSecretsOutOfTheLog) {
     EXPECT_EQ(fetch(game, url).data, "bytes");
     EXPECT_THAT(internal::GetCapturedStdout(),
                 AllOf(HasSubstr(files.address("/file")), Not(HasSubstr("hush"))));
+}
+
+// Takes connections, and never says a word: the system queues them without the server's help.
+class SilentServer {
+public:
+    SilentServer() : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof(address);
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (socket < 0 || bind(socket, generic, length) != 0 || listen(socket, 8) != 0 ||
+            getsockname(socket, generic, &length) != 0) {
+            throw std::runtime_error("no silent server");
+        }
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(socket); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    std::string address() const { return fmt::format("http://127.0.0.1:{}/file", port); }
+
+private:
+    int socket;
+    int port = 0;
+};
+
+TEST(Downloads, TheEndOfTheGameDoesNotWaitForThem) {
+    using namespace std::chrono_literals;
+    const SilentServer server;
+    const auto start = std::chrono::steady_clock::now();
+    Process game{[&server] {
+        Driver game{{.boot = Boot::Headless}};
+        for (int i = 0; i < 4; ++i) {
+            DownloadManager::getInstance()->download(server.address(), {}, {}, false);
+        }
+        game.wait(1);
+        return EXIT_SUCCESS;
+    }};
+    EXPECT_EQ(game.wait(), EXIT_SUCCESS);
+    // Waiting would take five seconds for each, which is when a silent transfer is given up.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 class NotingSdk : public AnalyticsSdk {
