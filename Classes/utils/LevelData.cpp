@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <cstdlib>
 #include <string_view>
 
@@ -15,7 +16,10 @@ constexpr int kLevelsPerLocation = 10;
 LevelData::Numbers readNumbers(const pugi::xml_attribute& attribute) {
     LevelData::Numbers numbers;
     for (const auto& piece : KXStrings::SplitString(attribute.value(), ":")) {
-        numbers.push_back(static_cast<std::uint32_t>(std::strtoul(piece.c_str(), nullptr, 10)));
+        // strtoul alone would skip blanks and wrap a minus sign round to a huge number.
+        const bool startsWithDigit = std::isdigit(static_cast<unsigned char>(piece.front())) != 0;
+        numbers.push_back(
+            startsWithDigit ? static_cast<std::uint32_t>(std::strtoul(piece.c_str(), nullptr, 10)) : 0);
     }
     return numbers;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tests/render/RenderTest.h"
 
@@ -149,6 +150,37 @@ TEST_F(Rendering, EverythingComesBackAfterALostContext) {
 
     game.loseContext();
     EXPECT_TRUE(game.capture().pixels == before.pixels);
+}
+
+// Much of the game counts updates, so a second must hold sixty of them whatever the display's rate. A display
+// of 60 Hz that is a little early or late must still get one update a frame, never none and then two.
+TEST_F(Rendering, EveryDisplayGetsSixtyUpdatesASecondAndAStallOnlyAFew) {
+    Director& director = Director::getInstance();
+    const auto updatesIn = [&](double seconds, double rate, double jitter) {
+        const uint64_t start = director.getUpdateCount();
+        for (int frame = 0; frame < seconds * rate; ++frame) {
+            const double late = frame % 2 ? jitter : -jitter;
+            const uint64_t before = director.getUpdateCount();
+            const bool drawn = director.runFrame(1 / rate + late);
+            if (rate == 60) {
+                EXPECT_TRUE(drawn);
+                EXPECT_EQ(director.getUpdateCount() - before, 1u) << "frame " << frame;
+            }
+        }
+        return director.getUpdateCount() - start;
+    };
+    for (const double rate : {30.0, 60.0, 75.0, 144.0, 240.0}) {
+        EXPECT_EQ(updatesIn(10, rate, 0), 600u) << rate << " Hz";
+    }
+    EXPECT_EQ(updatesIn(10, 60, 0.001), 600u);
+
+    const uint64_t beforeStall = director.getUpdateCount();
+    EXPECT_TRUE(director.runFrame(3));
+    EXPECT_LE(director.getUpdateCount() - beforeStall, 5u);
+
+    director.stopAnimation();
+    EXPECT_FALSE(director.runFrame(1));
+    director.startAnimation();
 }
 
 TEST_F(RenderTextures, HoldAnUprightPictureAtTheContentScale) {

@@ -43,6 +43,8 @@ TEST_F(FilesTest, RemovesATreeWithoutFollowingLinks) {
     }
     EXPECT_THAT(FileHelper::getFolders(data), ElementsAre(data + "precious/"));
     EXPECT_TRUE(FileHelper::isFileExist(data + "precious/file"));
+
+    EXPECT_FALSE(FileHelper::removeDirectory(""));
 }
 
 TEST_F(FilesTest, KeepsEveryByteAndOwnsUpToFailures) {

@@ -12,7 +12,7 @@ protected:
     LevelManagerTest() {
         write("main.xml", R"(<container><levels>
             <level level="95"/>
-            <level level="011" killer_count="30" scores="100::200:" coins="5:x:7y" tutorial="4" ver="2.1">
+            <level level="011" killer_count="30" scores="100::200:" coins="5:x:7y:-3: 4" tutorial="4" ver="2.1">
                 a/b
                 c d
             </level>
@@ -40,7 +40,7 @@ TEST_F(LevelManagerTest, BuildsARecordFromTheFirstMatchingElement) {
     EXPECT_EQ(level->getVersion(), "2.1");
     EXPECT_EQ(level->getLocationId(), 2);
     EXPECT_THAT(level->getScores(), ElementsAre(100, 200));
-    EXPECT_THAT(level->getCoins(), ElementsAre(5, 0, 7));
+    EXPECT_THAT(level->getCoins(), ElementsAre(5, 0, 7, 0, 0));
     EXPECT_THAT(level->getTutorials(), ElementsAre(4));
     EXPECT_THAT((std::array{level->getScoreByKey(-1), level->getScoreByKey(1), level->getScoreByKey(2)}),
                 ElementsAre(0, 200, 0));
