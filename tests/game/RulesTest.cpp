@@ -247,6 +247,22 @@ TEST_P(Rules, Hold) {
     }
 }
 
+// A shot wakes the tornado, whose turn then comes one tick later, whenever the ticks had been falling before.
+TEST(Tornado, TakesItsTurnOneTickAfterTheShot) {
+    Driver game{seasoned()};
+    for (const double before : {0.0, 0.8}) {
+        Level level{game, {.rows = {"7.1(d1-)2...y"}}};
+        level.wait(before);
+        level.load(Blue);
+        level.field().shootBubble(Level::kStraightUp);
+        // A tick, and the swap that it starts.
+        level.wait(1.6 + 1.25);
+        EXPECT_EQ(level.rows(), Rows{"7.1d2...y"}) << before;
+        level.wait(0.15);
+        EXPECT_EQ(level.rows(), Rows{"7.2d1...y"}) << before;
+    }
+}
+
 const auto kByName = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(Matching, Rules, testing::ValuesIn(kMatching), kByName);
 INSTANTIATE_TEST_SUITE_P(Kinds, Rules, testing::ValuesIn(kKinds), kByName);
