@@ -1,7 +1,9 @@
 #include "dialogs/Kit.h"
 #include "dialogs/TZShopItem.h"
+#include "engine/platform/Files.h"
 #include "state/player/UserProfile.h"
 #include "tests/shop/Shopping.h"
+#include "tests/support/TempFolder.h"
 #include "utils/Localization.h"
 #include "windows/shop/TZWindowBuy.h"
 #include "windows/shop/TZWindowBuyColorBottle.h"
@@ -177,6 +179,25 @@ TEST(HelpPages, AListIsLeafedThroughByClosing) {
     game.tap(help->getCloseButton());
     game.wait(1);
     EXPECT_EQ(help->getPage(), 47);
+    game.tap(help->getCloseButton());
+    game.awaitResult();
+}
+
+// A language file without help pages must not send the search round for ever.
+TEST(HelpPages, WithoutAnyPageTheWindowStillOpensAndCloses) {
+    Shopping game{{}};
+    std::string language = engine::Files::read("Languages/en.xml").value();
+    const std::size_t pages = language.find("<tutorials>") + std::string_view{"<tutorials>"}.size();
+    language.erase(pages, language.find("</tutorials>") - pages);
+    const TempFolder texts;
+    writeFile(texts / "Languages/en.xml", language);
+    std::vector<std::string> paths = engine::Files::searchPaths();
+    paths.insert(paths.begin(), texts.path().string());
+    engine::Files::setSearchPaths(paths);
+    ASSERT_TRUE(Localization::getInstance()->reloadLocale());
+
+    auto* help = game.open(TZWindowTutorial::create(50));
+    EXPECT_EQ(help->getPage(), 50);
     game.tap(help->getCloseButton());
     game.awaitResult();
 }
