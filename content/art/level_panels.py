@@ -12,7 +12,7 @@ from kit.svg import blur, box, circle, clip, disc, ellipse, group, icon, line, l
 
 def close_rays(colour, count, opacity):
     """Light that hugs an orb and is gone well before its edge, so that a name below the orb stays readable."""
-    near = mask(circle(0, 0, 50, radial((0.12, "#000000"), (0.3, WHITE), (0.55, "#505050"), (0.8, "#000000"))))
+    near = mask(circle(0, 0, 50, radial((0.1, "#000000"), (0.27, WHITE), (0.45, "#404040"), (0.65, "#000000"))))
     beams = [rays(colour, count, 0.45, opacity), put(rays(colour, count, 0.2, opacity), size=80, rotate=180 / count)]
     return group(group(beams, filter=blur(0.5)), mask=near)
 
