@@ -24,6 +24,7 @@ from kit.palette import (
     INK,
     LEAF,
     ORANGE,
+    PARCHMENT_DARK,
     PINK,
     RED,
     SILVER,
@@ -252,6 +253,20 @@ def medallion():
     ]
 
 
+def engraved_lock(colour=PARCHMENT_DARK):
+    """An object: a padlock pressed into a surface, lit from the upper left; what stays when no orb covers it."""
+    shackle = "M-17 0V-16A17 17 0 0 1 17-16V0"
+    body = box(-29, -6, 58, 44, 10) + disc(0, 11, 6.5) + polygon([(-3, 12), (3, 12), (5.5, 28), (-5.5, 28)], 2)
+
+    def cut(fill, x, y, opacity):
+        return group(
+            line(shackle, fill, 10, opacity=opacity, transform=f"translate({x} {y})"),
+            path(body, fill, fill_rule="evenodd", opacity=opacity, transform=f"translate({x} {y})"),
+        )
+
+    return group(cut(CREAM, 2, 2, 0.95), cut(dark(colour, 0.5), -1.2, -1.2, 0.7), cut(dark(colour, 0.3), 0, 0, 1))
+
+
 def hollow_rays(colour, count, opacity):
     """Light that surrounds a prize without washing it out."""
     ring = mask(circle(0, 0, 50, radial((0.15, "#000000"), (0.45, WHITE))))
@@ -276,7 +291,9 @@ def build(out):
     outline = box(12, 12, 132, 146, 20)
     pictures = {
         "Shop/orb_big_unknown_background": icon(170, medallion()),
-        "Shop/small_shop_frame": svg(140, 154, card(5, 5, 130, 143, 18), well(13, 20, 114, 114, 57)),
+        "Shop/small_shop_frame": svg(
+            140, 154, card(5, 5, 130, 143, 18), well(13, 20, 114, 114, 57), put(engraved_lock(), 70, 77, 66)
+        ),
         "Shop/orb_select_border": svg(
             156, 170, line(outline, YELLOW, 9, filter=blur(3.5)), tube(outline, GOLD, 5, 1.2, cast=False)
         ),

@@ -5,9 +5,16 @@ from art.bubbles import captive
 from kit.objects import BUBBLE_LOOKS, gear, plus
 from kit.ornaments import plate
 from kit.palette import BLUE, CREAM, CRYSTAL, GOLD, GREEN, ICE, NIGHT, PARCHMENT_DARK, RED, TEAL, VIOLET, WHITE, WOOD, dark, light
-from kit.shading import ball, glow, solid, sparkle, tube
+from kit.shading import ball, glow, rays, solid, sparkle, tube
 from kit.surfaces import round_button, well
-from kit.svg import box, circle, clip, disc, ellipse, group, icon, line, linear, path, polar, polygon, put, radial, rect, svg
+from kit.svg import blur, box, circle, clip, disc, ellipse, group, icon, line, linear, mask, path, polar, polygon, put, radial, rect, svg
+
+
+def close_rays(colour, count, opacity):
+    """Light that hugs an orb and is gone well before its edge, so that a name below the orb stays readable."""
+    near = mask(circle(0, 0, 50, radial((0.1, "#000000"), (0.27, WHITE), (0.45, "#404040"), (0.65, "#000000"))))
+    beams = [rays(colour, count, 0.45, opacity), put(rays(colour, count, 0.2, opacity), size=80, rotate=180 / count)]
+    return group(group(beams, filter=blur(0.5)), mask=near)
 
 
 def goal_box():
@@ -102,7 +109,7 @@ def selector_pictures():
         "mail_counter": icon(48, badge(dark(RED, 0.12))),
         # Shown 11.5 pixels right of the mail button, which it must ring.
         "mail_red-glow_ingamebut": svg(156, 132, circle(66.5, 66, 65, alarm)),
-        "orb_button_sparkle": icon(200, hollow_rays("#FFD98A", 12, 0.9), [sparkle(*polar(24 + angle % 17, angle), 5) for angle in range(10, 370, 45)]),
+        "orb_button_sparkle": icon(200, close_rays("#FFD98A", 12, 0.9), [sparkle(*polar(20 + angle % 11, angle), 5) for angle in range(10, 370, 45)]),
     }
 
 

@@ -111,8 +111,10 @@ void TZWindowNonPayerOffer::addScenery() {
 
     add(stretched(kit::sprite("Dialogs/Interface/big_red_lenta.png"), 1, 1.3f), kRibbon, 11);
     add(kit::label(kit::windowTexts("special_nonpayer_offer")["title"], 56, kHeadingInk), kRibbon, 12);
-    add(cropped(kit::sprite("Splash/splash_background.jpg"), {0, 0.2f}, {1, 0.6f}), {0, 40},
-        {.z = 1, .scale = 0.55f});
+    // The splash's own sorceress stands in its left third; the part shown leaves her out, since ours stands
+    // here.
+    add(cropped(kit::sprite("Splash/splash_background.jpg"), {0.3f, 0.24f}, {0.7f, 0.42f}), {0, 40},
+        {.z = 1, .scale = 0.786f});
     add(cropped(kit::sprite("Dialogs/Vote/vote_girl.png"), {0, 0}, {1, 0.51f}), {-205, 30}, 13);
     add(stretched(kit::sprite("Dialogs/Buy/tabs_bg.png"), 0.9f, 0.25f), {0, -110}, 14);
 }
