@@ -1,5 +1,6 @@
 // The screens of the adventures and of the butterfly event, where their packages or the player stray from the
 // usual road, and the tables from which their prizes are drawn.
+#include "backend/BackendDelegate.h"
 #include "map/ButterflyMap.h"
 #include "state/GState.h"
 #include "state/events/AdventureManager.h"
@@ -16,6 +17,7 @@
 #include "windows/adventure/TZWindowAdventuresSelectorNew.h"
 #include "windows/adventure/TZWindowAdventuresUnpackGifts.h"
 #include "windows/events/PopButterflyBegin.h"
+#include "windows/events/PopButterflyReward.h"
 #include "windows/events/PopChestChallengeReward.h"
 #include "windows/events/PopDailyChallengeReward.h"
 
@@ -101,6 +103,28 @@ TEST(ChestPrize, IsGrantedOnceWhenItsWindowGoesUnclaimed) {
     game.wait(1);
     EXPECT_EQ(UserProfile::getInstance()->getCoins(), coins + ChestChallenge::getReward(chest.color).coins);
     EXPECT_FALSE(chests.hasReward());
+}
+
+TEST(ButterflyPrize, WithoutItsProductTheWindowOwnsUpAndCloses) {
+    Driver game{veteran({.boot = Boot::BlankScene, .date = kButterflyDay})};
+    ButterflyChallenge::getInstance()->start();
+    // As a catalogue that lacks the prize.
+    sigc::connection hidden =
+        vyr::BackendDelegate::getProduct.connect([](const std::string& productId, vyr::Product& product) {
+            if (productId == "challenge") {
+                product = {};
+            }
+        });
+    const int coins = UserProfile::getInstance()->getCoins();
+    PopButterflyReward::create()->open();
+    game.wait(1);
+    testing::internal::CaptureStdout();
+    game.tapText("Claim");
+    game.waitUntilGone<PopButterflyReward>();
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("ERROR: "));
+    EXPECT_EQ(UserProfile::getInstance()->getCoins(), coins);
+    EXPECT_TRUE(ButterflyChallenge::getInstance()->hasState(ChallengeState::Finished));
+    hidden.disconnect();
 }
 
 TEST(PrizeTables, EachRollFallsInOneRowAndNoneBeyondTheLast) {
