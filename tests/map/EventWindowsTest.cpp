@@ -85,6 +85,7 @@ TEST(ButterflyMap, OnlyTheNextStageReactsAndADragOpensNothing) {
 
     game.tap(marker);
     EXPECT_EQ(game.waitFor<PopButterflyBegin>()->getStage(), 3);
+    EXPECT_THAT(game.soundsPlayed(), Contains("Sounds/02_click(2).mp3"));
 }
 
 TEST(ChestPrize, IsGrantedOnceWhenItsWindowGoesUnclaimed) {
