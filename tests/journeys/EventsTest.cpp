@@ -71,6 +71,11 @@ void winComingLevel(Driver& game, std::int16_t gifts) {
     GetGameApp()->showMessage(GPMessage::Won);
 }
 
+// Lets the backend answer what the game has told it, before the game is stopped.
+void settle(Driver& game) {
+    game.wait(3);
+}
+
 // What one gift brought, as the profile sees it once the map has gone: coins, crystals and gifts.
 using Haul = std::tuple<int, int, int>;
 
@@ -128,6 +133,7 @@ TEST(Adventure, IsDownloadedPlayedToItsEndAndPaysItsPrizeAndGifts) {
         EXPECT_THAT(haul() - before, AnyOf(Eq(Haul{100, 0, -1}), Eq(Haul{250, 0, -1}), Eq(Haul{500, 0, -1}),
                                            Eq(Haul{0, 3, -1}), Eq(Haul{0, 0, 1})));
         EXPECT_TRUE(GState::getInstance()->getActiveAdventure().empty());
+        settle(game);
         remember("haul", fmt::format("{}", haul()));
     });
     phase([] {
@@ -179,6 +185,7 @@ TEST(ButterflyEvent, StartsOnItsDayRunsFiveStagesAndPaysOnce) {
         EXPECT_GT(player().getUnlimitedLivesTime(), unlimited);
         EXPECT_TRUE(event.hasState(ChallengeState::Finished));
         game.waitFor<MainMap>();
+        settle(game);
         remember("haul", fmt::format("{}", haul()));
     });
     phase([] {
@@ -227,6 +234,7 @@ TEST(ChestEvent, AReachedChestIsOpenedAndItsPrizeKept) {
         const ChestChallenge::Reward reward = ChestChallenge::getReward(chest.color);
         EXPECT_EQ(haul() - before, (Haul{reward.coins, reward.crystals, 0}));
         EXPECT_GE(player().getUnlimitedLivesTime(), unlimited + reward.unlimitedLivesSeconds - 5);
+        settle(game);
         remember("haul", fmt::format("{}", haul()));
     });
     phase([] {
@@ -281,6 +289,7 @@ TEST(DailyEvent, IsWonFourTimesAndItsCardScratchedAndClaimed) {
         EXPECT_EQ(player().getUnlimitedLivesTime() > unlimited, winnings.kind == Prize::UnlimitedLives);
         EXPECT_TRUE(daily.isComplete());
         game.waitFor<MainMap>();
+        settle(game);
         remember("haul", fmt::format("{}", haul()));
     });
     phase([] {
