@@ -71,16 +71,19 @@ void winComingLevel(Driver& game, std::int16_t gifts) {
     GetGameApp()->showMessage(GPMessage::Won);
 }
 
-// Lets the backend answer what the game has told it, before the game is stopped.
-void settle(Driver& game) {
-    game.wait(3);
-}
-
 // What one gift brought, as the profile sees it once the map has gone: coins, crystals and gifts.
 using Haul = std::tuple<int, int, int>;
 
 Haul haul() {
     return {player().getCoins(), player().getMoney(), player().getGifts()};
+}
+
+constexpr char kHaul[] = "haul";
+
+// For the next phase, once the backend has answered what the game has told it.
+void rememberHaul(Driver& game) {
+    game.wait(3);
+    remember(kHaul, fmt::format("{}", haul()));
 }
 
 Haul operator-(const Haul& after, const Haul& before) {
@@ -133,12 +136,11 @@ TEST(Adventure, IsDownloadedPlayedToItsEndAndPaysItsPrizeAndGifts) {
         EXPECT_THAT(haul() - before, AnyOf(Eq(Haul{100, 0, -1}), Eq(Haul{250, 0, -1}), Eq(Haul{500, 0, -1}),
                                            Eq(Haul{0, 3, -1}), Eq(Haul{0, 0, 1})));
         EXPECT_TRUE(GState::getInstance()->getActiveAdventure().empty());
-        settle(game);
-        remember("haul", fmt::format("{}", haul()));
+        rememberHaul(game);
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
-        EXPECT_EQ(fmt::format("{}", haul()), recall("haul"));
+        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
         // Opening the map again pays nothing more.
         const Haul before = haul();
         TZWindowAdventuresSelectorNew::create(AdventureManager::getInstance()->getAdventure(kCoralShore.name))
@@ -185,12 +187,11 @@ TEST(ButterflyEvent, StartsOnItsDayRunsFiveStagesAndPaysOnce) {
         EXPECT_GT(player().getUnlimitedLivesTime(), unlimited);
         EXPECT_TRUE(event.hasState(ChallengeState::Finished));
         game.waitFor<MainMap>();
-        settle(game);
-        remember("haul", fmt::format("{}", haul()));
+        rememberHaul(game);
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
-        EXPECT_EQ(fmt::format("{}", haul()), recall("haul"));
+        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
         EXPECT_FALSE(ButterflyChallenge::getInstance()->isRunning());
     });
 }
@@ -234,12 +235,11 @@ TEST(ChestEvent, AReachedChestIsOpenedAndItsPrizeKept) {
         const ChestChallenge::Reward reward = ChestChallenge::getReward(chest.color);
         EXPECT_EQ(haul() - before, (Haul{reward.coins, reward.crystals, 0}));
         EXPECT_GE(player().getUnlimitedLivesTime(), unlimited + reward.unlimitedLivesSeconds - 5);
-        settle(game);
-        remember("haul", fmt::format("{}", haul()));
+        rememberHaul(game);
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
-        EXPECT_EQ(fmt::format("{}", haul()), recall("haul"));
+        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
         EXPECT_FALSE(ChestChallenge::getInstance()->hasReward());
     });
 }
@@ -289,12 +289,11 @@ TEST(DailyEvent, IsWonFourTimesAndItsCardScratchedAndClaimed) {
         EXPECT_EQ(player().getUnlimitedLivesTime() > unlimited, winnings.kind == Prize::UnlimitedLives);
         EXPECT_TRUE(daily.isComplete());
         game.waitFor<MainMap>();
-        settle(game);
-        remember("haul", fmt::format("{}", haul()));
+        rememberHaul(game);
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
-        EXPECT_EQ(fmt::format("{}", haul()), recall("haul"));
+        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
         EXPECT_TRUE(DailyChallenge::getInstance()->isComplete());
     });
 }
