@@ -40,7 +40,8 @@ void ButterflyMap::addTitleBar() {
     place(plate, makeTitle(ButterflyChallenge::getInstance()->getName()), kit::kCenter);
 
     const kit::Caption caption{kit::windowTexts("shop")["button_back"], 36, kit::kDark};
-    place(container, claim(kit::button(kit::kBack, kit::kOwnSize, caption, {this, &ButterflyMap::close})),
+    place(container,
+          claim(kit::button(kit::kBack, kit::kOwnSize, caption, {this, &ButterflyMap::onClickBack})),
           kit::Spot{corner}.moved(75, -58), {.scale = kTitleScale, .anchor = anchor::kLeft});
 }
 
@@ -56,7 +57,13 @@ void ButterflyMap::addMarkers() {
     }
 }
 
+void ButterflyMap::onClickBack() {
+    kit::playClick();
+    close();
+}
+
 void ButterflyMap::onTouchObelisk() {
+    kit::playClick();
     if (GState::needToBuyLives()) {
         TZWindowBuyLives::create()->open();
         return;

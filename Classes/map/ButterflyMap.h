@@ -12,6 +12,7 @@ public:
 private:
     void addTitleBar();
     void addMarkers();
+    void onClickBack();
     void onTouchObelisk();
 
     engine::Node* container = nullptr;

@@ -49,6 +49,13 @@ bool TZWindowLevelFriends::isOffered(std::uint16_t mapId) {
     return mapId == kMainMapId && GState::getInstance()->isAuthMode(AuthMode::Facebook);
 }
 
+namespace {
+
+// Of the send-to-all button's width, what its text may take.
+constexpr float kSendToAllTextShare = 0.62f;
+
+} // namespace
+
 TZWindowLevelFriends* TZWindowLevelFriends::create(std::uint16_t mapId, std::uint16_t level,
                                                    const std::string& /*kind*/) {
     return engine::create<TZWindowLevelFriends>(mapId, level);
@@ -64,6 +71,10 @@ bool TZWindowLevelFriends::init(std::uint16_t mapId, std::uint16_t level) {
     sendToAllButton =
         kit::button(kSendToAll, kit::kOwnSize, caption, {this, &TZWindowLevelFriends::onClickToAll});
     sendToAllButton->setTextPositionX(kit::toPoints(-20));
+    // Longer translations must keep clear of the heart on the button's right.
+    if (KXLabelTTF* label = sendToAllButton->getTextLabel()) {
+        label->fitTo({kSendToAllTextShare * sendToAllButton->getContentSize().width, 0});
+    }
     // A full list pushes the button down, rather than lie under it.
     place(this, sendToAllButton, {0, std::min(kSendToAllY, belowRows + 15)}, {.z = 2, .tag = kSendToAllTag});
     setEnabled(false);

@@ -63,6 +63,10 @@ void TZWindowBuyLives::addBuyButton(const Texts& texts, const kit::Spot& spot) {
     auto* button = kit::button(kit::kGreen, {450, 85}, {texts["valor_3"], 40, kit::kDark},
                                {this, &TZWindowBuyLives::dialogGetExtraLifeOnClose});
     button->setTextPositionX(button->getTextPositionX() - kit::toPoints(30));
+    // The text keeps clear of the price to its right, however long its translation.
+    if (KXLabelTTF* label = button->getTextLabel()) {
+        label->fitTo({kit::toPoints(270), 0});
+    }
     place(button, kit::label(fmt::format("{}", shop::firstPrice(kProductId).getAmount()), 40, kit::kPriceInk),
           {135, 0}, 1);
     place(button, kit::sprite("Dialogs/OpenNewLocation/crystall.png"), {180, 3}, 1);

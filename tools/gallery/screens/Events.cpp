@@ -1,5 +1,6 @@
 #include "tests/support/Events.h"
 
+#include "dialogs/Kit.h"
 #include "engine/core/Random.h"
 #include "engine/render/ColorLayer.h"
 #include "map/ButterflyMap.h"
@@ -72,7 +73,7 @@ auto adventureLevel(const KnownAdventure& adventure) {
 auto selectorAfter(const KnownAdventure& adventure, int levelsWon) {
     return [=](Driver& game) {
         enterAdventure(game, adventure, levelsWon);
-        game.tapText("Back");
+        game.tapText(kit::windowTexts("shop")["button_back"]);
         game.wait(1);
     };
 }
@@ -127,7 +128,7 @@ void showChest(Driver& game) {
 
 void showOpenChest(Driver& game) {
     showChest(game);
-    game.tapText("Open");
+    game.tapText(kit::popupTexts("pop_begin_challenge")["button_open"]);
     game.wait(1.5);
 }
 

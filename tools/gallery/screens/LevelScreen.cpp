@@ -5,6 +5,7 @@
 #include "state/shop/BusterManager.h"
 #include "tests/support/LessonLevels.h"
 #include "tools/gallery/Gallery.h"
+#include "utils/Localization.h"
 #include "windows/level/PopGameResume.h"
 #include "windows/level/PopHitPandora.h"
 #include "windows/level/TZWindowExitApplication.h"
@@ -80,7 +81,11 @@ const gallery::Screens screens{
     {"hud-resume", over([] { return PopGameResume::create({}); }), kVeteran},
     {"hud-exit-level", over([] { return TZWindowExitToMainMenu::create({}); }), kVeteran},
     {"hud-exit-game", over([] { return TZWindowExitApplication::create(); }), kVeteran},
-    {"hud-won", over([] { return TZWindowGameMessageBox::create("Well done!", 3, {}); }), kVeteran},
+    {"hud-won", over([] {
+         const std::string text = Localization::getInstance()->getPopupDictionary("popup_end_level")["good"];
+         return TZWindowGameMessageBox::create(text, 3, {});
+     }),
+     kVeteran},
 };
 
 // Three steps point at the bubble that something has just happened to.
