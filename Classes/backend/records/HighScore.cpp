@@ -10,12 +10,16 @@ void HighScore::add(const std::string& userId, uint32_t score, uint16_t position
 
 void HighScore::update(const std::string& userId, uint32_t score) {
     Item entry{userId, score, 0};
+    // A newcomer to a full list takes the place of its last line, but is not ranked above that line's
+    // place unless the score overtakes someone.
+    uint16_t dropped = 0;
     if (const auto listed = std::ranges::find(mItems, userId, &Item::userId); listed != mItems.end()) {
         if (listed->score > score) {
             return;
         }
         mItems.erase(listed);
     } else if (mItems.size() >= kMaxLines) {
+        dropped = mItems.back().position;
         mItems.resize(kMaxLines - 1);
     }
 
@@ -25,6 +29,8 @@ void HighScore::update(const std::string& userId, uint32_t score) {
         std::ranges::find_if(mItems, [&](const Item& item) { return score >= item.score; });
     if (overtaken != mItems.end() && overtaken->position > 0) {
         entry.position = overtaken->position - 1;
+    } else if (overtaken == mItems.end() && dropped > 0) {
+        entry.position = dropped + 1;
     }
     mItems.insert(overtaken, std::move(entry));
 
