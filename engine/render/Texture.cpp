@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
@@ -64,6 +65,13 @@ Ref<Texture> Texture::fromImage(Image image, Painter repaint) {
     return texture;
 }
 
+Ref<Texture> Texture::fromDecoding(int pixelWidth, int pixelHeight, std::future<Image> pixels,
+                                   Painter repaint) {
+    Ref<Texture> texture = fromPainter(pixelWidth, pixelHeight, std::move(repaint));
+    texture->decoding = std::move(pixels);
+    return texture;
+}
+
 Ref<Texture> Texture::fromPainter(int pixelWidth, int pixelHeight, Painter paint) {
     return adopt(new Texture{pixelWidth, pixelHeight, std::move(paint)});
 }
@@ -76,6 +84,25 @@ int Texture::getMaxSize() {
     GLint size = 4096; // The answer while there is no context to ask.
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size;
+}
+
+bool Texture::isOpaque() const {
+    receiveDecoding();
+    return opaque;
+}
+
+void Texture::receiveDecoding() const {
+    if (!decoding.valid()) {
+        return;
+    }
+    Image image = decoding.get();
+    if (image.width != width || image.height != height) {
+        // Drawn as transparent, in the size that its header gave.
+        platformLog(LogPriority::Warning, "Texture", "A picture could not be decoded");
+        image = Image{width, height};
+    }
+    opaque = image.isOpaque();
+    waitingPixels = std::move(image);
 }
 
 Size Texture::getContentSize() const {
@@ -120,6 +147,7 @@ unsigned Texture::prepare() {
 }
 
 void Texture::upload() {
+    receiveDecoding();
     Image image;
     if (waitingPixels) {
         image = *std::exchange(waitingPixels, std::nullopt);
