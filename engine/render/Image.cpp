@@ -117,6 +117,35 @@ std::optional<Image::Dimensions> Image::measure(std::string_view bytes) {
     return size;
 }
 
+Rect Image::findPaintedArea() const {
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        int first = 0;
+        while (first < width && at(first, y) == Rgba{}) {
+            ++first;
+        }
+        if (first == width) {
+            continue;
+        }
+        int end = width;
+        while (end > right && at(end - 1, y) == Rgba{}) {
+            --end;
+        }
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (top >= bottom) {
+        return {};
+    }
+    const Vec2 size{width, height};
+    return Rect::between(Vec2{left - 1, top - 1} / size, Vec2{right + 1, bottom + 1} / size);
+}
+
 bool Image::isOpaque() const {
     return std::ranges::all_of(pixels, [](Rgba pixel) { return pixel.a == kOpaque; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 #include <optional>
 #include <string_view>
@@ -49,6 +50,9 @@ struct Image {
     Rgba& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Rgba at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     bool isOpaque() const;
+    // In texture coordinates, the part outside which every pixel is transparent, with a margin of one pixel
+    // over which interpolation fades the edge out.
+    Rect findPaintedArea() const;
 };
 
 } // namespace engine

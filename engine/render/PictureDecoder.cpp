@@ -27,10 +27,14 @@ PictureDecoder::PictureDecoder() {
     }
 }
 
-std::future<Image> PictureDecoder::decode(std::string bytes) {
-    std::packaged_task<Image()> task{
-        [bytes = std::move(bytes)] { return Image::decode(bytes).value_or(Image{}); }};
-    std::future<Image> pixels = task.get_future();
+std::future<DecodedPicture> PictureDecoder::decode(std::string bytes) {
+    std::packaged_task<DecodedPicture()> task{[bytes = std::move(bytes)] {
+        DecodedPicture decoded{.image = Image::decode(bytes).value_or(Image{})};
+        decoded.opaque = decoded.image.isOpaque();
+        decoded.paintedArea = decoded.opaque ? Rect{0, 0, 1, 1} : decoded.image.findPaintedArea();
+        return decoded;
+    }};
+    std::future<DecodedPicture> pixels = task.get_future();
     {
         const std::scoped_lock guard{lock};
         waiting.push_back(std::move(task));
@@ -41,7 +45,7 @@ std::future<Image> PictureDecoder::decode(std::string bytes) {
 
 void PictureDecoder::work() {
     for (;;) {
-        std::packaged_task<Image()> task;
+        std::packaged_task<DecodedPicture()> task;
         {
             std::unique_lock guard{lock};
             wakeUp.wait(guard, [this] { return !waiting.empty(); });

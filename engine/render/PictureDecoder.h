@@ -10,14 +10,21 @@
 
 namespace engine {
 
+// A picture's pixels, and what a texture learns from looking at each of them.
+struct DecodedPicture {
+    Image image;
+    bool opaque = false;
+    Rect paintedArea;
+};
+
 // Decodes pictures on a few threads of its own, so that a new screen's big pictures are decoded side by side,
 // and while the screen before it is still shown.
 class PictureDecoder {
 public:
     static PictureDecoder& getInstance();
 
-    // The pixels of a PNG or JPEG file; an empty image if the bytes are neither.
-    std::future<Image> decode(std::string bytes);
+    // From the bytes of a PNG or JPEG file; an empty image if they are neither.
+    std::future<DecodedPicture> decode(std::string bytes);
 
 private:
     PictureDecoder();
@@ -25,7 +32,7 @@ private:
 
     std::mutex lock;
     std::condition_variable wakeUp;
-    std::deque<std::packaged_task<Image()>> waiting;
+    std::deque<std::packaged_task<DecodedPicture()>> waiting;
 };
 
 } // namespace engine

@@ -13,36 +13,6 @@ namespace {
 
 constexpr Rect kWholeTexture{0, 0, 1, 1};
 
-// With a margin of one pixel, over which interpolation fades the edge out.
-Rect findPaintedArea(const Image& image) {
-    int left = image.width;
-    int right = 0;
-    int top = image.height;
-    int bottom = 0;
-    for (int y = 0; y < image.height; ++y) {
-        int first = 0;
-        while (first < image.width && image.at(first, y) == Rgba{}) {
-            ++first;
-        }
-        if (first == image.width) {
-            continue;
-        }
-        int end = image.width;
-        while (end > right && image.at(end - 1, y) == Rgba{}) {
-            --end;
-        }
-        left = std::min(left, first);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (top >= bottom) {
-        return {};
-    }
-    const Vec2 size{image.width, image.height};
-    return Rect::between(Vec2{left - 1, top - 1} / size, Vec2{right + 1, bottom + 1} / size);
-}
-
 } // namespace
 
 Texture::Texture(int width, int height, Painter paint)
@@ -65,7 +35,7 @@ Ref<Texture> Texture::fromImage(Image image, Painter repaint) {
     return texture;
 }
 
-Ref<Texture> Texture::fromDecoding(int pixelWidth, int pixelHeight, std::future<Image> pixels,
+Ref<Texture> Texture::fromDecoding(int pixelWidth, int pixelHeight, std::future<DecodedPicture> pixels,
                                    Painter repaint) {
     Ref<Texture> texture = fromPainter(pixelWidth, pixelHeight, std::move(repaint));
     texture->decoding = std::move(pixels);
@@ -95,14 +65,15 @@ void Texture::receiveDecoding() const {
     if (!decoding.valid()) {
         return;
     }
-    Image image = decoding.get();
-    if (image.width != width || image.height != height) {
+    DecodedPicture decoded = decoding.get();
+    if (decoded.image.width != width || decoded.image.height != height) {
         // Drawn as transparent, in the size that its header gave.
         platformLog(LogPriority::Warning, "Texture", "A picture could not be decoded");
-        image = Image{width, height};
+        decoded = {.image = Image{width, height}, .paintedArea = Rect{}};
     }
-    opaque = image.isOpaque();
-    waitingPixels = std::move(image);
+    opaque = decoded.opaque;
+    decodedArea = decoded.paintedArea;
+    waitingPixels = std::move(decoded.image);
 }
 
 Size Texture::getContentSize() const {
@@ -157,7 +128,11 @@ void Texture::upload() {
     if (image.pixels.empty()) {
         image = Image{width, height};
     }
-    paintedArea = paint && !opaque ? findPaintedArea(image) : kWholeTexture;
+    if (decodedArea) {
+        paintedArea = *std::exchange(decodedArea, std::nullopt);
+    } else {
+        paintedArea = paint && !opaque ? image.findPaintedArea() : kWholeTexture;
+    }
 
     object = GlObject{GlObject::Kind::Texture};
     glBindTexture(GL_TEXTURE_2D, object.get());

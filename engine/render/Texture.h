@@ -5,6 +5,7 @@
 #include "engine/render/Blend.h"
 #include "engine/render/GlObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureDecoder.h"
 
 #include <functional>
 #include <future>
@@ -21,7 +22,7 @@ public:
     static Ref<Texture> fromImage(Image image, Painter repaint = {});
     // Of the given size, with pixels that are being decoded: they are waited for when first needed.
     // `repaint` brings them back after a lost context.
-    static Ref<Texture> fromDecoding(int pixelWidth, int pixelHeight, std::future<Image> pixels,
+    static Ref<Texture> fromDecoding(int pixelWidth, int pixelHeight, std::future<DecodedPicture> pixels,
                                      Painter repaint);
     // `paint` is not called before the pixels are needed.
     static Ref<Texture> fromPainter(int pixelWidth, int pixelHeight, Painter paint);
@@ -72,8 +73,9 @@ private:
     int height;
     Painter paint;
     // Pixels are decoded, or waiting to go to GL, only until the first upload.
-    mutable std::future<Image> decoding;
+    mutable std::future<DecodedPicture> decoding;
     mutable std::optional<Image> waitingPixels;
+    mutable std::optional<Rect> decodedArea;
     GlObject object;
     Rect paintedArea{0, 0, 1, 1};
     mutable bool opaque = false;
