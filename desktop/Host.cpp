@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 
 #include <SDL_misc.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +18,15 @@ namespace {
 
 std::filesystem::path serverContentFolder() {
     return Host::programFolder() / "server-content";
+}
+
+// Pictures are decoded into blocks of megabytes. Left to itself, the allocator raises the size from which a
+// block gets pages of its own to that of the largest block freed, so that later pictures come from the heap,
+// which their holes keep from shrinking: the process would grow by tens of megabytes over some scene changes
+// and not give them back. With a fixed size, such blocks return their pages when they are freed.
+void givePicturesPagesOfTheirOwn() {
+    constexpr int kOwnPagesFrom = 1 << 20; // Bytes.
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
 }
 
 // A proxy could not reach this computer's loopback address.
@@ -33,6 +43,7 @@ void bypassProxyOnLoopback() {
 Host::Host(HostOptions options) : dataFolder(options.dataFolder) {
     // A connection that the other side has closed must fail a write, not end the process.
     std::signal(SIGPIPE, SIG_IGN);
+    givePicturesPagesOfTheirOwn();
     bypassProxyOnLoopback();
 
     if (options.withWindow) {

@@ -1,5 +1,6 @@
 #include "desktop/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -107,6 +108,9 @@ FrameSize Window::pointerSize() const {
 }
 
 void Window::present() {
+    // The offscreen driver draws into a pbuffer, whose swap does nothing at all. Unflushed, GL would go on
+    // holding the frames' commands, and with them every texture that they name, however long ago deleted.
+    glFlush();
     SDL_GL_SwapWindow(window.get());
 }
 

@@ -23,6 +23,68 @@ Surface loadSurface(std::string_view bytes) {
     return surface;
 }
 
+// Big-endian, as both formats store their numbers.
+int readNumber(std::string_view bytes, std::size_t at, std::size_t length) {
+    int number = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        number = number << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return number;
+}
+
+// The signature, then the header chunk's length and name, then its width and height.
+std::optional<Image::Dimensions> measurePng(std::string_view bytes) {
+    constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    constexpr std::size_t kNumberLength = 4;
+    if (bytes.size() < kStart.size() + 2 * kNumberLength || !bytes.starts_with(kStart)) {
+        return std::nullopt;
+    }
+    return Image::Dimensions{readNumber(bytes, kStart.size(), kNumberLength),
+                             readNumber(bytes, kStart.size() + kNumberLength, kNumberLength)};
+}
+
+bool isFrameStart(unsigned char marker) {
+    constexpr unsigned char kFirst = 0xc0;
+    constexpr unsigned char kLast = 0xcf;
+    // Among these, 0xc4, 0xc8 and 0xcc mark tables, not frames.
+    return marker >= kFirst && marker <= kLast && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+}
+
+// Walks the segments up to the frame's start, which holds the precision, the height and the width.
+std::optional<Image::Dimensions> measureJpeg(std::string_view bytes) {
+    constexpr std::string_view kStart{"\xff\xd8", 2};
+    constexpr std::size_t kFrameHeader = 7;
+    constexpr unsigned char kStandalone = 0x01;
+    constexpr unsigned char kFirstRestart = 0xd0;
+    constexpr unsigned char kLastRestart = 0xd7;
+    if (!bytes.starts_with(kStart)) {
+        return std::nullopt;
+    }
+    for (std::size_t at = kStart.size(); at + 4 <= bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xff) {
+            return std::nullopt;
+        }
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xff) {
+            ++at; // Fill.
+            continue;
+        }
+        if (marker == kStandalone || (marker >= kFirstRestart && marker <= kLastRestart)) {
+            at += 2; // No length follows.
+            continue;
+        }
+        const std::size_t length = readNumber(bytes, at + 2, 2);
+        if (isFrameStart(marker)) {
+            if (length < kFrameHeader || at + 2 + kFrameHeader > bytes.size()) {
+                return std::nullopt;
+            }
+            return Image::Dimensions{readNumber(bytes, at + 7, 2), readNumber(bytes, at + 5, 2)};
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Image::Image(int width, int height, Rgba fill)
@@ -44,6 +106,44 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         }
     }
     return image;
+}
+
+std::optional<Image::Dimensions> Image::measure(std::string_view bytes) {
+    auto size = measurePng(bytes);
+    size = size ? size : measureJpeg(bytes);
+    if (size && (size->width <= 0 || size->height <= 0)) {
+        return std::nullopt;
+    }
+    return size;
+}
+
+Rect Image::findPaintedArea() const {
+    int left = width;
+    int right = 0;
+    int top = height;
+    int bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        int first = 0;
+        while (first < width && at(first, y) == Rgba{}) {
+            ++first;
+        }
+        if (first == width) {
+            continue;
+        }
+        int end = width;
+        while (end > right && at(end - 1, y) == Rgba{}) {
+            --end;
+        }
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (top >= bottom) {
+        return {};
+    }
+    const Vec2 size{width, height};
+    return Rect::between(Vec2{left - 1, top - 1} / size, Vec2{right + 1, bottom + 1} / size);
 }
 
 bool Image::isOpaque() const {

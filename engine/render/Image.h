@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 #include <optional>
 #include <string_view>
@@ -35,12 +36,23 @@ struct Image {
     Image() = default;
     Image(int width, int height, Rgba fill = {});
 
+    struct Dimensions {
+        int width = 0;
+        int height = 0;
+    };
+
     // From the bytes of a PNG or JPEG file; nothing if they are neither.
     static std::optional<Image> decode(std::string_view bytes);
+    // The size in pixels that a PNG or JPEG file gives in its header, without decoding it. Nothing if the
+    // header cannot be read, which decode may yet manage.
+    static std::optional<Dimensions> measure(std::string_view bytes);
 
     Rgba& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Rgba at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     bool isOpaque() const;
+    // In texture coordinates, the part outside which every pixel is transparent, with a margin of one pixel
+    // over which interpolation fades the edge out.
+    Rect findPaintedArea() const;
 };
 
 } // namespace engine

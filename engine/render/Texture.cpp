@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
@@ -11,36 +12,6 @@ namespace engine {
 namespace {
 
 constexpr Rect kWholeTexture{0, 0, 1, 1};
-
-// With a margin of one pixel, over which interpolation fades the edge out.
-Rect findPaintedArea(const Image& image) {
-    int left = image.width;
-    int right = 0;
-    int top = image.height;
-    int bottom = 0;
-    for (int y = 0; y < image.height; ++y) {
-        int first = 0;
-        while (first < image.width && image.at(first, y) == Rgba{}) {
-            ++first;
-        }
-        if (first == image.width) {
-            continue;
-        }
-        int end = image.width;
-        while (end > right && image.at(end - 1, y) == Rgba{}) {
-            --end;
-        }
-        left = std::min(left, first);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    if (top >= bottom) {
-        return {};
-    }
-    const Vec2 size{image.width, image.height};
-    return Rect::between(Vec2{left - 1, top - 1} / size, Vec2{right + 1, bottom + 1} / size);
-}
 
 } // namespace
 
@@ -64,6 +35,13 @@ Ref<Texture> Texture::fromImage(Image image, Painter repaint) {
     return texture;
 }
 
+Ref<Texture> Texture::fromDecoding(int pixelWidth, int pixelHeight, std::future<DecodedPicture> pixels,
+                                   Painter repaint) {
+    Ref<Texture> texture = fromPainter(pixelWidth, pixelHeight, std::move(repaint));
+    texture->decoding = std::move(pixels);
+    return texture;
+}
+
 Ref<Texture> Texture::fromPainter(int pixelWidth, int pixelHeight, Painter paint) {
     return adopt(new Texture{pixelWidth, pixelHeight, std::move(paint)});
 }
@@ -76,6 +54,26 @@ int Texture::getMaxSize() {
     GLint size = 4096; // The answer while there is no context to ask.
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
     return size;
+}
+
+bool Texture::isOpaque() const {
+    receiveDecoding();
+    return opaque;
+}
+
+void Texture::receiveDecoding() const {
+    if (!decoding.valid()) {
+        return;
+    }
+    DecodedPicture decoded = decoding.get();
+    if (decoded.image.width != width || decoded.image.height != height) {
+        // Drawn as transparent, in the size that its header gave.
+        platformLog(LogPriority::Warning, "Texture", "A picture could not be decoded");
+        decoded = {.image = Image{width, height}, .paintedArea = Rect{}};
+    }
+    opaque = decoded.opaque;
+    decodedArea = decoded.paintedArea;
+    waitingPixels = std::move(decoded.image);
 }
 
 Size Texture::getContentSize() const {
@@ -120,6 +118,7 @@ unsigned Texture::prepare() {
 }
 
 void Texture::upload() {
+    receiveDecoding();
     Image image;
     if (waitingPixels) {
         image = *std::exchange(waitingPixels, std::nullopt);
@@ -129,7 +128,11 @@ void Texture::upload() {
     if (image.pixels.empty()) {
         image = Image{width, height};
     }
-    paintedArea = paint && !opaque ? findPaintedArea(image) : kWholeTexture;
+    if (decodedArea) {
+        paintedArea = *std::exchange(decodedArea, std::nullopt);
+    } else {
+        paintedArea = paint && !opaque ? image.findPaintedArea() : kWholeTexture;
+    }
 
     object = GlObject{GlObject::Kind::Texture};
     glBindTexture(GL_TEXTURE_2D, object.get());

@@ -5,8 +5,10 @@
 #include "engine/render/Blend.h"
 #include "engine/render/GlObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureDecoder.h"
 
 #include <functional>
+#include <future>
 
 namespace engine {
 
@@ -18,6 +20,10 @@ public:
 
     // `repaint` brings the pixels back after a lost context; without one, the texture keeps a copy of them.
     static Ref<Texture> fromImage(Image image, Painter repaint = {});
+    // Of the given size, with pixels that are being decoded: they are waited for when first needed.
+    // `repaint` brings them back after a lost context.
+    static Ref<Texture> fromDecoding(int pixelWidth, int pixelHeight, std::future<DecodedPicture> pixels,
+                                     Painter repaint);
     // `paint` is not called before the pixels are needed.
     static Ref<Texture> fromPainter(int pixelWidth, int pixelHeight, Painter paint);
     // Transparent, to be drawn into; see RenderTarget.
@@ -33,12 +39,13 @@ public:
     Size getContentSize() const;
 
     // An opaque picture, such as a JPEG, counts as not premultiplied, so that a mask can give it an alpha.
-    bool isOpaque() const { return opaque; }
-    bool hasPremultipliedAlpha() const { return !opaque; }
-    BlendFunc getDefaultBlendFunc() const { return opaque ? blend::kStraight : blend::kPremultiplied; }
+    // Waits for the pixels of a texture that is being decoded.
+    bool isOpaque() const;
+    bool hasPremultipliedAlpha() const { return !isOpaque(); }
+    BlendFunc getDefaultBlendFunc() const { return isOpaque() ? blend::kStraight : blend::kPremultiplied; }
     // The vertex colour that tints and fades this texture.
     Rgba getVertexColor(Color tint, uint8_t opacity) const {
-        return opaque ? Rgba::straight(tint, opacity) : Rgba::premultiplied(tint, opacity);
+        return isOpaque() ? Rgba::straight(tint, opacity) : Rgba::premultiplied(tint, opacity);
     }
     // From points to texture coordinates.
     Rect toTexCoords(const Rect& rect) const;
@@ -59,14 +66,19 @@ private:
 
     static Ref<Texture> adopt(Texture* texture);
     void upload();
+    // Takes the decoded pixels in, once they are there.
+    void receiveDecoding() const;
 
     int width;
     int height;
     Painter paint;
-    std::optional<Image> waitingPixels;
+    // Pixels are decoded, or waiting to go to GL, only until the first upload.
+    mutable std::future<DecodedPicture> decoding;
+    mutable std::optional<Image> waitingPixels;
+    mutable std::optional<Rect> decodedArea;
     GlObject object;
     Rect paintedArea{0, 0, 1, 1};
-    bool opaque = false;
+    mutable bool opaque = false;
     bool repeating = false;
     bool smooth = true;
     bool settingsAreStale = true;

@@ -3,17 +3,32 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MissingAssets.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace engine {
 
 namespace {
 
-std::optional<Image> readImage(const std::string& path) {
-    auto image = Image::decode(Files::read(path).value_or(""));
+// Pictures of at least this many pixels are decoded aside; smaller ones take less than the hand-over.
+constexpr std::int64_t kDecodedAsideFrom = 512 * 512;
+// Larger sides than any GL takes are left to the plain decoding, which checks the file whole.
+constexpr int kLongestSideAside = 4096;
+
+bool isDecodedAside(const std::optional<Image::Dimensions>& size) {
+    return size && size->width <= kLongestSideAside && size->height <= kLongestSideAside &&
+           std::int64_t{size->width} * size->height >= kDecodedAsideFrom;
+}
+
+std::optional<Image> decode(const std::string& bytes, const std::string& path) {
+    auto image = Image::decode(bytes);
     if (!image) {
         platformLog(LogPriority::Warning, "TextureCache", "Cannot read a picture from " + path);
     }
     return image;
+}
+
+std::optional<Image> readImage(const std::string& path) {
+    return decode(Files::read(path).value_or(""), path);
 }
 
 } // namespace
@@ -32,11 +47,16 @@ Texture* TextureCache::load(const std::string& file) {
     if (const auto known = textures.find(*path); known != textures.end()) {
         return known->second;
     }
-    auto image = readImage(*path);
+    const auto reread = [path = *path] { return readImage(path).value_or(Image{}); };
+    std::string bytes = Files::read(*path).value_or("");
+    if (const auto size = Image::measure(bytes); isDecodedAside(size)) {
+        return textures[*path] = Texture::fromDecoding(
+                   size->width, size->height, PictureDecoder::getInstance().decode(std::move(bytes)), reread);
+    }
+    auto image = decode(bytes, *path);
     if (!image) {
         return nullptr;
     }
-    const auto reread = [path = *path] { return readImage(path).value_or(Image{}); };
     return textures[*path] = Texture::fromImage(std::move(*image), reread);
 }
 

@@ -1,9 +1,15 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "game/TZGame.h"
+#include "map/MainMap.h"
+#include "state/MapIds.h"
 #include "tests/support/Driver.h"
+#include "tests/support/Level.h"
 #include "utils/Preloader.h"
 #include "utils/ScreenLocker.h"
 #include "utils/TouchManager.h"
+
+#include <fstream>
 
 using namespace test;
 
@@ -18,6 +24,16 @@ struct TapCounter : engine::Layer {
 
     int taps = 0;
 };
+
+double residentMegabytes() {
+    std::ifstream status{"/proc/self/status"};
+    std::string word;
+    while (status >> word && word != "VmRSS:") {
+    }
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
 
 } // namespace
 
@@ -36,6 +52,34 @@ TEST(PreloaderTest, TheOldSceneAndItsPicturesAreGoneBeforeTheNextIsBuilt) {
     });
 
     game.waitUntil([&] { return game.scene() == next && !loader; });
+}
+
+// Each level or map frees what the one before it held, in the game, in GL and in the allocator.
+TEST(PreloaderTest, RoundsOfMapAndLevelLeaveTheProcessNoBigger) {
+    constexpr std::uint16_t kLevel = 20;
+    constexpr int kRoundsToSettle = 2;
+    constexpr int kRounds = 6;
+    constexpr double kAllowedMegabytes = 10;
+    Driver game{seasoned({.lastLevel = kLevel})};
+    // A few frames drawn on each screen: so few that GL would hold each old screen's pictures until it is
+    // shown.
+    const auto playRound = [&] {
+        Preloader::create()->loadGame(kMainMapId, kLevel);
+        game.waitFor<TZGame>();
+        game.settlePicture();
+        Preloader::create()->loadMap(kMainMapId, kLevel);
+        game.waitFor<MainMap>();
+        game.settlePicture();
+    };
+
+    for (int round = 0; round < kRoundsToSettle; ++round) {
+        playRound();
+    }
+    const double settled = residentMegabytes();
+    for (int round = kRoundsToSettle; round < kRounds; ++round) {
+        playRound();
+    }
+    EXPECT_LT(residentMegabytes() - settled, kAllowedMegabytes);
 }
 
 TEST(ScreenLockerTest, BlocksTouchesUntilTheLastLockerCloses) {

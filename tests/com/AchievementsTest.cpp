@@ -78,6 +78,17 @@ TEST(Achievements, EachKindFollowsItsRule) {
     EXPECT_THAT(player.takeReports(), ElementsAre("13=100", "19=100"));
 }
 
+TEST(Achievements, ACounterSetAgainToItsValueWritesNothing) {
+    Player player;
+    Achivements::getInstance()->addCounter(Feat::WinWithoutMiss, 1, true);
+    vyr::UserProfile::getInstance()->put_Internal("AchievementCounter", "as written");
+
+    Achivements::getInstance()->addCounter(Feat::WinWithoutMiss, 1, true);
+    EXPECT_EQ(stored("AchievementCounter"), "as written");
+    Achivements::getInstance()->addCounter(Feat::WinWithoutMiss, 0, true);
+    EXPECT_THAT(stored("AchievementCounter"), StartsWith("0,"));
+}
+
 TEST(Achievements, ALocationCountsItsOwnTenLevels) {
     Player player;
     std::uint16_t lastWon = 27;

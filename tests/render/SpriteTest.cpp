@@ -115,6 +115,75 @@ TEST_F(Sprites, AreNullWithoutAPicture) {
     EXPECT_TRUE(game.wasMissing(AssetKind::Frame, "absent"));
 }
 
+// From a quarter of a megapixel, pictures are decoded on other threads, and waited for when first drawn.
+TEST_F(Sprites, BigPicturesLookAsSmallOnesDo) {
+    constexpr int kSide = 600;
+    const auto addJpeg = [&](const std::string& name, Image image) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+        IMG_SaveJPG(surface, (assets / name).c_str(), 100);
+        SDL_FreeSurface(surface);
+        return name;
+    };
+    constexpr Color kGrey{128, 128, 128};
+    struct Case {
+        std::string file;
+        bool opaque;
+        Color lowerLeft;
+        Color upperRight;
+    };
+    const Case cases[]{
+        {addPicture("quarters.png", quarters(kSide)), true, kBlue, kGreen},
+        {addPicture("veil.png", filled(kSide, kSide, kWhite, 128)), false, kGrey, kGrey},
+        {addJpeg("red.jpg", filled(kSide, kSide, kRed)), true, kRed, kRed},
+    };
+    game.show(ColorLayer::create(kBlack));
+    for (const Case& row : cases) {
+        Sprite* sprite = place(Sprite::create(row.file), {0, 0});
+        ASSERT_NE(sprite, nullptr) << row.file;
+        sprite->setScale(0.25f);
+        EXPECT_EQ(sprite->getContentSize(), Size(kSide, kSide)) << row.file;
+        EXPECT_THAT(game.pixel({37, 37}), HasColor(row.lowerLeft)) << row.file;
+        EXPECT_THAT(game.pixel({112, 112}), HasColor(row.upperRight)) << row.file;
+        EXPECT_EQ(sprite->getTexture()->isOpaque(), row.opaque) << row.file;
+        sprite->removeFromParent();
+    }
+}
+
+// Its header is read at once, and the rest only later; what cannot be decoded is drawn as nothing.
+TEST_F(Sprites, ABigPictureWithABrokenBodyIsTransparent) {
+    std::string bytes = test::readFile(assets / addPicture("whole.png", quarters(600)));
+    bytes.resize(bytes.size() / 2);
+    test::writeFile(assets / "broken.png", bytes);
+
+    Sprite* sprite = place(Sprite::create("broken.png"), {0, 0});
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(600, 600));
+    EXPECT_EQ(litBox(), Rect{});
+}
+
+TEST(PictureHeaders, GiveTheSizeWithoutDecoding) {
+    const test::TempFolder folder;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(surface, (folder / "a.png").c_str());
+    IMG_SaveJPG(surface, (folder / "a.jpg").c_str(), 90);
+    SDL_FreeSurface(surface);
+    const std::string png = test::readFile(folder / "a.png");
+    const std::string jpeg = test::readFile(folder / "a.jpg");
+
+    for (const std::string& bytes : {png, jpeg}) {
+        const auto size = Image::measure(bytes);
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 30);
+        EXPECT_EQ(size->height, 20);
+    }
+    for (const std::string& bytes :
+         {std::string{}, png.substr(0, 20), jpeg.substr(0, 40), std::string{"\xff\xd8"},
+          std::string{"\x89PNG\r\n\x1a\n and then nothing of use"}}) {
+        EXPECT_FALSE(Image::measure(bytes)) << bytes.size();
+    }
+}
+
 TEST_F(Sprites, NineSlicesStretchOnlyTheirMiddle) {
     Image image = filled(30, 30, kRed);
     for (int y = 10; y < 20; ++y) {

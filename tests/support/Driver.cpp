@@ -258,15 +258,22 @@ void Driver::type(std::string_view text) {
     step();
 }
 
-void Driver::draw() {
+void Driver::render() {
     if (!surroundings->hasWindow()) {
         throw std::logic_error("A headless driver cannot draw.");
     }
     Director::getInstance().draw();
 }
 
+void Driver::draw() {
+    render();
+    // As the shell does after each frame. Until then GL may keep the frame's commands, and with them every
+    // texture that they name, however long ago the game deleted it.
+    surroundings->window().present();
+}
+
 engine::Image Driver::capture() {
-    draw();
+    render();
     return engine::Renderer::getInstance().readPixels();
 }
 

@@ -147,6 +147,7 @@ public:
     // The picture.
 
     // These three draw the scene as it is, and no time passes.
+    // Shows the picture, as the shell does after each frame.
     void draw();
     // Rows from the top down.
     engine::Image capture();
@@ -172,6 +173,8 @@ private:
     desktop::HostOptions hostOptions(const Setup& setup);
     void startEngineAlone(desktop::FrameSize size);
     void runFrame();
+    // Draws the scene into the back buffer.
+    void render();
     void waitOneFrame();
     void await(const std::string& what, const Condition& condition, double timeLimit, Where where);
     void touch(engine::TouchPhase phase, int finger);

@@ -164,17 +164,21 @@ double buildScenes(Driver& game) {
     return frames.whole.worst();
 }
 
+// What the process has gained from the 5th to the 50th round of map, level, map.
 double growthOverRounds(Driver& game) {
-    const auto visit = [&](auto load) {
-        (Preloader::create()->*load)(kMainMapId, kLastLevel / 2);
-        game.wait(2);
-        game.settlePicture();
-    };
+    constexpr int kRounds = 50;
+    constexpr int kEarlyRound = 5;
+    constexpr int kFramesPerVisit = 2 * kSecond;
+    Frames frames;
     double early = 0;
-    for (int round = 1; round <= 50; ++round) {
-        visit(&Preloader::loadGame);
-        visit(&Preloader::loadMap);
-        early = round == 5 ? megabytes("VmRSS:") : early;
+    for (int round = 1; round <= kRounds; ++round) {
+        Preloader::create()->loadGame(kMainMapId, kLastLevel / 2);
+        frames.idle(game, kFramesPerVisit);
+        game.waitFor<TZGame>();
+        Preloader::create()->loadMap(kMainMapId, kLastLevel / 2);
+        frames.idle(game, kFramesPerVisit);
+        game.waitFor<MainMap>();
+        early = round == kEarlyRound ? megabytes("VmRSS:") : early;
     }
     return megabytes("VmRSS:") - early;
 }

@@ -118,7 +118,12 @@ void Achivements::addCounter(Type kind, int value, bool saveNow) {
         return;
     }
     followUser();
-    slots[static_cast<int>(kind)].counter = value;
+    int& counter = slots[static_cast<int>(kind)].counter;
+    // The level sets a counter again at every miss or swap, and the player's profile is a file on disk.
+    if (counter == value && !dirty) {
+        return;
+    }
+    counter = value;
     dirty = true;
     if (saveNow) {
         save();

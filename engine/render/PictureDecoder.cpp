@@ -1,0 +1,59 @@
+#include "engine/render/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+// A phone has a core for the game and a few to spare.
+constexpr unsigned kMostWorkers = 3;
+
+} // namespace
+
+PictureDecoder& PictureDecoder::getInstance() {
+    // Never destroyed: its threads wait for work until the process ends.
+    static auto* instance = new PictureDecoder;
+    return *instance;
+}
+
+PictureDecoder::PictureDecoder() {
+    // The decoders' libraries are set up on this thread, so that the workers only read that they are.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    const unsigned spareCores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    for (unsigned i = 0; i < std::min(spareCores, kMostWorkers); ++i) {
+        std::thread{[this] { work(); }}.detach();
+    }
+}
+
+std::future<DecodedPicture> PictureDecoder::decode(std::string bytes) {
+    std::packaged_task<DecodedPicture()> task{[bytes = std::move(bytes)] {
+        DecodedPicture decoded{.image = Image::decode(bytes).value_or(Image{})};
+        decoded.opaque = decoded.image.isOpaque();
+        decoded.paintedArea = decoded.opaque ? Rect{0, 0, 1, 1} : decoded.image.findPaintedArea();
+        return decoded;
+    }};
+    std::future<DecodedPicture> pixels = task.get_future();
+    {
+        const std::scoped_lock guard{lock};
+        waiting.push_back(std::move(task));
+    }
+    wakeUp.notify_one();
+    return pixels;
+}
+
+void PictureDecoder::work() {
+    for (;;) {
+        std::packaged_task<DecodedPicture()> task;
+        {
+            std::unique_lock guard{lock};
+            wakeUp.wait(guard, [this] { return !waiting.empty(); });
+            task = std::move(waiting.front());
+            waiting.pop_front();
+        }
+        task();
+    }
+}
+
+} // namespace engine
