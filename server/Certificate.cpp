@@ -57,7 +57,7 @@ void writePem(const std::filesystem::path& file, const std::function<int(BIO*)>&
 } // namespace
 
 Certificate Certificate::in(const std::filesystem::path& folder) {
-    const Certificate files{folder / "certificate.pem", folder / "key.pem"};
+    Certificate files{folder / "certificate.pem", folder / "key.pem"};
     if (exists(files.certificateFile) && exists(files.keyFile)) {
         return files;
     }

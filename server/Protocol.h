@@ -21,7 +21,7 @@ enum class Status : int {
     InternalError = 500,
 };
 
-inline constexpr std::size_t kMaxBodyBytes = 256 * 1024;
+inline constexpr std::size_t kMaxBodyBytes = std::size_t{256} * 1024;
 
 /// A request, whether it came by itself or inside a batch.
 struct Request {

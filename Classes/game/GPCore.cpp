@@ -212,7 +212,7 @@ void GPCore::addLevelCoins(int amount) {
 }
 
 void GPCore::addLevelPresent(std::int16_t count) {
-    presents += count;
+    presents = static_cast<std::int16_t>(presents + count);
 }
 
 int GPCore::getExtraPoints(int count, bool grow) {

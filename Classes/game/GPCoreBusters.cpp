@@ -23,7 +23,7 @@ constexpr int kPreviewZ = 10;
 
 void scatterMultipliers(GPMatrix& grid) {
     using namespace BubbleFilter;
-    for (const Multiplier multiplier : {2, 3, 4}) {
+    for (const Multiplier multiplier : {Multiplier{2}, Multiplier{3}, Multiplier{4}}) {
         if (Bubble* carrier = grid.getRandomBubblePreferVisible(kColored | kNoMultiplier | kNoWeb)) {
             carrier->setMultiplier(multiplier);
         }

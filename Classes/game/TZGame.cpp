@@ -314,9 +314,13 @@ void TZGame::offerToContinue() {
     const Bubble* hit = field->getMatrix()->getHitBubble();
     if (hit && hit->hasType(BubbleType::Pandora) && lesson::takeOnce("tut_pandora_hit")) {
         showTutorial(lesson::kPandoraHit);
-    } else if (continueRefused) {
-        lose(GPMessage::PandoraHit);
-    } else if (auto* offer = PopHitPandora::create(++pandoraHits, {this, &TZGame::onHitPandoraCallback})) {
+        return;
+    }
+    // Once refused, the offer is not made again.
+    auto* offer = continueRefused
+                      ? nullptr
+                      : PopHitPandora::create(++pandoraHits, {this, &TZGame::onHitPandoraCallback});
+    if (offer) {
         offer->openWithDelay(kWindowDelay);
     } else {
         lose(GPMessage::PandoraHit);

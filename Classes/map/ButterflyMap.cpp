@@ -47,7 +47,7 @@ void ButterflyMap::addTitleBar() {
 
 void ButterflyMap::addMarkers() {
     const std::uint16_t won = ButterflyChallenge::getInstance()->getLevelId();
-    for (std::uint16_t i = 0; i < kMarkers.size(); ++i) {
+    for (std::uint16_t i = 0; i < ButterflyChallenge::kStageCount; ++i) {
         place(container, ButterflyObelisk::create(i > won ? 0 : i + 1, i == won), kMarkers[i]);
     }
     if (won < kMarkers.size()) {

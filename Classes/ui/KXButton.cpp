@@ -159,7 +159,8 @@ void KXButton::setDebugMode(bool on) {
 }
 
 void KXButton::setOpacity(uint8_t value) {
-    Layer::setOpacity(value);
+    // Past the control's own version, which would fade the pressed image too.
+    Layer::setOpacity(value); // NOLINT(bugprone-parent-virtual-call)
     for (const auto& child : getChildren()) {
         if (child != pressedImage && child->isVisible() && child->hasOpacity()) {
             child->setOpacity(value);

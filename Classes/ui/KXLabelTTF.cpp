@@ -249,7 +249,7 @@ bool KXLabelTTF::makeTexture() {
 void KXLabelTTF::capOverscale() {
     const float longestSide = std::max(style.box.width, style.box.height) * contentScale();
     if (longestSide > 0) {
-        overscale = std::min(overscale, static_cast<float>(Texture::getMaxSize() / 2) / longestSide);
+        overscale = std::min(overscale, static_cast<float>(Texture::getMaxSize()) / 2 / longestSide);
     }
 }
 

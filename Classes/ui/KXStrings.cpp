@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+// The format stays a copy: the start of the variable arguments may not be a reference.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 std::string KXStrings::StringWithFormat(const std::string format, ...) {
     std::va_list arguments;
     va_start(arguments, format);

@@ -74,6 +74,6 @@ void Codec::transform(std::string& text) {
         return;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
-        text[i] ^= key[i % key.size()];
+        text[i] = static_cast<char>(text[i] ^ key[i % key.size()]);
     }
 }

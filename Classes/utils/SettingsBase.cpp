@@ -22,7 +22,7 @@ void SettingsBase::load_Internal() {
 
 std::string SettingsBase::getRootPath() {
     static const std::string folder = [] {
-        const std::string path = FileHelper::getWritablePath() + "tz-config/";
+        std::string path = FileHelper::getWritablePath() + "tz-config/";
         FileHelper::createDirectory(path);
         return path;
     }();

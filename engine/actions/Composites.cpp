@@ -110,8 +110,8 @@ private:
 
 class Repeat final : public Wrapper {
 public:
-    Repeat(const ActionPtr& action, unsigned times)
-        : Wrapper(action, action->getDuration() * static_cast<float>(times)), times(times) {}
+    Repeat(ActionPtr action, float duration, unsigned times)
+        : Wrapper(std::move(action), duration), times(times) {}
 
     void startWithTarget(Node* node) override {
         Wrapper::startWithTarget(node);
@@ -138,7 +138,7 @@ private:
 
 class Forever final : public Wrapper {
 public:
-    explicit Forever(const ActionPtr& action) : Wrapper(action, 0) {}
+    explicit Forever(ActionPtr action) : Wrapper(std::move(action), 0) {}
 
     void step(float dt) override {
         inner->step(dt);
@@ -187,7 +187,11 @@ ActionPtr spawn(Actions parts) {
 }
 
 ActionPtr repeat(ActionPtr action, unsigned times) {
-    return action && times > 0 ? ActionPtr{makeRef<Repeat>(std::move(action), times)} : delay(0);
+    if (!action || times == 0) {
+        return delay(0);
+    }
+    const float duration = action->getDuration() * static_cast<float>(times);
+    return makeRef<Repeat>(std::move(action), duration, times);
 }
 
 ActionPtr forever(ActionPtr action) {

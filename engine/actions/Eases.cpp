@@ -26,8 +26,7 @@ Curve inAndOut(Curve curve) {
 
 class Eased final : public Wrapper {
 public:
-    Eased(const ActionPtr& action, Curve curve)
-        : Wrapper(action, action->getDuration()), curve(std::move(curve)) {}
+    Eased(ActionPtr action, Curve curve) : Wrapper(std::move(action)), curve(std::move(curve)) {}
 
     // The ends are exact, whatever the curve rounds to. Past them, an outer ease's overshoot goes straight
     // on.
@@ -41,15 +40,15 @@ private:
 
 class ReverseTime final : public Wrapper {
 public:
-    explicit ReverseTime(const ActionPtr& action) : Wrapper(action, action->getDuration()) {}
+    explicit ReverseTime(ActionPtr action) : Wrapper(std::move(action)) {}
 
     void update(float t) override { inner->update(1 - t); }
     ActionPtr clone() const override { return tagged(getTag(), reverseTime(inner->clone())); }
     ActionPtr reverse() const override { return inner->clone(); }
 };
 
-ActionPtr eased(const ActionPtr& action, Curve curve) {
-    return action ? ActionPtr{makeRef<Eased>(action, std::move(curve))} : nullptr;
+ActionPtr eased(ActionPtr action, Curve curve) {
+    return action ? ActionPtr{makeRef<Eased>(std::move(action), std::move(curve))} : nullptr;
 }
 
 float sineIn(float t) {
@@ -108,31 +107,31 @@ ActionPtr reverseTime(ActionPtr action) {
 }
 
 ActionPtr ease(Ease curve, ActionPtr action) {
-    return eased(action, curveOf(curve));
+    return eased(std::move(action), curveOf(curve));
 }
 
 ActionPtr easeIn(ActionPtr action, float rate) {
-    return eased(action, power(rate));
+    return eased(std::move(action), power(rate));
 }
 
 ActionPtr easeOut(ActionPtr action, float rate) {
-    return eased(action, power(1 / rate));
+    return eased(std::move(action), power(1 / rate));
 }
 
 ActionPtr easeInOut(ActionPtr action, float rate) {
-    return eased(action, inAndOut(power(rate)));
+    return eased(std::move(action), inAndOut(power(rate)));
 }
 
 ActionPtr elasticIn(ActionPtr action, float period) {
-    return eased(action, elastic(period));
+    return eased(std::move(action), elastic(period));
 }
 
 ActionPtr elasticOut(ActionPtr action, float period) {
-    return eased(action, mirrored(elastic(period)));
+    return eased(std::move(action), mirrored(elastic(period)));
 }
 
 ActionPtr elasticInOut(ActionPtr action, float period) {
-    return eased(action, inAndOut(elastic(period)));
+    return eased(std::move(action), inAndOut(elastic(period)));
 }
 
 } // namespace engine::act

@@ -38,7 +38,8 @@ ActionPtr makeTween(float duration, Tween::Begin begin, Tween::Undo undo = {}) {
 
 ActionPtr instant(std::function<void(Node&)> effect, Tween::Undo undo = {}) {
     return makeTween(
-        0, [effect](Node& node) { return [&node, effect](float) { effect(node); }; }, std::move(undo));
+        0, [effect = std::move(effect)](Node& node) { return [&node, effect](float) { effect(node); }; },
+        std::move(undo));
 }
 
 // Leads the node along `path`, an offset from where it stands, and keeps what others add meanwhile.

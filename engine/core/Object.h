@@ -14,7 +14,7 @@ class Object : public sigc::trackable {
 public:
     Object() = default;
     // A copy is a new object with a count of its own.
-    Object(const Object&) : sigc::trackable() {}
+    Object(const Object& other) : sigc::trackable(other) {}
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 

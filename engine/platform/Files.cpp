@@ -38,7 +38,9 @@ std::vector<std::string> candidates(const std::string& name) {
     const auto known = folders();
     std::vector<std::string> paths;
     for (const std::string& folder : known->searchPaths) {
-        paths.push_back(isAbsolute(folder) ? folder + name : known->assetRoot + folder + name);
+        std::string path = isAbsolute(folder) ? folder : known->assetRoot + folder;
+        path += name;
+        paths.push_back(std::move(path));
     }
     paths.push_back(known->assetRoot + name);
     return paths;

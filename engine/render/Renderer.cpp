@@ -194,8 +194,8 @@ void Renderer::drawLineStrip(std::span<const Vec2> points, float width, Color co
     ShaderProgram* program = ShaderCache::getInstance().find(shader::kPositionUniformColor);
     program->setUniform("u_color", glm::vec4{color.r, color.g, color.b, opacity} / 255.0f);
     for (size_t i = 1; i < points.size(); ++i) {
-        const Vec2 from = points[i - 1];
-        const Vec2 to = points[i];
+        const Vec2& from = points[i - 1];
+        const Vec2& to = points[i];
         if (from == to) {
             continue;
         }

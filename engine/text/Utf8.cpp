@@ -20,7 +20,7 @@ std::u32string decode(std::string_view text) {
     const std::string valid = makeValid(text);
     std::u32string characters;
     for (const char* next = valid.c_str(); *next != '\0'; next = g_utf8_next_char(next)) {
-        characters += g_utf8_get_char(next);
+        characters += static_cast<char32_t>(g_utf8_get_char(next));
     }
     return characters;
 }

@@ -44,11 +44,14 @@ constexpr const char* kDefaultStyle = R"(
 
 constexpr float kXHeightPerSize = 0.53f;
 
+// The page library hands our own pointers back as integers.
 Canvas& toCanvas(litehtml::uint_ptr handle) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the handle is a pointer we gave out
     return *reinterpret_cast<Canvas*>(handle);
 }
 
 const PagePainter::Font& toFont(litehtml::uint_ptr handle) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the handle is a pointer we gave out
     return *reinterpret_cast<const PagePainter::Font*>(handle);
 }
 
@@ -73,7 +76,7 @@ const PagePainter::Font& PagePainter::fontOf(litehtml::element& element) {
     return toFont(element.get_font());
 }
 
-Rgba PagePainter::toRgba(litehtml::web_color color) {
+Rgba PagePainter::toRgba(const litehtml::web_color& color) {
     return {color.red, color.green, color.blue, color.alpha};
 }
 

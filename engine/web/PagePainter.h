@@ -20,7 +20,7 @@ public:
     };
 
     static const Font& fontOf(litehtml::element& element);
-    static Rgba toRgba(litehtml::web_color color);
+    static Rgba toRgba(const litehtml::web_color& color);
     static Rect toRect(const litehtml::position& box);
 
     // The document must not outlive the painter.

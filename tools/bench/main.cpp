@@ -113,8 +113,8 @@ Frames playLevel(Driver& game, const test::LevelSketch& sketch, int shots) {
     const engine::Size window = engine::winSize();
     for (int shot = 0; shot < shots; ++shot) {
         level.load(BubbleColor::Blue);
-        frames.drag(game, window.at(0.5f, 0.6f), window.at(0.5f + 0.15f * std::sin(2.0f * shot), 0.6f),
-                    kSecond / 3);
+        frames.drag(game, window.at(0.5f, 0.6f),
+                    window.at(0.5f + 0.15f * std::sin(2.0f * static_cast<float>(shot)), 0.6f), kSecond / 3);
         frames.idle(game, kSecond);
     }
     return frames;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 
 namespace levels {
 
@@ -53,7 +54,7 @@ int rowCount(const Cells& cells) {
 }
 
 std::span<const CellData> rowOf(const Cells& cells, int row) {
-    return std::span{cells}.subspan(row * hex::kColumns, hex::kColumns);
+    return std::span{cells}.subspan(static_cast<std::size_t>(row) * hex::kColumns, hex::kColumns);
 }
 
 bool allHang(const Cells& cells) {

@@ -16,7 +16,7 @@ constexpr uint32_t kAccountFields = Variant::USER_DATA | Variant::SETTINGS | Var
 
 constexpr int kLinkBonusCoins = 5000;
 constexpr int kLinkBonusCrystals = 10;
-constexpr int64_t kDeletionDelaySeconds = 5 * 24 * 60 * 60;
+constexpr int64_t kDeletionDelaySeconds = int64_t{5} * 24 * 60 * 60;
 
 void endSwitch(bool ok) {
     BackendDelegate::switchUserComplete.emit(ok);

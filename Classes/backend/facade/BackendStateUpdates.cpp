@@ -8,6 +8,8 @@
 #include "backend/stores/PackageManager.h"
 #include "backend/stores/ShopManager.h"
 
+#include <algorithm>
+
 namespace vyr {
 
 void BackendState::updateBatch(const Variant& result) {

@@ -122,7 +122,7 @@ RestToken RestAuth::perform(const Call& call, std::stop_token stop) const {
     transfer.setBody(call.body);
 
     const CURLcode result = transfer.run(stop);
-    const RestToken token = readToken(reply);
+    RestToken token = readToken(reply);
     if (stop.stop_requested()) {
         return token;
     }

@@ -26,6 +26,7 @@ Provider Provider::get(const std::string& key) {
 
 std::vector<Provider> Provider::getValues() {
     std::vector<Provider> providers;
+    providers.reserve(mData.size());
     for (const Entry& entry : mData) {
         providers.emplace_back(entry.value);
     }
@@ -33,7 +34,7 @@ std::vector<Provider> Provider::getValues() {
 }
 
 short Provider::getCode() const {
-    return mValue < mData.size() ? mData[mValue].code : 0;
+    return mValue < mData.size() ? mData[mValue].code : short{0};
 }
 
 std::string Provider::getKey() const {

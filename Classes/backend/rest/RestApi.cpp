@@ -59,6 +59,7 @@ std::string mapPath(const std::string& userId, uint16_t mapId, const std::string
 template <class Item>
 std::string idsOf(const std::vector<Item>& items) {
     std::vector<std::string> ids;
+    ids.reserve(items.size());
     for (const Item& item : items) {
         ids.push_back(item.id);
     }

@@ -63,7 +63,7 @@ bool ShopManager::consumePurchase(const std::string& id, int16_t count) {
         return false;
     }
     if (!owned->permanent) {
-        owned->quantity -= count;
+        owned->quantity = static_cast<int16_t>(owned->quantity - count);
     } else if (owned->quantity > 0) {
         return false;
     }
@@ -80,7 +80,7 @@ bool ShopManager::mergePurchases(const std::vector<Purchase>& purchases) {
             continue;
         }
         if (Purchase* owned = findBy(mPurchases, purchase.id, &Purchase::id)) {
-            owned->quantity += purchase.quantity;
+            owned->quantity = static_cast<int16_t>(owned->quantity + purchase.quantity);
             owned->permanent |= purchase.permanent;
         } else {
             mPurchases.push_back(purchase);

@@ -456,7 +456,9 @@ void GPField::showSuperFloor(bool show) {
 }
 
 std::int16_t GPField::addBusterPeriod(BusterType buster, std::int16_t delta) {
-    return busterPeriods[buster] += delta;
+    std::int16_t& period = busterPeriods[buster];
+    period = static_cast<std::int16_t>(period + delta);
+    return period;
 }
 
 std::int16_t GPField::getBusterPeriod(BusterType buster) const {

@@ -124,7 +124,8 @@ DownloadManager::~DownloadManager() {
 
 void DownloadManager::download(const std::string& url, Completion onComplete, Progress onProgress,
                                bool reportFailure) {
-    worker->send([=, stop = exiting.get_token()] {
+    worker->send([url, onComplete = std::move(onComplete), onProgress = std::move(onProgress), reportFailure,
+                  stop = exiting.get_token()] {
         if (!stop.stop_requested()) {
             Task{url, onComplete, onProgress, reportFailure}.run(stop);
         }

@@ -9,6 +9,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
+
 using vyr::BackendDelegate;
 using vyr::PurchaseOrder;
 
@@ -22,6 +25,11 @@ struct Bill {
     std::int64_t crystals = 0;
     PurchaseOrder::Status status = PurchaseOrder::Status::SUCCESS;
 };
+
+// A total too big for the purse still fails its check.
+int clampToInt(std::int64_t amount) {
+    return static_cast<int>(std::min<std::int64_t>(amount, std::numeric_limits<int>::max()));
+}
 
 // An item counts once, whatever its quantity.
 Bill billFor(const PurchaseOrder& order) {
@@ -39,9 +47,9 @@ Bill billFor(const PurchaseOrder& order) {
         }
     }
     const UserProfile* player = UserProfile::getInstance();
-    if (bill.coins > 0 && bill.coins > player->getCoins()) {
+    if (bill.coins > 0 && !player->hasCoins(clampToInt(bill.coins))) {
         bill.status = PurchaseOrder::Status::FAILED_NO_COINS;
-    } else if (bill.crystals > 0 && bill.crystals > player->getMoney()) {
+    } else if (bill.crystals > 0 && !player->hasMoney(clampToInt(bill.crystals))) {
         bill.status = PurchaseOrder::Status::FAILED_NO_MONEY;
     }
     return bill;

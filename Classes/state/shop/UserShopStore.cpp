@@ -6,6 +6,7 @@
 #include "state/shop/UserShop.h"
 #include "utils/Logger.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -3,6 +3,8 @@
 #include "dialogs/Kit.h"
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 PopDailyChallengeSlot* PopDailyChallengeSlot::create(Callback onClosed) {
@@ -42,13 +44,19 @@ void PopDailyChallengeSlot::addReels() {
     ClippingNode* glass = add(ClippingNode::create(masks), kit::kOrigin, 2);
     glass->setAlphaThreshold(0.05f);
 
+    // Each reel to the right starts a little faster.
+    constexpr float kFirstReelSpeed = 1000;
+    constexpr float kReelSpeedStep = 100;
     const std::string digits = fmt::format("{:04}", levelId);
     for (int column = 0; SlotReel * &reel : reels) {
         const kit::Spot spot{122 * column - 185, 0};
         add(kit::sprite("DailyEvent/bg.png"), spot, {.z = 1, .scale = 0.5f});
         add(kit::sprite("DailyEvent/frame.png"), spot, {.z = 4, .scale = 0.5f});
         place(masks, kit::sprite("DailyEvent/mask-2.png"), spot, {.scale = 0.5f});
-        reel = place(glass, SlotReel::create(digits[column] - '0', 1000 + 100.0f * column), spot);
+        reel = place(glass,
+                     SlotReel::create(digits[column] - '0',
+                                      kFirstReelSpeed + kReelSpeedStep * static_cast<float>(column)),
+                     spot);
         ++column;
     }
 }

@@ -22,7 +22,7 @@ bool ExitQuestion::initWindow(TZDialogWindow& window, Callback onAnswer, Callbac
                1);
     window.add(kit::button(kRed, kButtonSize, {leave, 46, kOnRed}, onAnswer), {-buttonSpot.x, buttonSpot.y},
                {.z = 2, .tag = kLeave});
-    window.add(kit::button(kit::kGreen, kButtonSize, {stay, 46, kit::kOnGreen}, onAnswer), buttonSpot,
-               {.z = 2, .tag = kStay});
+    window.add(kit::button(kit::kGreen, kButtonSize, {stay, 46, kit::kOnGreen}, std::move(onAnswer)),
+               buttonSpot, {.z = 2, .tag = kStay});
     return true;
 }

@@ -49,7 +49,7 @@ Node* stretched(Node* node, float scaleX, float scaleY) {
 
 } // namespace
 
-bool TZWindowNonPayerOffer::show(Callback onClosed) {
+bool TZWindowNonPayerOffer::show(const Callback& onClosed) {
     auto* window = checkIsNeedShow() ? create(onClosed) : nullptr;
     if (!window) {
         onClosed();

@@ -12,7 +12,7 @@ class Price;
 class TZWindowNonPayerOffer : public TZDialogWindow, public PurchaseHelper {
 public:
     // Opens the offer if it is due, and else calls back at once, without a sender.
-    static bool show(engine::Callback onClosed);
+    static bool show(const engine::Callback& onClosed);
     static bool checkIsNeedShow();
     // The product whose price is crossed out, the sessions before the first showing, and those between two.
     static std::vector<std::string> getDataFromSettings();

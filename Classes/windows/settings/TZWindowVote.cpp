@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr int kFirstLevel = 16;
-constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr std::int64_t kDay = std::int64_t{24} * 60 * 60;
 constexpr std::int64_t kWeek = 7 * kDay;
 // In July 2034.
 constexpr std::int64_t kNeverAgain = 2035689600;

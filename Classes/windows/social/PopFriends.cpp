@@ -52,6 +52,7 @@ std::vector<PopFriendData> storedFriends() {
     std::vector<vyr::FriendProfile> profiles;
     vyr::BackendDelegate::getFriends.emit(profiles);
     std::vector<PopFriendData> friends;
+    friends.reserve(profiles.size());
     for (const vyr::FriendProfile& profile : profiles) {
         friends.push_back({profile.getName(), profile.getCorvexId(), profile.getPicture()});
     }

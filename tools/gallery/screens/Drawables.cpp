@@ -87,7 +87,7 @@ void addSprites(Node* board) {
     Sprite* star = Sprite::create(kStar);
     stamps->clear(Rgba::premultiplied(kWhite, 40));
     stamps->render([star] {
-        for (int i = 0; i < 6; ++i) {
+        for (float i = 0; i < 6; ++i) {
             star->setPosition(points(34 * i, 25 * i).at(1, 1));
             star->visit();
         }

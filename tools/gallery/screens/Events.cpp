@@ -142,7 +142,7 @@ void showSlotMachine(Driver& game) {
 
 // Each stroke runs across the card, at that height in its design pixels.
 auto scratched(std::vector<float> strokes) {
-    return [strokes](Driver& game) {
+    return [strokes = std::move(strokes)](Driver& game) {
         show<PopDailyChallengeReward>(game);
         const engine::Node* card = game.find<PopDailyChallengeReward>();
         for (const float y : strokes) {

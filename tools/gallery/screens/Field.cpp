@@ -34,7 +34,7 @@ Level start(Driver& game, const test::LevelSketch& sketch) {
 
 void showEveryKind(Driver& game) {
     Level level = start(game, kEveryKind);
-    for (const Multiplier multiplier : {2, 3, 4}) {
+    for (const Multiplier multiplier : {Multiplier{2}, Multiplier{3}, Multiplier{4}}) {
         level.at(2 * multiplier, 4).setMultiplier(multiplier);
     }
     level.at(7, 2).setBuster(BusterType::PandoraProtection);

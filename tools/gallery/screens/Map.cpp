@@ -43,7 +43,7 @@ void showIntro(Driver& game) {
 }
 
 auto overMap(std::function<KXDialog*()> window) {
-    return [window](Driver& game) {
+    return [window = std::move(window)](Driver& game) {
         showMap(game);
         window()->open();
         game.wait(1);

@@ -31,7 +31,7 @@ void showSettings(Driver& game) {
 }
 
 void scheduleRemoval() {
-    constexpr std::int64_t kFortnight = 14 * 24 * 60 * 60;
+    constexpr std::int64_t kFortnight = std::int64_t{14} * 24 * 60 * 60;
     UserProfile::getInstance()->setScheduledRemoval(test::Setup::kUsualDate + kFortnight);
 }
 

@@ -137,7 +137,8 @@ void showEffects(Driver& game) {
     };
     Node* board = game.show(ColorLayer::create(kSky));
     const auto cellAt = [board](int index, const char* name) {
-        const kit::Spot spot = kit::fraction(0.14f + 0.24f * (index % 4), index < 4 ? 0.76f : 0.3f);
+        kit::Spot spot =
+            kit::fraction(0.14f + 0.24f * static_cast<float>(index % 4), index < 4 ? 0.76f : 0.3f);
         place(board, kit::darkLabel(name, 60), spot.moved(0, -290));
         return spot;
     };
@@ -161,7 +162,8 @@ void showDebugOverlays(Driver& game) {
     KXProfiler::sharedProfiler()->drawEnabled = true;
     for (int frame = 0; frame < 30; ++frame) {
         KXLogScreen::sharedLogScreen()->addLine("Frame %d was drawn", frame);
-        KXProfiler::sharedProfiler()->setTimer("frame", {0.6f, 0, 0, 1}, 12 + 6 * std::sin(frame * 0.5f));
+        KXProfiler::sharedProfiler()->setTimer("frame", {0.6f, 0, 0, 1},
+                                               12 + 6 * std::sin(static_cast<float>(frame) * 0.5f));
         game.draw();
     }
     game.wait(1.1);

@@ -5,6 +5,8 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/Jni.h"
 
+#include <optional>
+
 using engine::JavaBridge;
 
 namespace {
