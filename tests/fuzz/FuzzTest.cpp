@@ -16,9 +16,13 @@
 #include "engine/platform/Deployment.h"
 #include "game/TZGame.h"
 #include "game/field/GPMatrix.h"
+#include "map/MainMap.h"
+#include "server/Books.h"
+#include "state/GState.h"
 #include "state/content/PackageManager.h"
 #include "state/content/ZipArchive.h"
 #include "state/events/ButterflyChallenge.h"
+#include "state/player/InboxManager.h"
 #include "tests/com/Bridges.h"
 #include "tests/support/Player.h"
 #include "tests/support/TempFolder.h"
@@ -50,7 +54,7 @@ constexpr int kUsualInputs = 200;
 // tokens that parsers of numbers, JSON, XML and paths stumble on.
 class Mutator {
 public:
-    Mutator() : dice(GTEST_FLAG_GET(random_seed)) {}
+    explicit Mutator(unsigned seed = GTEST_FLAG_GET(random_seed)) : dice(seed) {}
 
     int below(std::size_t limit) { return limit == 0 ? 0 : static_cast<int>(dice() % limit); }
 
@@ -245,6 +249,89 @@ TEST_F(Fuzz, StoredFiles) {
     vyr::UserProfile::save();
     EXPECT_NE(vyr::UserManager::getInstance()->getCurrentUser(), nullptr);
     settle();
+}
+
+// Damaged values in well-formed replies: the backend's books hold them, and each start of the game reads them
+// and shows the map.
+TEST(FuzzedBooks, ReachEveryStartOfTheGame) {
+    constexpr int kValuesPerStart = 50;
+    phase([] {
+        Driver game{returning({.lastLevel = 30, .signedIn = true}, {})};
+        game.wait(3);
+        remember("account", currentAccount());
+    });
+    const std::string account = recall("account").value();
+    ASSERT_FALSE(account.empty());
+    int values = 0;
+    for (int start = 0; values < inputCount(); ++start) {
+        phase([&] {
+            Mutator mutator{GTEST_FLAG_GET(random_seed) + static_cast<unsigned>(start)};
+            server::Books books{dataFolder() / "server/books.sqlite"};
+            server::Fields fields = books.fields(account);
+            Texts seeds;
+            for (const auto& [key, value] : fields) {
+                seeds.push_back(value);
+            }
+            seeds.insert(seeds.end(), {"12", "500", "-1", "life", "1773230400"});
+            // What the books hand out must be text that JSON can carry.
+            const auto text = [&](const Texts& from) {
+                std::string value = mutator.mutate(from);
+                std::erase_if(value, [](char letter) {
+                    return static_cast<unsigned char>(letter) >= 0x80 || letter == 0;
+                });
+                return value;
+            };
+            fields.erase(server::field::kAccount);
+            // Numbers within what the service itself accepts from a client.
+            const auto number = [&](std::uint64_t most) {
+                const auto any =
+                    static_cast<std::uint64_t>(std::atoll(mutator.mutate({"1", "30", "12000", "7"}).c_str()));
+                return static_cast<std::int64_t>(any % (most + 1));
+            };
+            constexpr std::uint64_t kMost16 = 0xffff;
+            constexpr std::uint64_t kMost32 = 0xffffffff;
+            for (int value = 0; value < kValuesPerStart; ++value) {
+                switch (mutator.below(5)) {
+                case 0:
+                case 1: {
+                    auto field = fields.begin();
+                    std::advance(field, mutator.below(fields.size()));
+                    books.setFields(account, {{field->first, text(seeds)}});
+                    break;
+                }
+                case 2:
+                    books.addScore(account, mutator.below(3) == 0 ? static_cast<int>(number(kMost16)) : 0,
+                                   {.level = static_cast<int>(number(kMost16)),
+                                    .points = number(kMost32),
+                                    .keys = static_cast<int>(number(kMost16))});
+                    break;
+                case 3:
+                    books.deliver({.kind = static_cast<server::InboxKind>(mutator.below(2)),
+                                   .from = text(seeds),
+                                   .to = account,
+                                   .type = text({"life", "gift", "help", "key"}),
+                                   .value = number(kMost32)});
+                    break;
+                default:
+                    books.setChallenge(account, mutator.below(2) == 0 ? 0 : 1500,
+                                       {{text({"level", "started", "stage"}), text(seeds)}});
+                }
+            }
+        });
+        values += kValuesPerStart;
+        phase([] {
+            Driver game;
+            game.wait(4);
+            GState::getInstance()->setMapFirstStart(false);
+            game.showScene(MainMap::scene(0, 0));
+            game.wait(2);
+            InboxManager::getInstance()->fetch();
+            game.wait(2);
+        });
+        if (testing::Test::HasFailure()) {
+            FAIL() << "at start " << start;
+        }
+    }
 }
 
 TEST_F(Fuzz, BackendReplies) {
