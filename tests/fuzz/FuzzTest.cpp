@@ -260,7 +260,7 @@ TEST(FuzzedBooks, ReachEveryStartOfTheGame) {
         game.wait(3);
         remember("account", currentAccount());
     });
-    const std::string account = recall("account").value();
+    const std::string account = recall("account").value_or("");
     ASSERT_FALSE(account.empty());
     int values = 0;
     for (int start = 0; values < inputCount(); ++start) {
