@@ -1,11 +1,15 @@
 #include "tests/support/Driver.h"
 
+#include "backend/net/RestClient.h"
 #include "engine/core/GameThread.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/text/Label.h"
+#include "server/Books.h"
+#include "state/player/UserProfile.h"
 #include "tests/desktop/InputLog.h"
+#include "tests/support/Player.h"
 #include "tests/support/TempFolder.h"
 #include "ui/KXLabelTTF.h"
 
@@ -81,6 +85,27 @@ TEST(Driver, HoldsTheGamesClockBackWhileAThreadWorks) {
     game.waitUntil([&] { return done; });
 
     EXPECT_LT(Clock::utcSeconds() - test::Setup::kUsualDate, 5);
+}
+
+TEST(Driver, AWaitForTheBackendEndsWithItsAnswersHandledAndRunsNoFrame) {
+    Driver game{{.boot = Boot::BlankScene}};
+    const auto serverCoins = [&] {
+        return game.backend().books().number(currentAccount(), server::field::kCoins);
+    };
+    const std::int64_t coins = serverCoins();
+    int answers = 0;
+    sigc::connection counting = vyr::RestClient::onRequestSuccess.connect([&](auto*) { ++answers; });
+    const std::uint64_t frames = Director::getInstance().getUpdateCount();
+
+    for (const int change : {7, 5}) {
+        UserProfile::getInstance()->addCoins(change, true);
+    }
+    game.waitForBackend();
+    counting.disconnect();
+
+    EXPECT_EQ(serverCoins(), coins + 12);
+    EXPECT_GE(answers, 2);
+    EXPECT_EQ(Director::getInstance().getUpdateCount(), frames);
 }
 
 TEST(Driver, AWaitInVainSaysWhereItWasAndWhatIsShown) {

@@ -80,9 +80,11 @@ Haul haul() {
 
 constexpr char kHaul[] = "haul";
 
-// For the next phase, once the backend has answered what the game has told it.
+// For the next phase, once the backend has answered what the game has told it: a change still on its way when
+// the game stops would be sent again by the next run.
 void rememberHaul(Driver& game) {
     game.wait(3);
+    game.waitForBackend();
     remember(kHaul, fmt::format("{}", haul()));
 }
 
@@ -140,6 +142,7 @@ TEST(Adventure, IsDownloadedPlayedToItsEndAndPaysItsPrizeAndGifts) {
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
+        game.waitForBackend();
         EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
         // Opening the map again pays nothing more.
         const Haul before = haul();
@@ -191,6 +194,7 @@ TEST(ButterflyEvent, StartsOnItsDayRunsFiveStagesAndPaysOnce) {
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
+        game.waitForBackend();
         EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
         EXPECT_FALSE(ButterflyChallenge::getInstance()->isRunning());
     });
@@ -239,6 +243,7 @@ TEST(ChestEvent, AReachedChestIsOpenedAndItsPrizeKept) {
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
+        game.waitForBackend();
         EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
         EXPECT_FALSE(ChestChallenge::getInstance()->hasReward());
     });
@@ -293,6 +298,7 @@ TEST(DailyEvent, IsWonFourTimesAndItsCardScratchedAndClaimed) {
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
+        game.waitForBackend();
         EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
         EXPECT_TRUE(DailyChallenge::getInstance()->isComplete());
     });

@@ -63,6 +63,8 @@ void passTheAgeGate(Driver& game) {
     game.tapText("Accept");
     auto* screen = game.waitFor<SplashScreen>();
     game.waitUntil([&] { return screen->getSplashMode() != SPLASH_MODE::Busy; }, 60);
+    // Whatever the start asked, a window that its answer brings is shown by now.
+    game.waitForBackend();
     game.wait(1);
     ASSERT_EQ(KXDialog::getTopDialog(), nullptr);
     EXPECT_EQ(profile().getAgeRange(), "18 - 34");
@@ -114,6 +116,8 @@ std::vector<Closed> goOnTo(Driver& game, int level) {
             game.tap(obelisk);
             game.wait(1.5);
         } else {
+            // Nothing to press: the game may be waiting for the backend.
+            game.waitForBackend();
             game.wait(1);
         }
     }
@@ -152,6 +156,8 @@ TEST(Road, FromTheStartScreenIntoTheSecondLocationAndBackAfterARestart) {
             Contains(AllOf(Field(&Closed::window, "TZWindowOpenNewLocation"), Field(&Closed::coins, Gt(0)))));
 
         EXPECT_EQ(profile().getLastLevel(), kLevelsToPlay);
+        // A change still on its way when the game stops would be sent again by the next run.
+        game.waitForBackend();
         remember("coins", std::to_string(profile().getCoins()));
         remember("lives", std::to_string(profile().getLives()));
         remember("unlocks", std::to_string(profile().getUnlocks()));
@@ -160,6 +166,7 @@ TEST(Road, FromTheStartScreenIntoTheSecondLocationAndBackAfterARestart) {
         Driver game;
         auto* screen = game.waitFor<SplashScreen>();
         game.waitUntil([&] { return screen->getSplashMode() != SPLASH_MODE::Busy; }, 60);
+        game.waitForBackend();
         game.wait(1);
         EXPECT_EQ(KXDialog::getTopDialog(), nullptr);
         EXPECT_EQ(profile().getLastLevel(), kLevelsToPlay);

@@ -1,7 +1,9 @@
 #include "tests/support/Driver.h"
 
 #include "app/Entries.h"
+#include "backend/net/RestClient.h"
 #include "desktop/shell/SystemService.h"
+#include "engine/core/GameThread.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
@@ -30,6 +32,9 @@ constexpr auto kPatiencePerFrame = 500ms;
 // A thread that sleeps on a timer looks idle. So when its time limit is spent, a wait goes on for this many
 // frames at the pace of real time before it gives up.
 constexpr int kFramesOfGrace = 3 * Driver::kFramesPerSecond;
+// Each exchange of the backend client ends within its transfer's limits, so this is only for a client that
+// hangs.
+constexpr auto kBackendPatience = 120s;
 constexpr int kTallestSmallFrame = 700;
 constexpr unsigned kSeed = 1;
 constexpr char kDateNote[] = "driver-date";
@@ -155,6 +160,35 @@ void Driver::await(const std::string& what, const Condition& condition, double t
             std::this_thread::sleep_for(kFrameTime);
         }
         waitOneFrame();
+    }
+}
+
+void Driver::waitForBackend(Where where) {
+    using vyr::RestClient;
+    const auto deadline = std::chrono::steady_clock::now() + kBackendPatience;
+    for (auto answered = std::make_shared<bool>(true); *answered;) {
+        *answered = false;
+        const auto noteAnswer = [answered](RestClient::NetContext*) { *answered = true; };
+        sigc::connection connections[] = {RestClient::onRequestSuccess.connect(noteAnswer),
+                                          RestClient::onRequestError.connect(noteAnswer)};
+        // The network thread runs its tasks in turn and hands their outcomes over in turn, and for an id that
+        // no account can have it asks the backend nothing: so this comes back after every request sent before
+        // it.
+        const auto through = std::make_shared<bool>(false);
+        RestClient::getInstance()->requestToken("", vyr::Provider::CORVEX,
+                                                [through](const vyr::RestToken&) { *through = true; });
+        while (!*through && std::chrono::steady_clock::now() < deadline) {
+            letWorkersFinish(kPatiencePerFrame);
+            std::this_thread::sleep_for(1ms);
+            engine::runGameThreadTasks();
+        }
+        for (sigc::connection& connection : connections) {
+            connection.disconnect();
+        }
+        if (!*through) {
+            fail("waited in vain for the backend's answers", where);
+        }
+        // An answer's handler may have asked something more, which then waits behind the barrier.
     }
 }
 

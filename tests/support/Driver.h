@@ -79,6 +79,11 @@ public:
     // Waits, as above, for no longer than it takes. Throws, saying what is on the screen, if it never holds.
     void waitUntil(const Condition& condition, double timeLimit = kUsualTimeLimit,
                    Where where = Where::current());
+    // Returns once the backend client has answered every request that the game has handed it, and the game
+    // has handled each answer; no frame runs meanwhile, so the game asks nothing new. A restart cuts short
+    // what is under way, and a busy look at the threads cannot see a request that is on its way through the
+    // system.
+    void waitForBackend(Where where = Where::current());
     // Frames are not drawn unless this is set, or something asks for their pixels.
     void setDrawing(bool everyFrame) { drawsEveryFrame = everyFrame; }
     // Jumps to a date, in UTC seconds, without a frame. The backend follows.
