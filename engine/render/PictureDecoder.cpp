@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <thread>
-
 namespace engine {
 namespace {
 
@@ -13,9 +11,8 @@ constexpr unsigned kMostWorkers = 3;
 } // namespace
 
 PictureDecoder& PictureDecoder::getInstance() {
-    // Never destroyed: its threads wait for work until the process ends.
-    static auto* instance = new PictureDecoder;
-    return *instance;
+    static PictureDecoder instance;
+    return instance;
 }
 
 PictureDecoder::PictureDecoder() {
@@ -23,7 +20,18 @@ PictureDecoder::PictureDecoder() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const unsigned spareCores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
     for (unsigned i = 0; i < std::min(spareCores, kMostWorkers); ++i) {
-        std::thread{[this] { work(); }}.detach();
+        workers.emplace_back([this] { work(); });
+    }
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        const std::scoped_lock guard{lock};
+        stopping = true;
+    }
+    wakeUp.notify_all();
+    for (std::thread& worker : workers) {
+        worker.join();
     }
 }
 
@@ -48,7 +56,10 @@ void PictureDecoder::work() {
         std::packaged_task<DecodedPicture()> task;
         {
             std::unique_lock guard{lock};
-            wakeUp.wait(guard, [this] { return !waiting.empty(); });
+            wakeUp.wait(guard, [this] { return stopping || !waiting.empty(); });
+            if (waiting.empty()) {
+                return;
+            }
             task = std::move(waiting.front());
             waiting.pop_front();
         }

@@ -7,6 +7,8 @@
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -18,10 +20,12 @@ struct DecodedPicture {
 };
 
 // Decodes pictures on a few threads of its own, so that a new screen's big pictures are decoded side by side,
-// and while the screen before it is still shown.
+// and while the screen before it is still shown. At the end of the process it finishes what it was given and
+// joins its threads, so that none of them is still decoding while the libraries go.
 class PictureDecoder {
 public:
     static PictureDecoder& getInstance();
+    ~PictureDecoder();
 
     // From the bytes of a PNG or JPEG file; an empty image if they are neither.
     std::future<DecodedPicture> decode(std::string bytes);
@@ -33,6 +37,8 @@ private:
     std::mutex lock;
     std::condition_variable wakeUp;
     std::deque<std::packaged_task<DecodedPicture()>> waiting;
+    bool stopping = false;
+    std::vector<std::thread> workers;
 };
 
 } // namespace engine

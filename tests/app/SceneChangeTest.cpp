@@ -60,6 +60,9 @@ TEST(PreloaderTest, RoundsOfMapAndLevelLeaveTheProcessNoBigger) {
     constexpr int kRoundsToSettle = 2;
     constexpr int kRounds = 6;
     constexpr double kAllowedMegabytes = 10;
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address checker keeps freed memory aside, so the process grows by design";
+#endif
     Driver game{seasoned({.lastLevel = kLevel})};
     // A few frames drawn on each screen: so few that GL would hold each old screen's pictures until it is
     // shown.
