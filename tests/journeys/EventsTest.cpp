@@ -88,6 +88,12 @@ void rememberHaul(Driver& game) {
     remember(kHaul, fmt::format("{}", haul()));
 }
 
+// In the next phase, once its start has been answered by the backend.
+void expectRememberedHaul(Driver& game) {
+    game.waitForBackend();
+    EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
+}
+
 Haul operator-(const Haul& after, const Haul& before) {
     return {std::get<0>(after) - std::get<0>(before), std::get<1>(after) - std::get<1>(before),
             std::get<2>(after) - std::get<2>(before)};
@@ -142,8 +148,7 @@ TEST(Adventure, IsDownloadedPlayedToItsEndAndPaysItsPrizeAndGifts) {
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
-        game.waitForBackend();
-        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
+        expectRememberedHaul(game);
         // Opening the map again pays nothing more.
         const Haul before = haul();
         TZWindowAdventuresSelectorNew::create(AdventureManager::getInstance()->getAdventure(kCoralShore.name))
@@ -194,8 +199,7 @@ TEST(ButterflyEvent, StartsOnItsDayRunsFiveStagesAndPaysOnce) {
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
-        game.waitForBackend();
-        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
+        expectRememberedHaul(game);
         EXPECT_FALSE(ButterflyChallenge::getInstance()->isRunning());
     });
 }
@@ -243,8 +247,7 @@ TEST(ChestEvent, AReachedChestIsOpenedAndItsPrizeKept) {
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
-        game.waitForBackend();
-        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
+        expectRememberedHaul(game);
         EXPECT_FALSE(ChestChallenge::getInstance()->hasReward());
     });
 }
@@ -298,8 +301,7 @@ TEST(DailyEvent, IsWonFourTimesAndItsCardScratchedAndClaimed) {
     });
     phase([] {
         Driver game{{.boot = Boot::BlankScene}};
-        game.waitForBackend();
-        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
+        expectRememberedHaul(game);
         EXPECT_TRUE(DailyChallenge::getInstance()->isComplete());
     });
 }
