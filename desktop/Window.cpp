@@ -125,3 +125,18 @@ void Window::recreateContext() {
 }
 
 } // namespace desktop
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker keeps a record of each thread's dynamic thread-local blocks, so as to search them
+// for pointers. It guesses a block's bounds from where in its page it starts: one that starts 16 bytes
+// in is taken for a block with a header of the C library's own, and the 16 bytes before it are read
+// as that header. The graphics driver loads its code generator with the window, and that library's
+// block comes from the address checker's own allocator, whose header there holds other things; so
+// about one run in 250 records a range starting at a small number and a huge length, and the leak
+// check at exit dies scanning it ("Tracer caught signal 11"). Every other block is recorded with no
+// length (its memory is searched with the thread's static block, or not at all), so leaving these
+// records out searches the same memory as before, only without that wrong guess.
+extern "C" const char* __lsan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
