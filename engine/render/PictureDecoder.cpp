@@ -58,6 +58,8 @@ void PictureDecoder::work() {
             std::unique_lock guard{lock};
             wakeUp.wait(guard, [this] { return stopping || !waiting.empty(); });
             if (waiting.empty()) {
+                // What the picture library keeps for this thread, such as its last error, goes with it.
+                SDL_TLSCleanup();
                 return;
             }
             task = std::move(waiting.front());
