@@ -12,11 +12,16 @@
 #include "utils/LoadingBall.h"
 #include "utils/Logger.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 // Long enough for the director to let go of the fade, and with it of the old scene.
 constexpr float kSettleSeconds = 0.1f;
+// Of each frame while the fade to the next scene runs, the time given to bringing its pictures to GL: short
+// enough for the loading ball to turn smoothly, so that the first frame of that scene does not take it all.
+constexpr std::chrono::milliseconds kUploadTimePerFrame{12};
 
 void fadeTo(engine::Scene* scene) {
     engine::Director::getInstance().replaceScene(engine::FadeTransition::create(kFadeSeconds, scene));
@@ -80,7 +85,15 @@ void Preloader::showTarget() {
 
     if (engine::Scene* target = factory()) {
         fadeTo(target);
+        schedule(&Preloader::uploadAhead);
     } else {
         Logger::error("Preloader:showTarget", "The next scene could not be built");
+    }
+}
+
+void Preloader::uploadAhead(float /*dt*/) {
+    const auto deadline = std::chrono::steady_clock::now() + kUploadTimePerFrame;
+    if (engine::TextureCache::getInstance().uploadAhead(deadline)) {
+        unschedule(&Preloader::uploadAhead);
     }
 }

@@ -25,6 +25,8 @@ public:
 
 private:
     void showTarget();
+    // While the loading scene still shows, the next scene's pictures go to GL a frame's share at a time.
+    void uploadAhead(float dt);
 
     SceneFactory factory;
 };

@@ -61,6 +61,10 @@ bool Texture::isOpaque() const {
     return opaque;
 }
 
+bool Texture::waitForPixels(std::chrono::steady_clock::time_point deadline) const {
+    return !decoding.valid() || decoding.wait_until(deadline) == std::future_status::ready;
+}
+
 void Texture::receiveDecoding() const {
     if (!decoding.valid()) {
         return;

@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/PictureDecoder.h"
 
+#include <chrono>
 #include <functional>
 #include <future>
 
@@ -60,6 +61,10 @@ public:
     Rect getPaintedArea();
     // The GL name, with the pixels and the settings in place. May change the bound texture.
     unsigned prepare();
+    // Whether its first pixels have yet to go to GL.
+    bool awaitsFirstUpload() const { return decoding.valid() || waitingPixels.has_value(); }
+    // Whether its pixels can go to GL without waiting for their decoding; waits for them until `deadline`.
+    bool waitForPixels(std::chrono::steady_clock::time_point deadline) const;
 
 private:
     Texture(int width, int height, Painter paint);

@@ -48,6 +48,7 @@ Texture* TextureCache::load(const std::string& file) {
         return known->second;
     }
     const auto reread = [path = *path] { return readImage(path).value_or(Image{}); };
+    notUploaded.push_back(*path);
     std::string bytes = Files::read(*path).value_or("");
     if (const auto size = Image::measure(bytes); isDecodedAside(size)) {
         return textures[*path] = Texture::fromDecoding(
@@ -71,6 +72,41 @@ void TextureCache::remove(const std::string& file) {
 
 void TextureCache::removeUnused() {
     std::erase_if(textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    forgetUploaded();
+}
+
+void TextureCache::clear() {
+    textures.clear();
+    notUploaded.clear();
+}
+
+void TextureCache::forgetUploaded() {
+    std::erase_if(notUploaded, [this](const std::string& path) {
+        const auto known = textures.find(path);
+        return known == textures.end() || !known->second->awaitsFirstUpload();
+    });
+}
+
+bool TextureCache::uploadAhead(std::chrono::steady_clock::time_point deadline) {
+    forgetUploaded();
+    using Clock = std::chrono::steady_clock;
+    for (auto next = notUploaded.begin(); next != notUploaded.end() && Clock::now() < deadline;) {
+        if (Texture* texture = textures.at(*next); texture->waitForPixels(Clock::now())) {
+            texture->prepare();
+            next = notUploaded.erase(next);
+        } else {
+            ++next;
+        }
+    }
+    while (!notUploaded.empty() && Clock::now() < deadline) {
+        Texture* texture = textures.at(notUploaded.front());
+        if (!texture->waitForPixels(deadline)) {
+            break;
+        }
+        texture->prepare();
+        notUploaded.erase(notUploaded.begin());
+    }
+    return notUploaded.empty();
 }
 
 } // namespace engine

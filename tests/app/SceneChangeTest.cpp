@@ -58,6 +58,30 @@ TEST(PreloaderTest, TheOldSceneAndItsPicturesAreGoneBeforeTheNextIsBuilt) {
     game.waitUntil([&] { return game.scene() == next && !loader; });
 }
 
+// So that the first frame of the next scene does not send them all at once. Nothing is drawn here, so only
+// the loading scene can have sent them.
+TEST(PreloaderTest, SendsTheNextScenesPicturesToGlWhileItStillShows) {
+    Driver game{{.boot = Boot::Engine}};
+    engine::WeakRef<engine::Scene> next;
+    std::vector<engine::Ref<engine::Texture>> pictures;
+    Preloader::create()->loadScene([&] {
+        next = engine::Scene::create();
+        // One decoded aside, one at once.
+        for (const char* file : {"game/field.png", "Dialogs/backmask.png"}) {
+            engine::Sprite* sprite = engine::Sprite::create(file);
+            next->addChild(sprite);
+            pictures.emplace_back(sprite->getTexture());
+            EXPECT_TRUE(pictures.back()->awaitsFirstUpload()) << file;
+        }
+        return next.get();
+    });
+
+    game.waitUntil([&] {
+        return !pictures.empty() && std::ranges::none_of(pictures, &engine::Texture::awaitsFirstUpload);
+    });
+    EXPECT_NE(game.scene(), next.get()) << "the fade to it has not ended";
+}
+
 // Each level or map frees what the one before it held, in the game, in GL and in the allocator.
 TEST(PreloaderTest, RoundsOfMapAndLevelLeaveTheProcessNoBigger) {
     constexpr std::uint16_t kLevel = 20;

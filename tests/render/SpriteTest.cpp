@@ -150,6 +150,32 @@ TEST_F(Sprites, BigPicturesLookAsSmallOnesDo) {
     }
 }
 
+// Loaded pictures can go to GL before they are first drawn, within a given time, and look the same for it.
+TEST_F(Sprites, CanGoToGlAheadOfTheirFirstDrawing) {
+    using Clock = std::chrono::steady_clock;
+    TextureCache& cache = TextureCache::getInstance();
+    const Ref<Texture> big = cache.load(addPicture("big.png", quarters(600)));
+    const Ref<Texture> small = cache.load(addPicture("small.png", filled(40, 40, kWhite, 128)));
+    const Ref<Texture> dropped = cache.load(addPicture("dropped.png", quarters(40)));
+    cache.remove("dropped.png");
+
+    EXPECT_FALSE(cache.uploadAhead(Clock::now())) << "nothing is done once the time is up";
+    EXPECT_TRUE(big->awaitsFirstUpload());
+    EXPECT_TRUE(cache.uploadAhead(Clock::now() + std::chrono::minutes{1}));
+    EXPECT_FALSE(big->awaitsFirstUpload());
+    EXPECT_FALSE(small->awaitsFirstUpload());
+    EXPECT_TRUE(dropped->awaitsFirstUpload()) << "a removed picture is left to whoever holds it";
+    EXPECT_TRUE(cache.uploadAhead(Clock::now()));
+
+    game.show(ColorLayer::create(kBlack));
+    Sprite* quarter = place(Sprite::create("big.png"), {0, 0});
+    quarter->setScale(0.25f);
+    place(Sprite::create("small.png"), {200, 0});
+    EXPECT_THAT(game.pixel({37, 37}), HasColor(kBlue));
+    EXPECT_THAT(game.pixel({112, 112}), HasColor(kGreen));
+    EXPECT_THAT(game.pixel({220, 20}), HasColor({128, 128, 128}));
+}
+
 // Its header is read at once, and the rest only later; what cannot be decoded is drawn as nothing.
 TEST_F(Sprites, ABigPictureWithABrokenBodyIsTransparent) {
     std::string bytes = test::readFile(assets / addPicture("whole.png", quarters(600)));
