@@ -35,16 +35,26 @@ FontLibrary& FontLibrary::getInstance() {
     return *instance;
 }
 
+FontLibrary::FontLibrary() {
+    renewFontMap();
+}
+
+// A font map matches faces on threads of its own, which still reach into the map's caches for a while after
+// they have answered. Telling a map in use of a new file clears those caches at once, from under any such
+// thread, so each added file gets a map of its own instead. Paragraphs already set keep theirs, unchanged.
+//
 // Text is scaled and moved after it is painted, so it is neither hinted nor smoothed for one screen's pixels.
-FontLibrary::FontLibrary()
-    : fontMap(pango_cairo_font_map_new()), context(pango_font_map_create_context(fontMap)) {
+void FontLibrary::renewFontMap() {
+    const std::unique_ptr<PangoFontMap, decltype(&g_object_unref)> fontMap{pango_cairo_font_map_new(),
+                                                                           g_object_unref};
+    context.reset(pango_font_map_create_context(fontMap.get()));
     const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options{
         cairo_font_options_create(), cairo_font_options_destroy};
     cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context, options.get());
-    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
 }
 
 FontDescription FontLibrary::describe(const std::string& font, float pixelSize) {
@@ -62,7 +72,7 @@ FontDescription FontLibrary::describe(const std::string& font, float pixelSize) 
 }
 
 Paragraph FontLibrary::createParagraph(std::string_view text, const PangoFontDescription* font) const {
-    Paragraph paragraph{pango_layout_new(context), g_object_unref};
+    Paragraph paragraph{pango_layout_new(context.get()), g_object_unref};
     pango_layout_set_font_description(paragraph.get(), font);
     pango_layout_set_text(paragraph.get(), utf8::makeValid(text).c_str(), -1);
     return paragraph;
@@ -78,7 +88,7 @@ FontDescription FontLibrary::loadFile(const std::string& file) {
         reportMissing(AssetKind::File, file);
         return describeFamily("sans-serif");
     }
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap));
+    renewFontMap();
     return {pango_fc_font_description_from_pattern(face.get(), FALSE), pango_font_description_free};
 }
 

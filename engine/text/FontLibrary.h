@@ -31,10 +31,11 @@ public:
 private:
     FontLibrary();
 
+    // Sets later paragraphs in a new font map that knows every file added so far.
+    void renewFontMap();
     FontDescription loadFile(const std::string& file);
 
-    PangoFontMap* fontMap;
-    PangoContext* context;
+    std::unique_ptr<PangoContext, decltype(&g_object_unref)> context{nullptr, g_object_unref};
     std::map<std::string, FontDescription> files;
 };
 
