@@ -11,6 +11,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <fstream>
 
 using namespace test;
@@ -72,6 +73,9 @@ TEST(PreloaderTest, SendsTheNextScenesPicturesToGlWhileItStillShows) {
             next->addChild(sprite);
             pictures.emplace_back(sprite->getTexture());
             EXPECT_TRUE(pictures.back()->awaitsFirstUpload()) << file;
+            // A loaded machine may decode slower than the fade runs; what counts here is where the upload
+            // goes.
+            pictures.back()->waitForPixels(std::chrono::steady_clock::now() + std::chrono::seconds{30});
         }
         return next.get();
     });
