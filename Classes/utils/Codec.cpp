@@ -3,8 +3,6 @@
 #include "engine/platform/Deployment.h"
 #include "ui/KXStrings.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 
 namespace {
@@ -21,17 +19,33 @@ int hexValue(char digit) {
     return value;
 }
 
+// Appends the percent-encoded text. A player's whole profile is encoded at every save, which a level makes at
+// each missed shot, so runs of plain characters go in whole.
+void appendEncoded(const std::string& text, std::string& out) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    constexpr int kNibble = 4;
+    constexpr unsigned kLowNibble = 0xF;
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (staysUnescaped(text[i])) {
+            continue;
+        }
+        out.append(text, plain, i - plain);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        out += '%';
+        out += kHexDigits[byte >> kNibble];
+        out += kHexDigits[byte & kLowNibble];
+        plain = i + 1;
+    }
+    out.append(text, plain);
+}
+
 } // namespace
 
 std::string Codec::encode(const std::string& text) {
     std::string encoded;
-    for (const char c : text) {
-        if (staysUnescaped(c)) {
-            encoded += c;
-        } else {
-            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-        }
-    }
+    encoded.reserve(text.size());
+    appendEncoded(text, encoded);
     return encoded;
 }
 
@@ -49,11 +63,19 @@ std::string Codec::decode(const std::string& text) {
 }
 
 void Codec::convert(const std::map<std::string, std::string>& map, std::string& text) {
+    std::size_t plainSize = text.size();
+    for (const auto& [key, value] : map) {
+        // The colon, and the bar before the entry.
+        plainSize += key.size() + value.size() + 2;
+    }
+    text.reserve(plainSize);
     for (const auto& [key, value] : map) {
         if (!text.empty()) {
             text += '|';
         }
-        text += encode(key) + ':' + encode(value);
+        appendEncoded(key, text);
+        text += ':';
+        appendEncoded(value, text);
     }
 }
 
