@@ -3,13 +3,27 @@
 #include "engine/platform/Deployment.h"
 #include "ui/KXStrings.h"
 
+#include <array>
 #include <charconv>
+#include <limits>
 
 namespace {
 
-bool staysUnescaped(char c) {
+constexpr bool isPlain(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
            std::string_view{"-./_~"}.find(c) != std::string_view::npos;
+}
+
+constexpr auto kPlainBytes = [] {
+    std::array<bool, std::numeric_limits<unsigned char>::max() + 1> plain{};
+    for (std::size_t byte = 0; byte < plain.size(); ++byte) {
+        plain[byte] = isPlain(static_cast<char>(byte));
+    }
+    return plain;
+}();
+
+bool staysUnescaped(char c) {
+    return kPlainBytes[static_cast<unsigned char>(c)];
 }
 
 // Anything but a hexadecimal digit counts as 0.
