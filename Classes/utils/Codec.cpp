@@ -109,7 +109,10 @@ void Codec::transform(std::string& text) {
     if (key.empty()) {
         return;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        text[i] = static_cast<char>(text[i] ^ key[i % key.size()]);
+    // The key's place is carried along rather than divided out, since every save scrambles the whole file.
+    std::size_t place = 0;
+    for (char& c : text) {
+        c = static_cast<char>(c ^ key[place]);
+        place = place + 1 == key.size() ? 0 : place + 1;
     }
 }
