@@ -3,15 +3,27 @@
 #include "engine/platform/Deployment.h"
 #include "ui/KXStrings.h"
 
-#include <fmt/format.h>
-
+#include <array>
 #include <charconv>
+#include <limits>
 
 namespace {
 
-bool staysUnescaped(char c) {
+constexpr bool isPlain(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
            std::string_view{"-./_~"}.find(c) != std::string_view::npos;
+}
+
+constexpr auto kPlainBytes = [] {
+    std::array<bool, std::numeric_limits<unsigned char>::max() + 1> plain{};
+    for (std::size_t byte = 0; byte < plain.size(); ++byte) {
+        plain[byte] = isPlain(static_cast<char>(byte));
+    }
+    return plain;
+}();
+
+bool staysUnescaped(char c) {
+    return kPlainBytes[static_cast<unsigned char>(c)];
 }
 
 // Anything but a hexadecimal digit counts as 0.
@@ -21,17 +33,33 @@ int hexValue(char digit) {
     return value;
 }
 
+// Appends the percent-encoded text. A player's whole profile is encoded at every save, which a level makes at
+// each missed shot, so runs of plain characters go in whole.
+void appendEncoded(const std::string& text, std::string& out) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    constexpr int kNibble = 4;
+    constexpr unsigned kLowNibble = 0xF;
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (staysUnescaped(text[i])) {
+            continue;
+        }
+        out.append(text, plain, i - plain);
+        const auto byte = static_cast<unsigned char>(text[i]);
+        out += '%';
+        out += kHexDigits[byte >> kNibble];
+        out += kHexDigits[byte & kLowNibble];
+        plain = i + 1;
+    }
+    out.append(text, plain);
+}
+
 } // namespace
 
 std::string Codec::encode(const std::string& text) {
     std::string encoded;
-    for (const char c : text) {
-        if (staysUnescaped(c)) {
-            encoded += c;
-        } else {
-            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-        }
-    }
+    encoded.reserve(text.size());
+    appendEncoded(text, encoded);
     return encoded;
 }
 
@@ -49,11 +77,19 @@ std::string Codec::decode(const std::string& text) {
 }
 
 void Codec::convert(const std::map<std::string, std::string>& map, std::string& text) {
+    std::size_t plainSize = text.size();
+    for (const auto& [key, value] : map) {
+        // The colon, and the bar before the entry.
+        plainSize += key.size() + value.size() + 2;
+    }
+    text.reserve(plainSize);
     for (const auto& [key, value] : map) {
         if (!text.empty()) {
             text += '|';
         }
-        text += encode(key) + ':' + encode(value);
+        appendEncoded(key, text);
+        text += ':';
+        appendEncoded(value, text);
     }
 }
 
@@ -73,7 +109,10 @@ void Codec::transform(std::string& text) {
     if (key.empty()) {
         return;
     }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        text[i] = static_cast<char>(text[i] ^ key[i % key.size()]);
+    // The key's place is carried along rather than divided out, since every save scrambles the whole file.
+    std::size_t place = 0;
+    for (char& c : text) {
+        c = static_cast<char>(c ^ key[place]);
+        place = place + 1 == key.size() ? 0 : place + 1;
     }
 }

@@ -9,10 +9,10 @@ using TextValue::Map;
 using SettingsTest = Sandbox;
 
 TEST(CodecTest, EscapesSeparatorsSoThatAnyMapComesBack) {
-    const Map map{{"a b", "x|y:/\xe9+%"}, {"k", ""}};
+    const Map map{{"a b", "x|y:/\xe9+%"}, {"k-._~", ""}, {"z", "\x01\x7f\xff"}};
     std::string text;
     Codec::convert(map, text);
-    EXPECT_EQ(text, "a%20b:x%7Cy%3A/%E9%2B%25|k:");
+    EXPECT_EQ(text, "a%20b:x%7Cy%3A/%E9%2B%25|k-._~:|z:%01%7F%FF");
 
     Map read;
     Codec::convert(text, read);

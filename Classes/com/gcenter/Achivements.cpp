@@ -65,7 +65,10 @@ template <class Items, class Field = std::identity>
 void writeList(const char* key, const Items& items, Field field = {}) {
     std::string list;
     for (const auto& item : items) {
-        list += fmt::format("{}{:d}", list.empty() ? "" : ",", std::invoke(field, item));
+        if (!list.empty()) {
+            list += ',';
+        }
+        list += std::to_string(static_cast<int>(std::invoke(field, item)));
     }
     vyr::UserProfile::getInstance()->put_Internal(key, list);
 }

@@ -16,8 +16,8 @@ constexpr std::int16_t kEffectShots = 3;
 } // namespace
 
 Match::Match(const Bubble& maker, const Bubbles& group)
-    : group(group), cause(maker.getInfo()), anyColor(maker.hasBuster(BusterType::SpectrumBall)),
-      worldPoint(maker.getWorldPoint()) {}
+    : group(group), members(group.begin(), group.end()), cause(maker.getInfo()),
+      anyColor(maker.hasBuster(BusterType::SpectrumBall)), worldPoint(maker.getWorldPoint()) {}
 
 void Match::pop() {
     // The webs go last, so they still hold their bubbles through the match that catches their last spider.
@@ -68,11 +68,11 @@ void Match::popMember(Bubble* member) {
 
 void Match::noteWitnesses(Bubble* member, const BubbleInfo& info) {
     for (Bubble* neighbour : running::grid().getNeighbours(member)) {
-        if (std::ranges::find(group, neighbour) != group.end()) {
+        if (members.contains(neighbour)) {
             continue;
         }
-        const auto known = std::ranges::find(witnesses, neighbour, &Witness::bubble);
-        (known == witnesses.end() ? witnesses.emplace_back() : *known) = {neighbour, member, info};
+        const auto [known, isNew] = witnessIndex.try_emplace(neighbour, witnesses.size());
+        (isNew ? witnesses.emplace_back() : witnesses[known->second]) = {neighbour, member, info};
     }
 }
 

@@ -3,6 +3,9 @@
 #include "engine/core/Geometry.h"
 #include "game/bubble/BubbleTypes.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 // The popping of one group of bubbles, and all that follows from it: spiders, multipliers, points, the
 // effects that members let loose, and the news that reaches the bubbles around the group.
 class Match {
@@ -27,6 +30,8 @@ private:
     void releaseEffects() const;
 
     const Bubbles& group;
+    // The group again, for the many look-ups of a big burst.
+    std::unordered_set<const Bubble*> members;
     // The maker as it was before it popped.
     BubbleInfo cause;
     bool anyColor;
@@ -37,4 +42,6 @@ private:
     bool foggy = false;
     Bubble* lastWebbed = nullptr;
     std::vector<Witness> witnesses;
+    // Where each witness is in the list.
+    std::unordered_map<const Bubble*, std::size_t> witnessIndex;
 };

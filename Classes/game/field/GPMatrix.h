@@ -4,6 +4,8 @@
 #include "game/bubble/BubbleTypes.h"
 #include "game/field/CellData.h"
 
+#include <unordered_set>
+
 namespace engine {
 class SpriteBatch;
 }
@@ -186,6 +188,8 @@ private:
     Bubble* findTouched(CellTile tile, engine::Vec2 point) const;
     void handleTouch(Bubble* shot, Bubble* touched, CellTile tile);
     Bubble* findFreeCell(const Bubble* shot, CellTile tile) const;
+    void addMatching(Bubble* start, BubbleColor color, Bubbles& group,
+                     std::unordered_set<const Bubble*>& grouped) const;
 
     Delegate* delegate = nullptr;
     engine::SpriteBatch* itemsBatch = nullptr;

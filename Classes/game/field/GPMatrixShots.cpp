@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <unordered_set>
 
 using namespace engine;
 
@@ -118,13 +119,22 @@ Bubble* GPMatrix::parkBubble(Bubble* shot, CellTile tile) {
 }
 
 void GPMatrix::findMatch(Bubble* start, BubbleColor color, Bubbles& group) const {
+    std::unordered_set<const Bubble*> grouped{group.begin(), group.end()};
+    addMatching(start, color, group, grouped);
+}
+
+// Depth first, so that the group's order is the order of the search. `grouped` holds what `group` does, since
+// searching the group itself made a big burst take quadratic time.
+void GPMatrix::addMatching(Bubble* start, BubbleColor color, Bubbles& group,
+                           std::unordered_set<const Bubble*>& grouped) const {
     if (color == BubbleColor::None || !start->hasColor(color)) {
         return;
     }
     group.push_back(start);
+    grouped.insert(start);
     for (Bubble* neighbour : getNeighbours(start)) {
-        if (!neighbour->isPassable() && std::ranges::find(group, neighbour) == group.end()) {
-            findMatch(neighbour, color, group);
+        if (!neighbour->isPassable() && !grouped.contains(neighbour)) {
+            addMatching(neighbour, color, group, grouped);
         }
     }
 }

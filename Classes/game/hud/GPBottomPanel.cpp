@@ -4,6 +4,7 @@
 #include "dialogs/Kit.h"
 #include "dialogs/LivesGlass.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapLabel.h"
 #include "game/Dice.h"
 #include "game/Media.h"
@@ -29,6 +30,7 @@ using kit::fraction;
 namespace {
 
 constexpr int kSceneZ = 3;
+constexpr char kNumbersFont[] = "NumbersFont.fnt";
 // As shares of the panel's height.
 constexpr float kCornerHeight = 0.9f;
 constexpr float kBarHeight = 0.1f;
@@ -51,7 +53,7 @@ KXLabelTTF* counter() {
 }
 
 Node* signedNumber(int value) {
-    return BitmapLabel::create(fmt::format("{}{}", value > 0 ? "+" : "", value), "NumbersFont.fnt");
+    return BitmapLabel::create(fmt::format("{}{}", value > 0 ? "+" : "", value), kNumbersFont);
 }
 
 // Whether the point lies in the part of the node that reaches these shares of its width and height.
@@ -75,6 +77,7 @@ bool GPBottomPanel::init(Node* scene) {
     setContentSize({screen.width, screen.height / (GState::getInstance()->isIPad() ? 5 : 4.5f)});
     const int touchPriority = TouchManager::getInstance()->registerTopTouchPriority(this);
     TextureCache::getInstance().load(largeKeyFile());
+    numbersFont = BitmapFont::load(kNumbersFont);
 
     Node* batch = TZDataReader::sharedDataReader()->getSpriteBatchNodeForParameter(
         "game_bottombar_plist", "game_bottombar_image", 15);

@@ -3,9 +3,12 @@
 #include "game/bubble/BubbleColor.h"
 #include "ui/KXButton.h"
 
+#include <memory>
+
 namespace engine {
+class BitmapFont;
 class Sprite;
-}
+} // namespace engine
 
 class GPProgressBar;
 class KXLabelTTF;
@@ -79,6 +82,9 @@ private:
     KXButton* swapButton = nullptr;
     engine::Sprite* nextBubble = nullptr;
     engine::Sprite* arrow = nullptr;
+
+    // Held for the level, so that the number shown at each shot or score does not read its font again.
+    std::shared_ptr<const engine::BitmapFont> numbersFont;
 
     int keys = 0;
     BubbleColor nextColor = BubbleColor::None;
