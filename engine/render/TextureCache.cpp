@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Pictures of at least this many pixels are decoded aside; smaller ones take less than the hand-over.
-constexpr std::int64_t kDecodedAsideFrom = 512 * 512;
+constexpr std::int64_t kDecodedAsideFrom = std::int64_t{512} * 512;
 // Larger sides than any GL takes are left to the plain decoding, which checks the file whole.
 constexpr int kLongestSideAside = 4096;
 
