@@ -48,9 +48,9 @@ Texture* TextureCache::load(const std::string& file) {
         return known->second;
     }
     const auto reread = [path = *path] { return readImage(path).value_or(Image{}); };
-    notUploaded.push_back(*path);
     std::string bytes = Files::read(*path).value_or("");
     if (const auto size = Image::measure(bytes); isDecodedAside(size)) {
+        notUploaded.push_back(*path);
         return textures[*path] = Texture::fromDecoding(
                    size->width, size->height, PictureDecoder::getInstance().decode(std::move(bytes)), reread);
     }
@@ -58,6 +58,7 @@ Texture* TextureCache::load(const std::string& file) {
     if (!image) {
         return nullptr;
     }
+    notUploaded.push_back(*path);
     return textures[*path] = Texture::fromImage(std::move(*image), reread);
 }
 
@@ -67,7 +68,9 @@ Texture* TextureCache::find(const std::string& file) const {
 }
 
 void TextureCache::remove(const std::string& file) {
-    textures.erase(Files::fullPath(file));
+    const std::string path = Files::fullPath(file);
+    textures.erase(path);
+    std::erase(notUploaded, path);
 }
 
 void TextureCache::removeUnused() {

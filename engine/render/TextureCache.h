@@ -23,6 +23,8 @@ public:
     // `deadline`: first those that are decoded, then each that is still being decoded, once it is. Returns
     // whether none is left waiting.
     bool uploadAhead(std::chrono::steady_clock::time_point deadline);
+    // How many loaded pictures may still have their first pixels to send to GL.
+    size_t awaitingUpload() const { return notUploaded.size(); }
 
     // Whoever still holds a removed texture can go on drawing it.
     void remove(const std::string& file);

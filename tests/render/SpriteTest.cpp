@@ -176,6 +176,26 @@ TEST_F(Sprites, CanGoToGlAheadOfTheirFirstDrawing) {
     EXPECT_THAT(game.pixel({220, 20}), HasColor({128, 128, 128}));
 }
 
+// The pictures kept for an early upload are only those still loaded, however often a picture fails to load
+// or is removed and loaded again in between.
+TEST_F(Sprites, KeepNoPictureForAnEarlyUploadThatIsNoLongerLoaded) {
+    TextureCache& cache = TextureCache::getInstance();
+    test::writeFile(assets / "garbled.png", "not a picture");
+    const std::string again = addPicture("again.png", quarters(40));
+    const std::size_t before = cache.awaitingUpload();
+    for (int round = 0; round < 100; ++round) {
+        EXPECT_EQ(cache.load("garbled.png"), nullptr);
+        ASSERT_NE(cache.load(again), nullptr);
+        cache.remove(again);
+    }
+    EXPECT_EQ(cache.awaitingUpload(), before);
+
+    const Ref<Texture> kept = cache.load(again);
+    EXPECT_EQ(cache.awaitingUpload(), before + 1);
+    EXPECT_TRUE(cache.uploadAhead(std::chrono::steady_clock::now() + std::chrono::minutes{1}));
+    EXPECT_FALSE(kept->awaitsFirstUpload());
+}
+
 // Its header is read at once, and the rest only later; what cannot be decoded is drawn as nothing.
 TEST_F(Sprites, ABigPictureWithABrokenBodyIsTransparent) {
     std::string bytes = test::readFile(assets / addPicture("whole.png", quarters(600)));
