@@ -58,6 +58,32 @@ TEST_F(Aiming, InRotateModeDragsTurnAndOnlyTapsShoot) {
     EXPECT_TRUE(line().isVisible());
 }
 
+// The turn is measured against the window in pixels, whatever the content scale (it is 2 here).
+TEST_F(Aiming, InRotateModeADragTurnsByTheWindowsWidth) {
+    struct Case {
+        float startAngle;
+        Vec2 move;
+        float angle;
+    };
+    const Case cases[]{
+        {90, {40, 0}, 96.25f},
+        // Near the vertical an upward drag is damped by the window's height.
+        {87, {0, 40}, 87.594f},
+    };
+    ASSERT_EQ(engine::contentScale(), 2);
+    for (const auto& [startAngle, move, angle] : cases) {
+        line().setRotation(startAngle);
+        level.field().getTouchController()->setMovement(GPMovement::Rotate);
+        const Vec2 start = fromLauncher({0, 200});
+        game.press(start);
+        // The first move never turns.
+        game.moveTo(start + Vec2{1, 1});
+        game.moveTo(start + Vec2{1, 1} + move);
+        EXPECT_NEAR(level.field().getTouchController()->getRotationAngle(), angle, 0.01);
+        game.release();
+    }
+}
+
 TEST_F(Aiming, TouchingARewardCollectsItAndShootsNothing) {
     level.shoot(BubbleColor::Blue);
     level.playUntil([&] {

@@ -37,7 +37,8 @@ bool GPTouchController::init(Delegate* touchDelegate) {
     movement = GSettings::getMovement() == 0 ? GPMovement::Touch : GPMovement::Rotate;
     lowZoneHeight = GState::getInstance()->isIPad() ? 50 : 100;
     tapDistance = winSize().height * 0.04f;
-    turnFactor = 50.0f / (winSize().at(1, 1) * contentScale());
+    // The window's size in points is its size in pixels, so the content scale plays no part here.
+    turnFactor = 50.0f / winSize().at(1, 1);
     schedule(&GPTouchController::updateBuffer, 0.05f);
     listenForTouches(0, true);
     return true;
