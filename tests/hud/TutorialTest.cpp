@@ -130,7 +130,7 @@ TEST(Tutorial, TapsCountOnlyWhileTheTextShowsAndSkipEndsTheRun) {
     EXPECT_EQ(level->getLevelShoots(), 20);
 }
 
-TEST(Tutorial, OverTheMapItFramesItsRectangleAndReportsOnce) {
+TEST(Tutorial, OverTheMapItClosesInOnItsRectangleAndReportsOnce) {
     Driver game{seasoned()};
     int reports = 0;
     GPTutorial* tutorial = game.show(GPTutorial::create({600, 300, 100, 60}));
@@ -139,7 +139,12 @@ TEST(Tutorial, OverTheMapItFramesItsRectangleAndReportsOnce) {
         EXPECT_EQ(sender->getParent(), nullptr);
         ++reports;
     });
+    const engine::Sprite& hole = *tutorial->getHole();
+    const float finalScale = 100 / hole.getContentSize().width;
+    game.wait(0.4);
+    EXPECT_GT(hole.getScaleX(), 2 * finalScale);
     awaitStep(game, 73);
+    EXPECT_FLOAT_EQ(hole.getScaleX(), finalScale);
     EXPECT_TRUE(isInHole(*tutorial, {645, 300}));
     EXPECT_FALSE(isInHole(*tutorial, {600, 335}));
 

@@ -138,9 +138,11 @@ void GPTutorial::runTutorial(std::uint32_t id) {
     hole->setRotation(0);
     runScript();
 
-    // The shade closes in on the target from all sides.
-    hole->runAction(act::ease(Ease::SineOut, act::scaleTo(0.8f, hole->getScaleX(), hole->getScaleY())));
+    // The shade closes in on the target from all sides. An action starts from the scale that it finds, so
+    // the hole is opened to the screen's height first.
+    const Vec2 target{hole->getScaleX(), hole->getScaleY()};
     hole->setScale(winSize().height / hole->getContentSize().height);
+    hole->runAction(act::ease(Ease::SineOut, act::scaleTo(0.8f, target.x, target.y)));
 }
 
 Node* GPTutorial::createDescriptionPopup(std::uint32_t id) {
