@@ -97,6 +97,30 @@ TEST(Tutorial, EveryStepCanBeSkippedAndLeavesTheFieldAsItWas) {
     }
 }
 
+TEST(Tutorial, AStepOnAnEmptyCellShowsNoHoleAndLeavesTheEmptyCellsAlone) {
+    Driver game{seasoned()};
+    // The step's own cell and some of those that it marks hold nothing.
+    const LessonLevel lessons[]{
+        {lesson::kGhosts, 7, ".", {{7, -9}, {8, -9}}},
+        {lesson::kShields, 8, ".", {{2, -8}, {3, -8}}},
+    };
+    for (const LessonLevel& lesson : lessons) {
+        SCOPED_TRACE(lesson.step);
+        Level level = lesson.play(game);
+        const GPTutorial* tutorial = awaitStep(game, lesson.step);
+        const engine::Sprite& hole = *tutorial->getHole();
+        EXPECT_EQ(hole.getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(hole.getScaleX(), 0);
+        EXPECT_EQ(hole.getScaleY(), 0);
+        for (const CellTile cell : lesson.cells) {
+            const CellTile at = lesson.locate(cell);
+            EXPECT_FALSE(level.at(at.column, at.row).hasState(StateId::Active));
+        }
+        tapAnywhere(game);
+        level.playUntil([&] { return level->hasState(GPState::Playing); });
+    }
+}
+
 TEST(Tutorial, StepsWithoutAScriptRunInTurn) {
     Driver game{seasoned()};
     std::vector<unsigned> steps;

@@ -67,6 +67,12 @@ constexpr PanelScript kPanelScripts[] = {
     {kLifeLost, GPNodeId::Lives, {1.2, 1.2}},
 };
 
+// Null for a cell that holds nothing, as well as outside the grid.
+Bubble* filledCell(const GPMatrix& grid, int column, int row) {
+    Bubble* bubble = grid.getBubble(column, row);
+    return bubble && !bubble->isEmpty() ? bubble : nullptr;
+}
+
 void rememberLostLifeWasExplained() {
     auto* profile = vyr::UserProfile::getInstance();
     profile->put_Internal("HelpIsShowLostLife", true);
@@ -126,10 +132,12 @@ bool GPTutorial::pointAtCell() {
         return cell.row < 0 ? grid.getTilesHeight() + cell.row : cell.row;
     };
 
-    const Rect target = grid.getBubbleRect(script->target.column, rowOf(script->target));
+    // Over an empty cell the hole closes to nothing at the origin.
+    const Bubble* targetBubble = filledCell(grid, script->target.column, rowOf(script->target));
+    const Rect target = targetBubble ? targetBubble->getWorldRect() : Rect{};
     placeHole(target.origin, script->hole * target.size.width, script->anchor);
     for (const CellTile cell : script->highlighted) {
-        if (Bubble* bubble = grid.getBubble(cell.column, rowOf(cell))) {
+        if (Bubble* bubble = filledCell(grid, cell.column, rowOf(cell))) {
             highlightedBubbles.push_back(bubble);
         }
     }
