@@ -107,7 +107,6 @@ KXLogScreen::KXLogScreen() : logPath(Files::writablePath() + "kxlog.log") {
 
 void KXLogScreen::setEnabled(bool value) {
     enabled = value;
-    resumeOnForeground = false;
     file.close();
     if (!enabled) {
         Scheduler::getInstance().unschedule(this, &KXLogScreen::update);
@@ -196,10 +195,11 @@ void KXLogScreen::notificationOpenCloseDialogs() {
     }
 }
 
+// The flag outlives a close, and goes only when the game leaves while the log is off.
 void KXLogScreen::notificationBackground() {
+    resumeOnForeground = enabled;
     if (enabled) {
         setEnabled(false);
-        resumeOnForeground = true;
     }
 }
 

@@ -72,6 +72,23 @@ TEST_F(Overlays, TheLogComesBackWithTheForeground) {
         NotificationCenter::getInstance().post(foreground);
     }
     game.waitForText("X");
+
+    // Closing does not forget that the log was on when the game left; only leaving again while it is off
+    // does.
+    KXLogScreen* log = KXLogScreen::sharedLogScreen();
+    game.tapText("X");
+    log->addLine("kept while closed");
+    EXPECT_THAT(log->getLines(), ElementsAre("kept while closed"));
+    NotificationCenter::getInstance().post(kNotificationComeToForeground);
+    EXPECT_TRUE(log->getIsEnabled());
+
+    game.waitForText("X");
+    game.tapText("X");
+    NotificationCenter::getInstance().post(kEventComeToBackground);
+    NotificationCenter::getInstance().post(kEventComeToForeground);
+    EXPECT_FALSE(log->getIsEnabled());
+    log->addLine("unheard");
+    EXPECT_THAT(log->getLines(), ElementsAre("kept while closed"));
 }
 
 TEST_F(Overlays, TheProfilerPlotsATimerAboveTheScene) {
