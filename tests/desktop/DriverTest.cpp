@@ -108,6 +108,15 @@ TEST(Driver, AWaitForTheBackendEndsWithItsAnswersHandledAndRunsNoFrame) {
     EXPECT_EQ(Director::getInstance().getUpdateCount(), frames);
 }
 
+TEST(Driver, AWaitForTheBackendAsksItNothing) {
+    Driver game{{.boot = Boot::BlankScene}};
+    game.waitForBackend();
+    // The client logs each token exchange that brings no token back, such as one that the backend refuses.
+    testing::internal::CaptureStdout();
+    game.waitForBackend();
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), Not(HasSubstr("RestAuth::")));
+}
+
 TEST(Driver, AWaitInVainSaysWhereItWasAndWhatIsShown) {
     Driver game{{.boot = Boot::Engine}};
     game.show(Label::create("Loading", "Sans", 20));

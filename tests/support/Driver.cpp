@@ -36,6 +36,8 @@ constexpr int kFramesOfGrace = 3 * Driver::kFramesPerSecond;
 // hangs.
 constexpr auto kBackendPatience = 120s;
 constexpr int kTallestSmallFrame = 700;
+// The token store separates its fields with this.
+constexpr char kUnstorableId[] = "|";
 constexpr unsigned kSeed = 1;
 constexpr char kDateNote[] = "driver-date";
 
@@ -171,11 +173,11 @@ void Driver::waitForBackend(Where where) {
         const auto noteAnswer = [answered](RestClient::NetContext*) { *answered = true; };
         sigc::connection connections[] = {RestClient::onRequestSuccess.connect(noteAnswer),
                                           RestClient::onRequestError.connect(noteAnswer)};
-        // The network thread runs its tasks in turn and hands their outcomes over in turn, and for an id that
-        // no account can have it asks the backend nothing: so this comes back after every request sent before
-        // it.
+        // The network thread runs its tasks in turn and hands their outcomes over in turn, so this comes back
+        // after every request sent before it. The client refuses the id before any exchange, as the token
+        // store could not hold it, and so asks the backend nothing.
         const auto through = std::make_shared<bool>(false);
-        RestClient::getInstance()->requestToken("", vyr::Provider::CORVEX,
+        RestClient::getInstance()->requestToken(kUnstorableId, vyr::Provider::CORVEX,
                                                 [through](const vyr::RestToken&) { *through = true; });
         while (!*through && std::chrono::steady_clock::now() < deadline) {
             letWorkersFinish(kPatiencePerFrame);
