@@ -51,6 +51,15 @@ TEST(PauseMenu, ABeginnerSeesNoBoostersAndResumes) {
     EXPECT_EQ(level->getLevelShoots(), kPlainLevel.shots);
 }
 
+TEST(PauseMenu, WithItsOnlyBoosterActiveItSaysWhatWouldShow) {
+    Driver game{seasoned({.lastLevel = 6, .boosters = {Additional4Lives}})};
+    Level level{game, kPlainLevel};
+    ASSERT_THAT(TZGameOrbsSelector::getBustersList(), IsEmpty());
+    EXPECT_THAT(
+        textsIn(pause(game, level)),
+        ElementsAre(AllOf(HasSubstr("boosters that you can use in this level"), Not(HasSubstr("unlock")))));
+}
+
 TEST(PauseMenu, ABoosterIsSelectedThenBoughtThenUsed) {
     Driver game{seasoned({.lastLevel = 14, .coins = 50000, .crystals = 500})};
     Level level{game, kPlainLevel};
