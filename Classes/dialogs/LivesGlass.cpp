@@ -25,9 +25,6 @@ constexpr float kTiltSmoothing = 0.05f;
 constexpr float kSteepestTilt = 45;
 constexpr int kSettleTag = 3342;
 
-constexpr int kGlassZ = 2;
-constexpr int kTextZ = 3;
-
 // Blank if the frame is missing.
 Sprite* part(const std::string& frameName) {
     Sprite* picture = kit::frame(frameName);
@@ -36,20 +33,20 @@ Sprite* part(const std::string& frameName) {
 
 } // namespace
 
-LivesGlass* LivesGlass::create(Size cornerSize, kit::Ink ink, float timerFontSize) {
-    return engine::create<LivesGlass>(cornerSize, ink, timerFontSize);
+LivesGlass* LivesGlass::create(Size cornerSize, kit::Ink ink, float timerFontSize, int textZ) {
+    return engine::create<LivesGlass>(cornerSize, ink, timerFontSize, textZ);
 }
 
-bool LivesGlass::init(Size cornerSize, kit::Ink ink, float timerFontSize) {
+bool LivesGlass::init(Size cornerSize, kit::Ink ink, float timerFontSize, int textZ) {
     constexpr kit::Spot kSpot = kit::fraction(kColumn, kMiddle);
     setContentSize(cornerSize);
     place(this, part("bottom_bar/lifes_0.png"), kSpot);
     liquid = place(this, part("bottom_bar/lifes_0.png"), kSpot);
     glass = place(this, part("bottom_bar/lifes_glass.png"), kSpot, kGlassZ);
-    infinitySign = place(this, part("bottom_bar/lifes_infinity.png"), kSpot, {.z = kTextZ, .hidden = true});
-    countLabel = place(this, kit::label("0", 38 * contentScale(), ink), kSpot, kTextZ);
+    infinitySign = place(this, part("bottom_bar/lifes_infinity.png"), kSpot, {.z = textZ, .hidden = true});
+    countLabel = place(this, kit::label("0", 38 * contentScale(), ink), kSpot, textZ);
     timerLabel =
-        place(this, kit::label(TimeUtils::formatTime(0), timerFontSize * contentScale(), ink), kSpot, kTextZ);
+        place(this, kit::label(TimeUtils::formatTime(0), timerFontSize * contentScale(), ink), kSpot, textZ);
     return true;
 }
 

@@ -7,9 +7,13 @@
 // corner's size.
 class LivesGlass : public engine::Node {
 public:
-    // Sizes are points.
-    static LivesGlass* create(engine::Size cornerSize, kit::Ink ink, float timerFontSize);
-    bool init(engine::Size cornerSize, kit::Ink ink, float timerFontSize);
+    static constexpr int kGlassZ = 2;
+    static constexpr int kOverGlassZ = kGlassZ + 1;
+
+    // Sizes are points. The texts lie at `textZ`: over the glass, or under it and seen through it.
+    static LivesGlass* create(engine::Size cornerSize, kit::Ink ink, float timerFontSize,
+                              int textZ = kOverGlassZ);
+    bool init(engine::Size cornerSize, kit::Ink ink, float timerFontSize, int textZ);
 
     // Shows what the profile says now. Cheap enough for every frame.
     void refresh();

@@ -9,9 +9,8 @@ bool ButterflyButton::init() {
     KXButton* button = kit::button("maps/butterfly/icon.png", {this, &ButterflyButton::onTouchButton});
     button->setSwallowsTouches(true);
     addChild(button);
-    const kit::Spot belowIcon{0, -kit::designSize(button).height / 2 - 30};
-    place(this, timerPlate(), belowIcon);
-    timerLabel = place(this, kit::label("00:00", 48, kBadgeInk), belowIcon);
+    timerLabel =
+        place(this, kit::label("00:00", 48, kBadgeInk), {0, -kit::designSize(button).height / 2 - 30});
     kit::listen(this, TimeUtils::nsUpdate, &ButterflyButton::onUpdateTimer);
     return true;
 }

@@ -27,7 +27,6 @@ bool DailyEventButton::init() {
     const auto secondsLeft = [] { return DailyChallenge::getInstance()->getExpiredTime(); };
     // Scaling has moved the icon's centre away from the origin.
     const kit::Spot belowIcon = kit::Spot{kit::designSize(button).center() * kIconScale}.moved(0, -110);
-    place(this, timerPlate(), belowIcon);
     place(this, kit::countdown(kit::label("00:00", 48, kBadgeInk), secondsLeft, leave), belowIcon);
     return true;
 }

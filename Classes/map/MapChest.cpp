@@ -31,7 +31,7 @@ bool MapChest::init(std::uint16_t chestLevel, std::uint16_t chestIndex) {
 
     place(this, kit::sprite("ui/timer_ribbon.png"), kit::fraction(0.5f, 0.15f));
     KXLabelTTF* timer =
-        kit::countdown(kit::lightLabel("00m:00s", 60, {.box = {300, 80}}),
+        kit::countdown(kit::lightLabel("00m:00s", 60, {.box = {300, 50}}),
                        [] { return ChestChallenge::getInstance()->getExpiredTime(); },
                        {this, [this] { runAction(act::sequence(act::fadeTo(1, 0), act::removeSelf())); }});
     timer->setCascadeOpacityEnabled(true);

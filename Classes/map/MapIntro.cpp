@@ -143,12 +143,6 @@ void MapIntro::addTitles() {
     for (const int step : {0, 1, 2}) {
         runAfter(kTitlesStart + kTitleStay * static_cast<float>(step), {this, &MapIntro::changeTitleText});
     }
-    if (Sprite* shade = place(this, kit::sprite("Menu/intro_shade.png"), {kMiddle, kMiddle},
-                              {.z = kTitleZ - 1, .scale = 4, .opacity = 0})) {
-        shade->runAction(act::sequence(act::delay(kTitlesStart), act::fadeIn(kTitleSeconds),
-                                       act::delay(2 * kTitleStay - kTitleSeconds),
-                                       act::fadeOut(kTitleSeconds)));
-    }
 }
 
 void MapIntro::changeTitleText() {

@@ -6,11 +6,6 @@
 // For the counts and countdowns of the top bar.
 inline constexpr kit::Ink kBadgeInk{engine::kWhite, {128, 0, 0}};
 
-// Stands behind a side button's countdown, which is white, like the clouds.
-inline engine::Node* timerPlate() {
-    return kit::plate("Dialogs/Buy/item_count_bg_brown.png", {196, 62});
-}
-
 // Goes there and back for ever, slowing at each end: how everything on the map bobs and breathes.
 inline engine::ActionPtr swaying(engine::ActionPtr there, engine::ActionPtr back) {
     using namespace engine;

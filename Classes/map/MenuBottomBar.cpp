@@ -121,7 +121,9 @@ void MenuBottomBar::addGlass(Node* buttons) {
     addLivesButton->setSwallowsTouches(true);
     place(buttons, addLivesButton, kit::fraction(0.8f, 0.5f).moved(0, -2), 15);
 
-    glass = place(leftCorner, LivesGlass::create(leftCorner->getContentSize(), kLivesInk, 24));
+    // The count and the countdown show through the glass.
+    constexpr int kTextZ = 1;
+    glass = place(leftCorner, LivesGlass::create(leftCorner->getContentSize(), kLivesInk, 24, kTextZ));
 }
 
 Sprite* MenuBottomBar::getLivesIcon() const {

@@ -13,7 +13,8 @@ using namespace engine;
 namespace {
 
 KXLabelTTF* message(const std::string& text) {
-    return kit::label(text, 42, {{100, 8, 8}, {245, 245, 220}}, {.fit = {650, 50}});
+    return kit::label(text, 42, {{100, 8, 8}, {245, 245, 220}},
+                      {.box = {700, 50}, .fit = {650, 50}, .verticalAlign = VAlign::Top});
 }
 
 Sprite* playerPicture() {

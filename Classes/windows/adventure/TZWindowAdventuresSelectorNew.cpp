@@ -105,8 +105,9 @@ void TZWindowAdventuresSelectorNew::addInboxButton() {
     KXButton* button = claim(kit::button(kInbox, {this, &TZWindowAdventuresSelectorNew::onClickInbox}));
     place(titleNode, button, {titleBarReach() - 0.6f * kit::designSize(button).width, 0});
     inboxBadge = place(button, kit::group(), {50, 25}, {.z = 1, .scale = 0.8f});
-    fadeIn(place(inboxBadge, kit::sprite("Dialogs/AdventuresSelector/inbox_count_background.png")));
-    inboxLabel = place(inboxBadge, kit::lightLabel("0", 42, {.fit = {44, 0}}));
+    fadeIn(place(inboxBadge, kit::sprite("Dialogs/AdventuresSelector/inbox_count_background.png"),
+                 kit::kOrigin, 1));
+    inboxLabel = place(inboxBadge, kit::lightLabel("0", 42, {.fit = {44, 0}}), kit::kOrigin, 2);
     fadeIn(inboxLabel);
 }
 

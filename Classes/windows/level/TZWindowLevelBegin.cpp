@@ -121,9 +121,7 @@ void TZWindowLevelBegin::aimAtNextFriend(NextTarget& target) const {
 void TZWindowLevelBegin::loadNextTarget(const KeyPictures& pictures) {
     const NextTarget target = calcNextTarget();
     Node* frame = add(kit::sprite("Dialogs/BeginEndLevel/target_frame.png"), kTargetSpot, 1);
-    place(frame,
-          kit::label(fmt::format("{} {}", target.text, target.score), 34, {kWhite, {90, 31, 0}},
-                     {.fit = {220, 0}}),
+    place(frame, kit::label(fmt::format("{} {}", target.text, target.score), 34, {kWhite, {90, 31, 0}}),
           kit::kCenter);
     add(target.kind == NextTarget::Kind::Record ? recordIcon(target) : keysIcon(target.kind, pictures),
         kTargetSpot.moved(-160, 0), {.z = 1, .scale = 1.1f});
