@@ -164,11 +164,14 @@ TEST(Tutorial, OverTheMapItClosesInOnItsRectangleAndReportsOnce) {
         ++reports;
     });
     const engine::Sprite& hole = *tutorial->getHole();
-    const float finalScale = 100 / hole.getContentSize().width;
+    const engine::Vec2 finalScale =
+        engine::Vec2{100, 60} / engine::Vec2{hole.getContentSize().width, hole.getContentSize().height};
     game.wait(0.4);
-    EXPECT_GT(hole.getScaleX(), 2 * finalScale);
+    EXPECT_GT(hole.getScaleX(), 2 * finalScale.x);
+    EXPECT_GT(hole.getScaleY(), 2 * finalScale.y);
     awaitStep(game, 73);
-    EXPECT_FLOAT_EQ(hole.getScaleX(), finalScale);
+    EXPECT_FLOAT_EQ(hole.getScaleX(), finalScale.x);
+    EXPECT_FLOAT_EQ(hole.getScaleY(), finalScale.y);
     EXPECT_TRUE(isInHole(*tutorial, {645, 300}));
     EXPECT_FALSE(isInHole(*tutorial, {600, 335}));
 
