@@ -7,9 +7,39 @@
 #include "tests/backend/BackendTest.h"
 #include "utils/FileHelper.h"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <mutex>
+
+namespace {
+
+// The flushes to the disk of files in the stored-file folder while a test watches them: the name of each, and
+// whether the copy of "a.bin" was still there.
+std::atomic<bool> watchingFlushes = false;
+std::mutex flushesGuard;
+std::vector<std::string> flushes;
+
+} // namespace
+
+// Stands in for the C library's, which it calls.
+extern "C" int fsync(int descriptor) noexcept {
+    static const auto original = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (watchingFlushes) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::read_symlink(
+            std::filesystem::path{"/proc/self/fd"} / std::to_string(descriptor), error);
+        if (!error && path.string().find("/tz-data") != std::string::npos) {
+            const bool withCopy = std::filesystem::exists(test::dataFolder() / "tz-data/a.bin.bak");
+            const std::lock_guard lock{flushesGuard};
+            flushes.push_back(path.filename().string() + (withCopy ? " beside the copy" : " alone"));
+        }
+    }
+    return original(descriptor);
+}
 
 namespace vyr {
 namespace {
@@ -69,6 +99,15 @@ TEST_F(StorageTest, ADamagedFileFallsBackToItsCopyOrToNothing) {
         EXPECT_EQ(stored("a.bin"), "(none)");
         EXPECT_TRUE(fs::is_empty(path("")));
     }
+}
+
+TEST_F(StorageTest, ASaveIsOnTheDiskBeforeTheOldCopyGoes) {
+    store("a.bin", "old");
+    watchingFlushes = true;
+    store("a.bin", "new");
+    watchingFlushes = false;
+    EXPECT_THAT(flushes, ElementsAre("a.bin beside the copy", "tz-data beside the copy"));
+    EXPECT_FALSE(fs::exists(path("a.bin.bak")));
 }
 
 TEST_F(StorageTest, AFailedSaveAfterAnInterruptedOneStillLeavesTheOldContent) {
