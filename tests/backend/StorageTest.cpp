@@ -183,6 +183,54 @@ TEST_F(StorageTest, UsersAreReadLenientlyAndWrittenInFull) {
               "{uid:c|pid:|nid:|fid:|aid:|active:0}");
 }
 
+TEST_F(StorageTest, AUserWhoseListIsLostComesBackOnlyWhenTheFilesLeaveNoDoubt) {
+    const struct {
+        const char* loss;
+        std::function<void()> loseIt;
+        bool rebuilt;
+    } cases[] = {
+        {"deleted list", [this] { fs::remove(path("users.bin")); }, true},
+        {"one changed byte",
+         [this] {
+             std::string bytes = bytesOf("users.bin");
+             bytes[bytes.size() / 2] ^= 1;
+             FileHelper::saveData(path("users.bin"), bytes);
+         },
+         true},
+        {"a second profile",
+         [this] {
+             store("u2_profile.bin", "uid:other");
+             fs::remove(path("users.bin"));
+         },
+         false},
+        {"no token file",
+         [this] {
+             fs::remove(path("auth_v2.bin"));
+             fs::remove(path("users.bin"));
+         },
+         false},
+    };
+    for (const auto& [loss, loseIt, rebuilt] : cases) {
+        test::phase([&, loss = loss, loseIt = loseIt, rebuilt = rebuilt] {
+            store("users.bin", "{uid:u1|pid:acc|nid:|fid:42|aid:|active:1}");
+            store("u1_profile.bin", "ingameCoins:700|uid:acc");
+            store("auth_v2.bin", "{acc|access|refresh}");
+            loseIt();
+
+            const User* user = UserManager::getInstance()->getCurrentUser();
+            if (rebuilt) {
+                EXPECT_FALSE(user->isNew()) << loss;
+                EXPECT_EQ(stored("users.bin"), "{uid:u1|pid:acc|nid:|fid:|aid:|active:1}") << loss;
+            } else {
+                EXPECT_TRUE(user->isNew()) << loss;
+                EXPECT_NE(user->getUserId(), "u1") << loss;
+                EXPECT_EQ(user->getCorvexId(), "") << loss;
+            }
+        });
+        fs::remove_all(path(""));
+    }
+}
+
 TEST_F(StorageTest, TheQueueFileSurvivesBadElementsAndBadText) {
     const std::string item =
         R"({"data":"a\"\n","headers":["H: 1"],"id":18446744073709551615,"method":4,"path":"/p","time":9,"timeout":5,"user":"u"})";
