@@ -2,7 +2,9 @@
 
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -175,4 +177,14 @@ bool FileHelper::saveData(const std::string& path, const std::string& data) {
     // A full disk may only show when the buffer is flushed.
     file.close();
     return !file.fail();
+}
+
+bool FileHelper::flushToDisk(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool flushed = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return flushed;
 }

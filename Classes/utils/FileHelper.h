@@ -46,4 +46,6 @@ public:
 
     static bool readData(const std::string& path, std::string& out);
     static bool saveData(const std::string& path, const std::string& data);
+    // Returns once what was written to the file, or to the folder's list of names, is on the disk.
+    static bool flushToDisk(const std::string& path);
 };

@@ -7,9 +7,39 @@
 #include "tests/backend/BackendTest.h"
 #include "utils/FileHelper.h"
 
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <mutex>
+
+namespace {
+
+// The flushes to the disk of files in the stored-file folder while a test watches them: the name of each, and
+// whether the copy of "a.bin" was still there.
+std::atomic<bool> watchingFlushes = false;
+std::mutex flushesGuard;
+std::vector<std::string> flushes;
+
+} // namespace
+
+// Stands in for the C library's, which it calls.
+extern "C" int fsync(int descriptor) noexcept {
+    static const auto original = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (watchingFlushes) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::read_symlink(
+            std::filesystem::path{"/proc/self/fd"} / std::to_string(descriptor), error);
+        if (!error && path.string().find("/tz-data") != std::string::npos) {
+            const bool withCopy = std::filesystem::exists(test::dataFolder() / "tz-data/a.bin.bak");
+            const std::lock_guard lock{flushesGuard};
+            flushes.push_back(path.filename().string() + (withCopy ? " beside the copy" : " alone"));
+        }
+    }
+    return original(descriptor);
+}
 
 namespace vyr {
 namespace {
@@ -69,6 +99,15 @@ TEST_F(StorageTest, ADamagedFileFallsBackToItsCopyOrToNothing) {
         EXPECT_EQ(stored("a.bin"), "(none)");
         EXPECT_TRUE(fs::is_empty(path("")));
     }
+}
+
+TEST_F(StorageTest, ASaveIsOnTheDiskBeforeTheOldCopyGoes) {
+    store("a.bin", "old");
+    watchingFlushes = true;
+    store("a.bin", "new");
+    watchingFlushes = false;
+    EXPECT_THAT(flushes, ElementsAre("a.bin beside the copy", "tz-data beside the copy"));
+    EXPECT_FALSE(fs::exists(path("a.bin.bak")));
 }
 
 TEST_F(StorageTest, AFailedSaveAfterAnInterruptedOneStillLeavesTheOldContent) {
@@ -142,6 +181,54 @@ TEST_F(StorageTest, UsersAreReadLenientlyAndWrittenInFull) {
     EXPECT_EQ(stored("users.bin"),
               "{uid:a|pid:|nid:|fid:42|aid:|active:1}{uid:b|pid:p|nid:n|fid:|aid:ap|active:0}"
               "{uid:c|pid:|nid:|fid:|aid:|active:0}");
+}
+
+TEST_F(StorageTest, AUserWhoseListIsLostComesBackOnlyWhenTheFilesLeaveNoDoubt) {
+    const struct {
+        const char* loss;
+        std::function<void()> loseIt;
+        bool rebuilt;
+    } cases[] = {
+        {"deleted list", [this] { fs::remove(path("users.bin")); }, true},
+        {"one changed byte",
+         [this] {
+             std::string bytes = bytesOf("users.bin");
+             bytes[bytes.size() / 2] ^= 1;
+             FileHelper::saveData(path("users.bin"), bytes);
+         },
+         true},
+        {"a second profile",
+         [this] {
+             store("u2_profile.bin", "uid:other");
+             fs::remove(path("users.bin"));
+         },
+         false},
+        {"no token file",
+         [this] {
+             fs::remove(path("auth_v2.bin"));
+             fs::remove(path("users.bin"));
+         },
+         false},
+    };
+    for (const auto& [loss, loseIt, rebuilt] : cases) {
+        test::phase([&, loss = loss, loseIt = loseIt, rebuilt = rebuilt] {
+            store("users.bin", "{uid:u1|pid:acc|nid:|fid:42|aid:|active:1}");
+            store("u1_profile.bin", "ingameCoins:700|uid:acc");
+            store("auth_v2.bin", "{acc|access|refresh}");
+            loseIt();
+
+            const User* user = UserManager::getInstance()->getCurrentUser();
+            if (rebuilt) {
+                EXPECT_FALSE(user->isNew()) << loss;
+                EXPECT_EQ(stored("users.bin"), "{uid:u1|pid:acc|nid:|fid:|aid:|active:1}") << loss;
+            } else {
+                EXPECT_TRUE(user->isNew()) << loss;
+                EXPECT_NE(user->getUserId(), "u1") << loss;
+                EXPECT_EQ(user->getCorvexId(), "") << loss;
+            }
+        });
+        fs::remove_all(path(""));
+    }
 }
 
 TEST_F(StorageTest, TheQueueFileSurvivesBadElementsAndBadText) {

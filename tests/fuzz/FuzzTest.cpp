@@ -218,7 +218,7 @@ TEST_F(Fuzz, PackageArchives) {
     for (int input = 0; input < inputCount(); ++input) {
         const std::string bytes = mutator.mutate(archives);
         fs::create_directories(room / "p");
-        ZipArchive{bytes}.extractTo((room / "p/").string());
+        ZipArchive{bytes}.extractTo((room / "p/").string(), PackageManager::kUnpackBounds);
         EXPECT_THAT(listing(room, room / "p"), testing::IsEmpty()) << "input " << input;
         fs::remove_all(room);
     }
@@ -229,7 +229,7 @@ TEST_F(Fuzz, PackageTexts) {
     const fs::path unpacked = dataFolder() / "texts";
     for (const char* archive : {"butterfly_garden.zip", "offer_1_treasure_trove.zip", "adventures.zip"}) {
         ZipArchive{readBytes(content("server-content/packages") / archive)}.extractTo(
-            (unpacked / "").string());
+            (unpacked / "").string(), PackageManager::kUnpackBounds);
     }
     const Texts designs = {readBytes(unpacked / "data.xml")};
     const Texts levels = {readBytes(unpacked / "levels.xml"), readBytes(content("assets/Data/levels.xml"))};

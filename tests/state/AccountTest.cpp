@@ -105,6 +105,24 @@ TEST(Account, DeletionLeavesAGuestWithNothingOfTheOldIdentity) {
     EXPECT_EQ(player().getLastLevel(), 0);
 }
 
+TEST(Account, ALostListOfUsersCostsNeitherTheAccountNorTheSignIn) {
+    phase([] {
+        Driver game{returning({.coins = 1234, .signedIn = true})};
+        game.waitUntil([] { return state().isAuthMode(AuthMode::Facebook); });
+        remember("account", currentAccount());
+    });
+    std::filesystem::remove(dataFolder() / "tz-data/users.bin");
+    phase([] {
+        Driver game{{.boot = Boot::BlankScene}};
+        EXPECT_EQ(currentAccount(), recall("account"));
+        EXPECT_EQ(player().getCoins(), 1234);
+        EXPECT_TRUE(player().hasFacebookId());
+        // A provider that does not belong to the user would be signed out by now.
+        game.wait(1);
+        EXPECT_TRUE(state().isAuthMode(AuthMode::Facebook));
+    });
+}
+
 TEST(Friends, TheirRankingIsFetchedWhenAskedFor) {
     Driver game{returning({.lastLevel = 3, .signedIn = true})};
     awaitFriends(game);

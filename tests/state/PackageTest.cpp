@@ -2,6 +2,8 @@
 #include "tests/state/Fixtures.h"
 #include "tests/support/TempFolder.h"
 
+#include <minizip/zip.h>
+
 namespace test {
 namespace {
 
@@ -22,6 +24,24 @@ std::vector<std::string> foldersOnDisk() {
         names.push_back(entry.path().filename());
     }
     return names;
+}
+
+// One entry of zeros, which deflate to a thousandth of their size.
+std::string zipOfZeros(const std::string& name, std::uint64_t size) {
+    const TempFolder folder;
+    const auto file = folder / "zeros.zip";
+    const zipFile archive = zipOpen64(file.c_str(), APPEND_STATUS_CREATE);
+    zipOpenNewFileInZip64(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                          Z_BEST_SPEED, size > 0xffffffff);
+    const std::string block(std::size_t{1} << 20, '\0');
+    for (std::uint64_t left = size; left > 0;) {
+        const auto count = static_cast<unsigned>(std::min<std::uint64_t>(left, block.size()));
+        zipWriteInFileInZip(archive, block.data(), count);
+        left -= count;
+    }
+    zipCloseFileInZip(archive);
+    zipClose(archive, nullptr);
+    return readFile(file);
 }
 
 std::tuple<int, int, int> totalLoadedFailed() {
@@ -64,24 +84,19 @@ TEST(Packages, TheUpdateCheckMakesTheDeviceMatchTheList) {
     });
 }
 
-TEST(Packages, ADamagedOrEscapingArchiveFailsAndLeavesNothing) {
+TEST(Packages, ADamagedArchiveOrOneOverABoundFailsAndLeavesNothing) {
     Driver game{{.boot = Boot::Headless}};
     FileServer files;
-    const fs::path outside = dataFolder() / "escaped";
-    const auto withEntry = [](const std::string& name) {
-        return zipOf({{"fine", "fine"}, {name, "payload"}});
-    };
-    const std::string sound = withEntry("second");
+    const std::string sound = zipOf({{"fine", "fine"}, {"second", "payload"}});
     std::string flipped = sound;
     flipped[flipped.find("payload")] = 'P';
+    const Entries crowd(PackageManager::kUnpackBounds.entries + 1, {"a/", ""});
 
     const std::pair<const char*, std::string> archives[] = {
         {"truncated", sound.substr(0, sound.size() - 30)},
         {"wrong checksum", flipped},
-        {"parent step", withEntry("../../escaped")},
-        {"parent step within", withEntry("a/../../../escaped")},
-        {"backslashes", withEntry("..\\..\\escaped")},
-        {"absolute", withEntry(outside)},
+        {"too many entries", zipOf(crowd)},
+        {"too many bytes", zipOfZeros("zeros", PackageManager::kUnpackBounds.bytes + 1)},
     };
     for (const auto& [fault, bytes] : archives) {
         packages().download(
@@ -89,7 +104,59 @@ TEST(Packages, ADamagedOrEscapingArchiveFailsAndLeavesNothing) {
         awaitBatch(game);
         EXPECT_EQ(packages().getState(), State::Failed) << fault;
         EXPECT_THAT(foldersOnDisk(), IsEmpty()) << fault;
-        EXPECT_FALSE(exists(outside)) << fault;
+    }
+}
+
+TEST(Packages, EntriesThatWouldLeadOutOfTheFolderAreSkipped) {
+    Driver game{{.boot = Boot::Headless}};
+    FileServer files;
+    const fs::path outside = dataFolder() / "escaped";
+    const Entries entries = {{"fine", "fine"},
+                             {"../../escaped", "payload"},
+                             {"a/../../../escaped", "payload"},
+                             {"..\\..\\escaped", "payload"},
+                             {outside, "payload"},
+                             {"a/../b", "payload"},
+                             {"last/one", "last"}};
+    packages().download(
+        {.id = "mixed", .name = "mixed", .type = "generic", .url = files.serve("/mixed", zipOf(entries))});
+    awaitBatch(game);
+
+    EXPECT_EQ(packages().getState(), State::Ready);
+    const fs::path folder = packages().getPackagePath(packages().getPackage("mixed"));
+    std::vector<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator{dataFolder() / "packages"}) {
+        written.push_back(relative(entry.path(), folder));
+    }
+    EXPECT_THAT(written, UnorderedElementsAre(".", "fine", "last", "last/one", "pkg.info"));
+    EXPECT_EQ(readFile(folder / "last/one"), "last");
+    EXPECT_FALSE(exists(outside));
+}
+
+TEST(ZipArchive, StopsBeforeABound) {
+    const Entries entries = {{"a/", ""}, {"a/b", "123456"}, {"c", "7890"}};
+    const struct {
+        ZipArchive::Bounds bounds;
+        bool whole;
+        const char* written;
+    } cases[] = {
+        {{.bytes = 10, .entries = 3}, true, "a/b c "},
+        {{.bytes = 9, .entries = 3}, false, "a/b "},
+        {{.bytes = 10, .entries = 2}, false, "a/b "},
+        {{.bytes = 5, .entries = 3}, false, ""},
+    };
+    const std::string bytes = zipOf(entries);
+    for (const auto& [bounds, whole, written] : cases) {
+        const TempFolder folder;
+        EXPECT_EQ(ZipArchive{bytes}.extractTo(folder.path().string() + "/", bounds), whole);
+        std::string files;
+        for (const auto& [name, content] : entries) {
+            if (is_regular_file(folder / name)) {
+                files += name + " ";
+                EXPECT_EQ(readFile(folder / name), content);
+            }
+        }
+        EXPECT_EQ(files, written) << bounds.bytes << " bytes, " << bounds.entries << " entries";
     }
 }
 

@@ -1,7 +1,7 @@
 #include "tools/levels/Catalogue.h"
 
 #include "state/MapIds.h"
-#include "state/content/ZipArchive.h"
+#include "state/content/PackageManager.h"
 #include "tests/support/TempFolder.h"
 #include "utils/LevelManager.h"
 
@@ -37,7 +37,8 @@ fs::path unpack(const PackagedMap& map) {
     const fs::path archive = buildFolder() / "server-content/packages" / fmt::format("{}.zip", map.package);
     const std::string bytes = test::readFile(archive);
     const fs::path folder = unpacked / map.package;
-    if (ZipArchive zip{bytes}; !zip.isOpen() || !zip.extractTo(folder.string() + "/")) {
+    if (ZipArchive zip{bytes};
+        !zip.isOpen() || !zip.extractTo(folder.string() + "/", PackageManager::kUnpackBounds)) {
         throw std::runtime_error(fmt::format("cannot unpack {}", archive.string()));
     }
     return folder / map.file;

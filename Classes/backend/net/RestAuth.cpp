@@ -136,6 +136,10 @@ RestToken RestAuth::perform(const Call& call, std::stop_token stop) const {
     return token;
 }
 
+bool RestAuth::hasToken(const std::string& accountId) {
+    return find(accountId).isComplete();
+}
+
 RestToken RestAuth::find(const std::string& userId) {
     const std::lock_guard lock{mMutex};
     return copyBy(mTokens, userId, &RestToken::userId);

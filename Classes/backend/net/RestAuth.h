@@ -24,6 +24,9 @@ public:
     RestToken queryToken(const std::string& id, const Provider& provider, std::stop_token stop = {}) const;
     RestToken queryToken(const RestToken& token, std::stop_token stop = {}) const;
 
+    // Whether a complete set of the account is kept.
+    bool hasToken(const std::string& accountId);
+
     std::string getCredentials(const std::string& id) const;
     static std::string getBody(const Provider& provider);
 

@@ -10,8 +10,8 @@ void HighScore::add(const std::string& userId, uint32_t score, uint16_t position
 
 void HighScore::update(const std::string& userId, uint32_t score) {
     Item entry{userId, score, 0};
-    // A newcomer to a full list takes the place of its last line, but is not ranked above that line's
-    // place unless the score overtakes someone.
+    // A newcomer to a full list pushes out its last line. The place after the kept lines would rank a score
+    // below that line's above it, so such a score goes one place below the line that it pushed out.
     uint16_t dropped = 0;
     if (const auto listed = std::ranges::find(mItems, userId, &Item::userId); listed != mItems.end()) {
         if (listed->score > score) {
@@ -19,7 +19,9 @@ void HighScore::update(const std::string& userId, uint32_t score) {
         }
         mItems.erase(listed);
     } else if (mItems.size() >= kMaxLines) {
-        dropped = mItems.back().position;
+        if (score < mItems.back().score) {
+            dropped = mItems.back().position;
+        }
         mItems.resize(kMaxLines - 1);
     }
 

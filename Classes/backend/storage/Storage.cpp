@@ -95,12 +95,16 @@ bool Storage::saveData(const std::string& name, const std::string& text) const {
     if (FileHelper::isFileExist(path) && !FileHelper::rename(path, copy)) {
         return false;
     }
-    if (!FileHelper::saveData(path, seal(text))) {
+    if (!FileHelper::saveData(path, seal(text)) || !FileHelper::flushToDisk(path)) {
         FileHelper::remove(path);
         return false;
     }
     restrictTo(path, perms::owner_read | perms::owner_write);
-    FileHelper::remove(copy);
+    // The copy may go only once the new file is on the disk under its name, or a power cut could leave
+    // neither. Where the folder cannot be flushed the copy stays, and the next save replaces it.
+    if (FileHelper::flushToDisk(mRootPath)) {
+        FileHelper::remove(copy);
+    }
     return true;
 }
 

@@ -5,7 +5,8 @@
 namespace vyr {
 
 // The backend client's files, by name. Each is sealed with a digest and scrambled, and its previous version
-// stays behind as a ".bak" copy until the new one is whole. Any thread may call, one per file at a time.
+// stays behind as a ".bak" copy until the new one is whole and on the disk. Any thread may call, one per file
+// at a time.
 class Storage {
 public:
     static Storage* getInstance();

@@ -2,7 +2,9 @@
 
 #include "backend/Lookup.h"
 #include "backend/Text.h"
+#include "backend/storage/LostUser.h"
 #include "backend/storage/Storage.h"
+#include "utils/Logger.h"
 #include "utils/SystemUtils.h"
 
 #include <fmt/format.h>
@@ -84,14 +86,33 @@ bool UserManager::link(std::string& field, const std::string& id) {
 
 void UserManager::load() {
     std::string text;
-    if (!mUsers.empty() || !Storage::getInstance()->readData(kFileName, text)) {
+    if (!mUsers.empty()) {
         return;
+    }
+    if (!Storage::getInstance()->readData(kFileName, text)) {
+        return rebuildLostUser();
     }
     for (const std::string& record : splitAny(text, "{}")) {
         if (User user = parseUser(record); !user.mUserId.empty()) {
             mUsers.push_back(std::move(user));
         }
     }
+}
+
+// A player whose list alone was lost goes on with the account that the other files still hold, rather than
+// with a new one. The social ids come back with the account's identities from the backend.
+void UserManager::rebuildLostUser() {
+    const std::optional<LostUser> lost = findLostUser();
+    if (!lost) {
+        return;
+    }
+    User& user = mUsers.emplace_back();
+    user.mUserId = lost->userId;
+    user.mCorvexId = lost->corvexId;
+    user.mActive = true;
+    Logger::warn(
+        "UserManager: the list of users was lost, and the one user that the other files name is back");
+    save();
 }
 
 User UserManager::parseUser(const std::string& record) {

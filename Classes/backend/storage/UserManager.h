@@ -37,6 +37,7 @@ private:
     UserManager();
 
     static User parseUser(const std::string& record);
+    void rebuildLostUser();
     bool link(std::string& field, const std::string& id);
 
     User* mCurrentUser = nullptr;

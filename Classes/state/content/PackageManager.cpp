@@ -231,7 +231,7 @@ bool PackageManager::install(const Package& package, const std::string& data) {
     const std::string folder = getPackagePath(package);
     eraseId(local, package.id);
     FileHelper::removeDirectory(folder);
-    if (!archive.extractTo(folder) || !writeRecord(package, folder)) {
+    if (!archive.extractTo(folder, kUnpackBounds) || !writeRecord(package, folder)) {
         FileHelper::removeDirectory(folder);
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/content/ZipArchive.h"
 #include "utils/AppVersion.h"
 
 #include <sigc++/signal.h>
@@ -57,6 +58,11 @@ public:
         // Percent of the package that is arriving now.
         std::uint16_t progress = 0;
     };
+
+    // Our largest package unpacks to about 1 MiB in a few dozen entries. These bounds leave room for far
+    // bigger ones, while a crafted archive can neither fill the disk nor flood a folder. A package past one
+    // fails like any broken archive.
+    static constexpr ZipArchive::Bounds kUnpackBounds{.bytes = std::uint64_t{256} << 20, .entries = 4096};
 
     // A batch ended well or was cancelled: the installed packages may be used.
     static inline sigc::signal<void()> sigReady;

@@ -1,7 +1,9 @@
 #include "state/content/ZipArchive.h"
 
 #include "utils/FileHelper.h"
+#include "utils/Logger.h"
 
+#include <fmt/format.h>
 #include <minizip/unzip.h>
 
 #include <algorithm>
@@ -64,21 +66,24 @@ bool ZipArchive::isOpen() const {
     return handle || hasNoEntries();
 }
 
-bool ZipArchive::extractTo(const std::string& folder) {
+bool ZipArchive::extractTo(const std::string& folder, const Bounds& bounds) {
     if (!isOpen() || !FileHelper::createDirectory(folder)) {
         return false;
     }
     if (hasNoEntries()) {
         return true;
     }
+    std::uint64_t bytesLeft = bounds.bytes;
+    std::uint64_t entriesLeft = bounds.entries;
     int step = unzGoToFirstFile(handle.get());
-    while (step == UNZ_OK && extractEntry(folder)) {
+    while (step == UNZ_OK && entriesLeft > 0 && extractEntry(folder, bytesLeft)) {
+        --entriesLeft;
         step = unzGoToNextFile(handle.get());
     }
     return step == UNZ_END_OF_LIST_OF_FILE;
 }
 
-bool ZipArchive::extractEntry(const std::string& folder) {
+bool ZipArchive::extractEntry(const std::string& folder, std::uint64_t& bytesLeft) {
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(handle.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
         return false;
@@ -87,25 +92,36 @@ bool ZipArchive::extractEntry(const std::string& folder) {
     unzGetCurrentFileInfo64(handle.get(), nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0);
     std::ranges::replace(name, '\\', '/');
     if (!staysInFolder(name)) {
+        Logger::warn(fmt::format("ZipArchive: skipped {:?}, which leads out of its folder", name));
+        return true;
+    }
+    // The reader never gives more than an entry declares, so a declared size past the bound is refused early.
+    if (info.uncompressed_size > bytesLeft) {
         return false;
     }
     const std::string path = folder + name;
     return FileHelper::createDirectory(path.substr(0, path.rfind('/') + 1)) &&
-           (FileHelper::isDirectory(path) || writeEntry(path));
+           (FileHelper::isDirectory(path) || writeEntry(path, bytesLeft));
 }
 
-bool ZipArchive::writeEntry(const std::string& path) {
+bool ZipArchive::writeEntry(const std::string& path, std::uint64_t& bytesLeft) {
     if (unzOpenCurrentFile(handle.get()) != UNZ_OK) {
         return false;
     }
     std::ofstream file{path, std::ios::binary};
     std::array<char, kBlockSize> block{};
     int count = 0;
+    bool withinBound = true;
     while (file && (count = unzReadCurrentFile(handle.get(), block.data(), block.size())) > 0) {
+        withinBound = static_cast<std::uint64_t>(count) <= bytesLeft;
+        if (!withinBound) {
+            break;
+        }
+        bytesLeft -= count;
         file.write(block.data(), count);
     }
     file.close();
     // Closing the entry compares its checksum, provided that all of it has been read.
-    const bool whole = count == 0 && unzeof(handle.get()) == 1;
+    const bool whole = withinBound && count == 0 && unzeof(handle.get()) == 1;
     return unzCloseCurrentFile(handle.get()) == UNZ_OK && whole && !file.fail();
 }

@@ -8,6 +8,12 @@
 // A zip archive in memory. The bytes must outlive it.
 class ZipArchive {
 public:
+    // The most that one extraction may write: bytes of all entries together, and entries of any kind.
+    struct Bounds {
+        std::uint64_t bytes = 0;
+        std::uint64_t entries = 0;
+    };
+
     explicit ZipArchive(std::string_view bytes);
     ZipArchive(const ZipArchive&) = delete;
     ZipArchive& operator=(const ZipArchive&) = delete;
@@ -15,9 +21,9 @@ public:
     // False when the bytes are no archive.
     bool isOpen() const;
 
-    // Writes every entry below the folder, whose path ends in "/". Stops at the first entry that is damaged,
-    // cannot be written, or has a name that could lead out of the folder.
-    bool extractTo(const std::string& folder);
+    // Writes every entry below the folder, whose path ends in "/", except those whose names could lead out of
+    // it. Stops at the first entry that is damaged or cannot be written, and before anything past a bound.
+    bool extractTo(const std::string& folder, const Bounds& bounds);
 
 private:
     // What minizip reads in place of a file.
@@ -28,8 +34,8 @@ private:
 
     static void* open(Source& source);
     bool hasNoEntries() const;
-    bool extractEntry(const std::string& folder);
-    bool writeEntry(const std::string& path);
+    bool extractEntry(const std::string& folder, std::uint64_t& bytesLeft);
+    bool writeEntry(const std::string& path, std::uint64_t& bytesLeft);
 
     Source source;
     std::unique_ptr<void, int (*)(void*)> handle;
