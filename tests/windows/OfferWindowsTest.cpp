@@ -13,8 +13,10 @@
 #include "utils/TimeUtils.h"
 #include "windows/offers/TZWindow4LifeLost.h"
 #include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
+#include "windows/offers/TZWindowDynamicSpecialOffer.h"
 #include "windows/offers/TZWindowSpecialOffer.h"
 #include "windows/shop/TZWindowBuyLives.h"
+#include "windows/shop/TZWindowShop.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -140,6 +142,37 @@ TEST(StuckOffer, PutsTheFullSetOfLivesInItsHeart) {
     EXPECT_EQ(cornerOf(*heart), engine::Vec2(-120, -30));
     EXPECT_EQ(cornerOf(*plus), engine::Vec2(-150, 20));
     expectLayout({{"shine", pictureIn(window, "Dialogs/GetExtraLife/shine.png"), {{-58, 18}, 10}}});
+}
+
+TEST(BoosterShop, ItsBuyButtonHasAnEmptyCaptionAndAFullSizePrice) {
+    Driver game{returning({.lastLevel = 10})};
+    opened(game, TZWindowShop::create(Wealth));
+    auto* buy = dynamic_cast<KXButton*>(parentOf(labelOf(game, "1000")));
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(buy->getTextLabel(), nullptr);
+
+    EXPECT_EQ(buy->getTag(), TZWindowShop::kBuyTag);
+    EXPECT_EQ(buy->getTextLabel()->getString().find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(letteringOf(*buy->getTextLabel()), (Lettering{44, kPriceText, kPriceOutline}));
+    EXPECT_EQ(priceOn(buy)->getFitScaleX(), 1);
+    EXPECT_EQ(letteringOf(*priceOn(buy)), (Lettering{56, kPriceText, kPriceOutline}));
+}
+
+TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
+    Driver game{returning({.lastLevel = 10, .offers = true})};
+    auto* window = TZWindowDynamicSpecialOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+    KXButton* buy = nullptr;
+    for (KXButton* button : findAll<KXButton>(window)) {
+        if (button->getTag() == TZWindowDynamicSpecialOffer::kBuyTag) {
+            buy = button;
+        }
+    }
+    ASSERT_NE(buy, nullptr);
+
+    expectLayout({{"buy button", buy, {{0, -4}, 2}}, {"price", priceOn(buy), {{20, -5}, 2}}});
+    EXPECT_EQ(priceOn(buy)->getFitScaleX(), 1);
 }
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
