@@ -2,6 +2,7 @@
 
 #include "dialogs/Kit.h"
 #include "dialogs/TZSelectorBlink.h"
+#include "state/player/ProfileStore.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
 #include "tests/support/Measure.h"
@@ -12,8 +13,10 @@
 #include "utils/Localization.h"
 #include "utils/TimeUtils.h"
 #include "windows/offers/TZWindow4LifeLost.h"
+#include "windows/offers/TZWindowBubblesCrystalsDirectPayment.h"
 #include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
 #include "windows/offers/TZWindowDynamicSpecialOffer.h"
+#include "windows/offers/TZWindowNonPayerOffer.h"
 #include "windows/offers/TZWindowSpecialOffer.h"
 #include "windows/shop/TZWindowBuyLives.h"
 #include "windows/shop/TZWindowShop.h"
@@ -173,6 +176,29 @@ TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
 
     expectLayout({{"buy button", buy, {{0, -4}, 2}}, {"price", priceOn(buy), {{20, -5}, 2}}});
     EXPECT_EQ(priceOn(buy)->getFitScaleX(), 1);
+}
+
+TEST(DailyDeal, TagsItsTwoButtonsAndStretchesItsRibbonText) {
+    Driver game{returning({})};
+    opened(game, TZWindowBubblesCrystalsDirectPayment::create());
+    const Texts texts = kit::popupTexts("pop_6_BUBBLES_SPECIAL");
+    engine::Node* buy = parentOf(game.findText(texts["button1"]));
+    engine::Node* decline = parentOf(game.findText(texts["button2"]));
+    ASSERT_TRUE(buy && decline);
+
+    EXPECT_EQ(buy->getTag(), 1);
+    EXPECT_EQ(decline->getTag(), 0);
+    EXPECT_FLOAT_EQ(labelOf(game, texts["label"])->getScaleY(), 1.1f);
+}
+
+TEST(NonPayerOffer, TagsItsBuyButton) {
+    Driver game{returning({.crystals = 0})};
+    profile::write<std::string>("nonpayer_offer_conversion", "crystals45:3:5");
+    auto* window = TZWindowNonPayerOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+
+    EXPECT_EQ(parentOf(labelOf(game, "1.99 USD"))->getTag(), TZWindowNonPayerOffer::kBuyTag);
 }
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
