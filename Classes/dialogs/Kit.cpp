@@ -128,6 +128,11 @@ KXLabelTTF* paragraph(const std::string& text, float fontSize, engine::Size box)
         {.box = box, .fit = box, .verticalAlign = engine::VAlign::Top, .font = Fonts::NOTO_REGULAR});
 }
 
+Spot cornerOf(KXLabelTTF& label, const Spot& corner) {
+    const Size half = label.getShownSize() * contentScale() / 2.0f;
+    return corner.moved(half.width, half.height);
+}
+
 KXLabelTTF* countdown(KXLabelTTF* label, std::function<std::int64_t()> secondsLeft, Callback onExpired) {
     label->addChild(make<Countdown>(label, std::move(secondsLeft), std::move(onExpired)));
     return label;

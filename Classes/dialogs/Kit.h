@@ -74,6 +74,9 @@ KXLabelTTF* darkLabel(const std::string& text, float fontSize, const TextLayout&
 KXLabelTTF* lightLabel(const std::string& text, float fontSize, const TextLayout& layout = {});
 // Small print: dark, in the plain face, from the top of a box that it never leaves.
 KXLabelTTF* paragraph(const std::string& text, float fontSize, engine::Size box);
+// Where the label stands when the lower-left corner of its text is at `corner`. A label's place is the
+// middle of its text.
+Spot cornerOf(KXLabelTTF& label, const Spot& corner);
 
 // Makes the label show the time left, on entering the stage and every second there. Given `onExpired`, it
 // stops when no time is left, and calls that once.

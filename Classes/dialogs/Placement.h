@@ -47,6 +47,11 @@ struct Spot {
         return Spot(engine::Vec2{offset.x + x, offset.y + y}, share);
     }
 
+    // By points, which the content scale leaves as they are: a few layouts nudge a part so.
+    Spot movedByPoints(float x, float y) const {
+        return moved(x * engine::contentScale(), y * engine::contentScale());
+    }
+
     // In the parent's points.
     engine::Vec2 in(const engine::Node& parent) const {
         return parent.getContentSize().at(share.x, share.y) + toPoints(offset);

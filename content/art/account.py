@@ -2,12 +2,12 @@
 
 from art.treasure import coin_packs, crystal_packs
 from kit.foliage import cloud
-from kit.objects import arrow, cross, gear, gold_star, heart, key, life_glass, tick
+from kit.objects import ARROW, arrow, cross, gear, gold_star, heart, key, life_glass, tick
 from kit.ornaments import plate
-from kit.palette import BLUE, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, RED, SILVER, SKY, TEAL, VIOLET, YELLOW
+from kit.palette import BLUE, GOLD, GREEN, INK, NIGHT, ORANGE, PINK, RED, SILVER, SKY, TEAL, VIOLET, WHITE, YELLOW, dark
 from kit.shading import ball, glow, solid, sparkle, tube
 from kit.surfaces import button, card, well
-from kit.svg import box, circle, disc, group, icon, line, polar, polygon, put, svg
+from kit.svg import box, circle, disc, group, icon, line, mask, path, polar, polygon, put, rect, svg
 
 DOWNLOAD_SHEET = "Dialogs/UpdateDownloading/UpdateDownloading.plist"
 
@@ -34,6 +34,34 @@ def caption(left, sign, right):
     return svg(200, 90, put(left, 38, 45, 74), put(sign, 100, 45, 36), put(right, 162, 45, 74))
 
 
+def letter_f():
+    """A badge with a bold lower-case f, the mark of the social network."""
+    stem = "M10 40V-8Q10-30 30-30H36M-8 0H30"
+    return [solid(box(-44, -44, 88, 88, 18), WHITE, rim=1.5, depth=1.5), line(stem, dark(BLUE, 0.15), 17)]
+
+
+def apple():
+    """A bitten apple with its leaf, the mark of the other provider."""
+    fruit = (
+        "M0-22C12-34 38-32 40-6C42 16 28 42 14 42C6 42 4 38 0 38C-4 38-6 42-14 42C-28 42-42 16-40-6"
+        "C-38-32-12-34 0-22Z"
+    )
+    bitten = mask(rect(-60, -60, 120, 120, WHITE), circle(44, -4, 14, "#000000"))
+    leaf = "M2-28C0-42 10-50 22-52C22-38 14-30 2-28Z"
+    return group(path(fruit, WHITE, mask=bitten), path(leaf, WHITE))
+
+
+def entering():
+    """An arrow going in through a door: signing in, in any language."""
+    door = "M6-38H36V38H6"
+    return [line(door, WHITE, 9), solid(ARROW, WHITE, rim=1, depth=1, transform="translate(-16 0) scale(0.72)")]
+
+
+def provider_button(colour, mark):
+    """The provider's mark and the sign for going in, on a button that has no words."""
+    return svg(400, 84, button(4, 4, 392, 76, colour), put(mark, 158, 38, 50), put(entering(), 246, 38, 56))
+
+
 def sign_in_panel():
     pictures = {
         "frame": svg(700, 190, card(5, 5, 690, 178, 22)),
@@ -45,8 +73,8 @@ def sign_in_panel():
         "features_on_text": caption(person(TEAL), tick(GREEN), gold_star()),
         "features_off": icon(116, group(friends(), opacity=0.45)),
         "features_off_text": caption(person(SILVER), cross(RED), gold_star(SILVER)),
-        "bt_sign_in_fb": svg(400, 84, button(4, 4, 392, 76, BLUE)),
-        "bt_sign_in_apple": svg(400, 84, button(4, 4, 392, 76, NIGHT)),
+        "bt_sign_in_fb": provider_button(BLUE, letter_f()),
+        "bt_sign_in_apple": provider_button(NIGHT, apple()),
         "bt_sign_out": svg(240, 84, button(4, 4, 232, 76, RED)),
     }
     return {f"popup/sso/{name}.png": picture for name, picture in pictures.items()}

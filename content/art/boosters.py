@@ -290,7 +290,8 @@ def build(out):
         out.frame(SHEET, f"shop_sphere_{booster}.png", icon(128, picture))
     outline = box(12, 12, 132, 146, 20)
     pictures = {
-        "Shop/orb_big_unknown_background": icon(170, medallion()),
+        # A margin all round keeps the setting clear of a heading just above it.
+        "Shop/orb_big_unknown_background": icon(170, put(medallion(), size=90)),
         "Shop/small_shop_frame": svg(
             140, 154, card(5, 5, 130, 143, 18), well(13, 20, 114, 114, 57), put(engraved_lock(), 70, 77, 66)
         ),

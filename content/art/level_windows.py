@@ -113,7 +113,8 @@ def build(out):
         "end_score_bg_ribbon": score_ribbon(),
         "coins_bg": svg(200, PRIZE_HEIGHT, coin_prize(100)),
         "coins_gifts_bg": svg(400, PRIZE_HEIGHT, coin_prize(102), prize(299, put(gift(), 299, 76, 100))),
-        "subtitle_frame": svg(120, 65, card(5, 3, 110, 56, 16, edge=dark(RED, 0.1))),
+        # A mid-toned panel, under which both a light and a dark line read.
+        "subtitle_frame": svg(120, 65, plate(4, 2, 112, 59, light(RED, 0.2), 18)),
         "end_lose_life": lost_life(),
         "friends_background": friends_board(),
         "friend_background": friend_row(),

@@ -135,7 +135,8 @@ def build(out):
         "Dialogs/OpenNewLocation/moneys": icon(
             76, glow(0, 0, 50, YELLOW, 0.5), stack(-14, 26, 5, 62), put(coin(), 18, 14, 60)
         ),
-        "Dialogs/OpenNewLocation/crystall": icon(56, crystal()),
+        # Small, and a little right of the middle: on the lives window it stands close right of the price.
+        "Dialogs/OpenNewLocation/crystall": svg(56, 56, put(crystal(), 32, 28, 42)),
     }
     for state, pressed in (("Normal", False), ("Pressed", True)):
         for name, backwards in (("Next", False), ("Prev", True)):

@@ -138,8 +138,10 @@ def build(out):
         "Buy/ribbon_for_best": best_ribbon(),
         "BuyBubbles/bubbles_2": icon(150, five_shots()),
         "BuyBubbles/buy_orbs_back": cushion(),
-        "GetExtraLife/life_1": svg(104, 96, put(heart(), 52, 48, 98)),
-        "Offers/offer_star_big": svg(170, 170, put(rosette(RED, solid(star(27, 14, y=1), YELLOW, 2, 2)), 118, 52, 66, 12)),
+        # Centred, with room to spare: the window that sets it by its lower-left corner writes the number of
+        # lives just below the middle of the heart.
+        "GetExtraLife/life_1": svg(128, 146, put(heart(), 64, 73, 90)),
+        "Offers/offer_star_big": svg(170, 170, put(rosette(RED, solid(star(27, 14, y=1), YELLOW, 2, 2)), 122, 60, 66, 12)),
         "Vote/vote_girl": waving_sorceress(),
     }
     for state, pressed in (("normal", False), ("pressed", True)):

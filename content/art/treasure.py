@@ -164,8 +164,9 @@ def score_numerals(size=40):
 
 def build(out):
     pictures = {
-        "Shop/priceIconCoin": icon(52, coin()),
-        "Shop/priceIconCrystal": icon(52, crystal()),
+        # A little left of the middle, to leave a four-figure price the room to their right.
+        "Shop/priceIconCoin": svg(52, 52, put(coin(), 23, 26, 46)),
+        "Shop/priceIconCrystal": svg(52, 52, put(crystal(), 23, 26, 46)),
         "Interface/priceIconCoin": icon(44, coin()),
         "Interface/priceIconCrystal": icon(44, crystal()),
         "Interface/priceIconMoney": icon(36, banknote()),

@@ -1,8 +1,11 @@
+#include "engine/render/SpriteFrameCache.h"
+#include "game/brains/BrainBase.h"
 #include "game/creatures/SpiderWeb.h"
 #include "game/field/GPCursor.h"
 #include "game/hud/GPMatrixView.h"
 #include "game/hud/GPMultimeter.h"
 #include "tests/support/Level.h"
+#include "utils/Params.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +264,23 @@ TEST(Tornado, TakesItsTurnOneTickAfterTheShot) {
         level.wait(0.15);
         EXPECT_EQ(level.rows(), Rows{"7.2d1...y"}) << before;
     }
+}
+
+// As a restored state might have it.
+TEST(Tornado, TakesAnUnknownShapeForACircleButShowsTheLine) {
+    Driver game{seasoned()};
+    Level level{game, {.rows = {"7.1d2...y"}}};
+    Bubble& tornado = level.at(3, 0);
+    Params saved;
+    saved.put<std::int16_t>("br_tornado_type", 7);
+    tornado.getBrain()->load(saved);
+
+    ASSERT_NE(tornado.getSecondSprite(), nullptr);
+    EXPECT_EQ(tornado.getSecondSprite()->getFrame().get(),
+              engine::SpriteFrameCache::getInstance().find("tornado_3.png"));
+    Params resaved;
+    tornado.getBrain()->save(resaved);
+    EXPECT_EQ(resaved.get<std::int16_t>("br_tornado_type", 0), 1);
 }
 
 const auto kByName = [](const auto& info) { return info.param.name; };

@@ -7,6 +7,7 @@
 #include "state/GState.h"
 #include "state/content/PackageManager.h"
 #include "state/player/UserProfile.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/Player.h"
 #include "ui/KXButton.h"
 #include "windows/account/PopAgeBlock.h"
@@ -171,13 +172,13 @@ TEST(StartScreen, SignsInAfterARefusalAFailureAndNoNetwork) {
     auto& provider = game.shell().service<SignInService>();
     provider.answerSignInsWith(SignInService::Outcome::Failed);
     tapAndWait(game, "Sign in");
-    game.tapText("Use Facebook");
+    tapPicture(game, "popup/sso/bt_sign_in_fb.png");
     game.waitForText("Signing in didn't work. Please try again.");
     game.waitUntilGone<KXDialog>();
 
     provider.answerSignInsWith(SignInService::Outcome::SignedIn);
     tapAndWait(game, "Sign in");
-    game.tapText("Use Facebook");
+    tapPicture(game, "popup/sso/bt_sign_in_fb.png");
     game.waitForText("Welcome, Robin Vale!");
 }
 

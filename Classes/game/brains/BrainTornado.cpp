@@ -72,11 +72,12 @@ Bubbles BrainTornado::getNeighbours() const {
 }
 
 void BrainTornado::loadContent(BubbleColor /*newColor*/) {
+    loadPicture("tornado_back.png");
+    // An unknown shape becomes a circle, yet shows the line's picture.
+    addOverlay(emblemOf(shape));
     if (shape < TornadoType::Circle || shape > TornadoType::Line) {
         shape = TornadoType::Circle;
     }
-    loadPicture("tornado_back.png");
-    addOverlay(emblemOf(shape));
     bubble->ensureState(StateId::Idle);
 }
 

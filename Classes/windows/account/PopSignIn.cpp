@@ -11,14 +11,14 @@ constexpr int kPanelZ = 50;
 struct Panel {
     const char* features;
     const char* featuresCaption;
+    // Its picture names the provider: the button's own label is empty.
     kit::Skin button;
-    const char* buttonText;
 };
 
 constexpr Panel kFacebook{"popup/sso/features_on.png", "popup/sso/features_on_text.png",
-                          "popup/sso/bt_sign_in_fb.png", "btn_facebook"};
+                          "popup/sso/bt_sign_in_fb.png"};
 constexpr Panel kApple{"popup/sso/features_off.png", "popup/sso/features_off_text.png",
-                       "popup/sso/bt_sign_in_apple.png", "btn_apple"};
+                       "popup/sso/bt_sign_in_apple.png"};
 
 engine::Node* makePanel(const Panel& look, engine::Callback onClick) {
     auto* panel = kit::sprite("popup/sso/frame.png");
@@ -29,8 +29,7 @@ engine::Node* makePanel(const Panel& look, engine::Callback onClick) {
     place(panel, kit::sprite(look.features), kit::fraction(1, 1).moved(-120, 10));
     place(panel, kit::sprite(look.featuresCaption), kit::fraction(1, 0.5f).moved(-120, 0));
 
-    const std::string text = kit::popupTexts("pop_sign_in")[look.buttonText];
-    place(panel, kit::button(look.button, kit::kOwnSize, {text, 46, kit::kOnBlue}, std::move(onClick)),
+    place(panel, kit::button(look.button, kit::kOwnSize, {"", 46, kit::kOnBlue}, std::move(onClick)),
           kit::fraction(0.5f, 0));
     return panel;
 }

@@ -17,7 +17,7 @@ bool PopButterflyLose::init(std::uint16_t map, std::uint16_t number) {
     // There is no stage before the first to fall back to.
     const std::string message = texts[number == 1 ? "message_2" : "message"];
     Node* frame = add(kit::plate("Dialogs/BeginEndLevel/subtitle_frame.png", kSubtitle), {0, 20});
-    place(frame, kit::darkLabel(message, 40, {.fit = {0.9f * kSubtitle.width, 50}}), kit::kCenter);
+    place(frame, kit::lightLabel(message, 40, {.fit = {0.9f * kSubtitle.width, 50}}), kit::kCenter);
     add(kit::sprite("Dialogs/BeginEndLevel/end_lose_life.png"), {0, -90}, {.scale = 1.4f});
     addButton(kit::kNextLevel, 0, {this, &PopButterflyLose::onClickPlayAgain});
     return true;

@@ -79,11 +79,11 @@ bool TZWindowBubblesCrystalsDirectPayment::init(Callback onClosed) {
     add(kit::darkLabel(pitch, 38, {.box = {460, 210}, .fit = {500, 220}}), {0, -40}, 1);
     add(kit::button(kit::kGreen, {400, 80}, {texts["button1"], 46, kit::kOnGreen},
                     {this, &TZWindowBubblesCrystalsDirectPayment::onClickBuy}),
-        {0, -150});
+        {0, -150}, {.tag = static_cast<int>(Result::Bought)});
     add(kit::sprite("Dialogs/Shop/title_delimiter.png"), {0, -210}, 2);
     add(kit::button(kit::kRedSimple, {250, 70}, {texts["button2"], 38, kOnRed},
                     {this, &TZWindowBubblesCrystalsDirectPayment::onClickClose}),
-        {0, -250});
+        {0, -250}, {.tag = static_cast<int>(Result::Declined)});
     return true;
 }
 
@@ -97,7 +97,7 @@ void TZWindowBubblesCrystalsDirectPayment::addGoods(const Texts& texts) {
     place(group, kit::sprite("Dialogs/Interface/green_plus.png"), kit::kOrigin, 1);
     addSlot(group, kCrystals, "Dialogs/Buy/cristal3.png", texts["line_1"]);
     place(group, kit::sprite("Dialogs/Interface/red_ribbon.png"), kCrystals.moved(0, 65), 3);
-    place(group, kit::label(texts["label"], 34, kRibbonInk), kCrystals.moved(0, 72), 4);
+    place(group, kit::label(texts["label"], 34, kRibbonInk), kCrystals.moved(0, 72), 4)->setScaleY(1.1f);
 }
 
 void TZWindowBubblesCrystalsDirectPayment::open() {

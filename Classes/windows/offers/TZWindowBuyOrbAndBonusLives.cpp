@@ -25,10 +25,10 @@ bool TZWindowBuyOrbAndBonusLives::initBuyOrbAndBonusLivesWithCallback(Callback o
     setTitle(texts["title"]);
     getContentLayer()->setPosition(kit::point(0, -30));
 
-    addShowcase(1.2f);
+    addShowcase({.scale = 1.2f, .sparkleZ = 5, .orbZ = 1});
     addLives();
-    addHeading(boosterName(), {120, 190});
-    addBuyButton(texts["button"], 200, {120, 120}, -50);
+    addHeading(boosterName(), {120, 180});
+    addBuyButton(texts["button"], 200, {120, 120}, {.crystal = {-50, -1}, .coin = {-50, -3}});
     addPitch(texts["line_1"], {0, -120}, 12);
     return true;
 }
@@ -38,7 +38,8 @@ void TZWindowBuyOrbAndBonusLives::addLives() {
 
     add(kit::shine(), kHeart, {.z = 10, .scale = 1.5f});
     add(shop::heart(), {-120, -30}, {.z = 11, .scale = 1.2f, .anchor = anchor::kBottomLeft});
-    add(kit::lightLabel(std::to_string(UserProfile::getInstance()->getMaxLives()), 55), kHeart, 12);
+    auto* count = kit::lightLabel(std::to_string(UserProfile::getInstance()->getMaxLives()), 55);
+    add(count, kit::cornerOf(*count, kHeart), 12);
     add(kit::sprite("Dialogs/Interface/plus.png"), {-150, 20},
         {.z = 12, .scale = 0.6f, .anchor = anchor::kBottomLeft});
 }

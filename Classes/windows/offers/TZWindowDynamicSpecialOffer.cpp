@@ -84,11 +84,11 @@ void TZWindowDynamicSpecialOffer::addBuyButton() {
     place(group, kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kit::kOrigin, 2);
     auto* button =
         kit::button(kit::kGreen, {300, 85}, {this, &TZWindowDynamicSpecialOffer::buttonBuyOnClick});
-    place(group, button, {0, -4}, 2);
+    place(group, button, {0, -4}, {.z = 2, .tag = kBuyTag});
 
     const std::string text = price.isRealMoney() ? shop::storePriceText(productId, discountId)
                                                  : std::to_string(price.getAmountInt());
-    place(button, kit::label(text, 56, kit::kPriceInk, {.fit = {200, 0}}), {20, -5}, 2);
+    place(button, kit::label(text, 56, kit::kPriceInk), {20, -5}, 2);
     if (auto* icon = place(button, shop::priceIcon(price), {-110, 0}, 10)) {
         icon->setScale(kIconWidth / kit::designSize(icon).width);
     }

@@ -10,6 +10,8 @@
 // Shows the running special offer as its package describes it, and closes when the offer's time is up.
 class TZWindowDynamicSpecialOffer : public TZDialogWindow, public PurchaseHelper {
 public:
+    static constexpr int kBuyTag = 1;
+
     // Null when there is no offer that can be sold.
     static TZWindowDynamicSpecialOffer* create(engine::Callback onClosed = {});
     // Any single-use booster that the player could buy; None if there is none.

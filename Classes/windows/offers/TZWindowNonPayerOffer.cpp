@@ -146,10 +146,9 @@ void TZWindowNonPayerOffer::addBuyButton(const Price& price) {
     constexpr kit::Spot kSpot{0, -165};
 
     add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kSpot);
-    auto* button =
-        add(kit::button(kit::kGreen, {350, 85}, {this, &TZWindowNonPayerOffer::onClickBuy}), kSpot, 2);
-    place(button, kit::label(shop::cataloguePriceText(price), 56, kit::kPriceInk, {.fit = {210, 0}}),
-          {25, -5}, 2);
+    auto* button = add(kit::button(kit::kGreen, {350, 85}, {this, &TZWindowNonPayerOffer::onClickBuy}), kSpot,
+                       {.z = 2, .tag = kBuyTag});
+    place(button, kit::label(shop::cataloguePriceText(price), 56, kit::kPriceInk), {25, -5}, 2);
     place(button, shop::priceIcon(price), {-120, -2}, {.z = 10, .scale = price.isRealMoney() ? 2 : 1});
 }
 

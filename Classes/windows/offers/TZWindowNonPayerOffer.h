@@ -11,6 +11,8 @@ class Price;
 // Offers a cheap bundle to a player who has never paid, in a rhythm of sessions that the backend sets.
 class TZWindowNonPayerOffer : public TZDialogWindow, public PurchaseHelper {
 public:
+    static constexpr int kBuyTag = 1;
+
     // Opens the offer if it is due, and else calls back at once, without a sender.
     static bool show(const engine::Callback& onClosed);
     static bool checkIsNeedShow();

@@ -9,14 +9,14 @@
 
 using namespace engine;
 
-void BoosterOfferWindow::addShowcase(float scale, int sparkleZ) {
+void BoosterOfferWindow::addShowcase(const Showcase& look) {
     constexpr float kOrbShare = 0.6f;
 
-    auto* frame = add(shop::goodsFrame(), {-160, 120}, {.z = 2, .scale = scale});
-    if (auto* orb = place(frame, kit::orb(static_cast<int>(booster)), kit::kCenter, 1)) {
+    auto* frame = add(shop::goodsFrame(), {-160, 120}, {.z = 2, .scale = look.scale});
+    place(frame, TZSelectorBlink::create(), kit::kCenter, look.sparkleZ);
+    if (auto* orb = place(frame, kit::orb(static_cast<int>(booster)), kit::kCenter, look.orbZ)) {
         orb->setScale(kOrbShare * kit::designSize(frame).width / kit::designSize(orb).width);
     }
-    place(frame, TZSelectorBlink::create(), kit::kCenter, sparkleZ);
     add(kit::button(kit::kHelp, {this, &BoosterOfferWindow::onClickHelp}), {-80, 190}, 11);
 }
 
@@ -30,11 +30,12 @@ void BoosterOfferWindow::addPitch(const std::string& text, const kit::Spot& spot
 }
 
 void BoosterOfferWindow::addBuyButton(const std::string& caption, float width, const kit::Spot& spot,
-                                      float iconX) {
+                                      const PriceIcon& icon) {
     const Price price = shop::firstPrice(BusterManager::getProductId(booster));
     auto* button =
         kit::button(kit::kGreen, {width, 85}, {caption, 44}, {this, &BoosterOfferWindow::onClickBuy});
-    add(kit::priced(button, price.getAmount(), price.getCurrency(), {iconX, -3}), spot, 2);
+    const kit::Spot iconSpot = price.getCurrency() == Currency::CRYSTALS ? icon.crystal : icon.coin;
+    add(kit::priced(button, price.getAmount(), price.getCurrency(), iconSpot), spot, 2);
 }
 
 std::string BoosterOfferWindow::boosterName() const {

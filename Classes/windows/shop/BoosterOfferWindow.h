@@ -14,15 +14,25 @@ public:
     BusterType getBuster() const { return booster; }
 
 protected:
-    static constexpr int kSparkleBehind = 0;
-    static constexpr int kSparkleInFront = 5;
+    // How the booster's orb is shown in its frame.
+    struct Showcase {
+        float scale;
+        int sparkleZ;
+        int orbZ;
+    };
 
     // The booster's orb in a sparkling frame, with the button that opens its help page.
-    void addShowcase(float scale, int sparkleZ = kSparkleInFront);
+    void addShowcase(const Showcase& look);
     void addHeading(const std::string& text, const kit::Spot& spot);
     // The first "@@" of the text becomes the booster's name.
     void addPitch(const std::string& text, const kit::Spot& spot, int z = 1);
-    void addBuyButton(const std::string& caption, float width, const kit::Spot& spot, float iconX);
+    // Where the price's currency is drawn on the button.
+    struct PriceIcon {
+        kit::Spot crystal;
+        kit::Spot coin;
+    };
+
+    void addBuyButton(const std::string& caption, float width, const kit::Spot& spot, const PriceIcon& icon);
 
     std::string boosterName() const;
     virtual void onBought() { close(); }

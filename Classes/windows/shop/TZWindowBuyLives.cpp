@@ -28,10 +28,14 @@ bool TZWindowBuyLives::init(Callback onClosed) {
     setTag(static_cast<int>(Result::Dismissed));
 
     const bool hasFriends = GState::getInstance()->isAuthMode(AuthMode::Facebook);
+    // The buttons, their ornaments included, lie over everything else.
+    infoLayer = add(kit::group());
+    buttonLayer = add(kit::group());
     addHeart();
     addCountdown(texts);
-    add(kit::darkLabel(texts[hasFriends ? "description" : "description_2"], 36, {.box = {560, 210}}),
-        {0, hasFriends ? -10 : -30}, 1);
+    place(infoLayer,
+          kit::darkLabel(texts[hasFriends ? "description" : "description_2"], 36, {.box = {560, 210}}),
+          {0, hasFriends ? -10 : -30}, 1);
     addBuyButton(texts, {0, hasFriends ? -130 : -170});
     if (hasFriends) {
         addAskButton(texts);
@@ -45,16 +49,18 @@ bool TZWindowBuyLives::init(Callback onClosed) {
 void TZWindowBuyLives::addHeart() {
     constexpr kit::Spot kSpot{-180, 145};
 
-    add(shop::goodsFrame(), kSpot);
-    add(kit::shine(), kSpot, {.scale = 1.5f});
-    add(shop::heart(), kSpot, {.scale = 1.3f});
-    livesLabel = add(kit::lightLabel("0", 55), kSpot.moved(-1, -5));
+    place(infoLayer, shop::goodsFrame(), kSpot);
+    place(infoLayer, kit::shine(), kSpot, {.scale = 1.5f});
+    place(infoLayer, shop::heart(), kSpot, {.scale = 1.3f});
+    livesLabel = place(infoLayer, kit::lightLabel("0", 55), kSpot.movedByPoints(-1, -5));
 }
 
 void TZWindowBuyLives::addCountdown(const Texts& texts) {
-    add(kit::darkLabel(texts["timer_for_next_life"], 35), {80, 170});
-    add(kit::plate("Dialogs/Buy/item_count_bg_brown.png", {160, 60}), {80, 110}, 1);
-    timerLabel = add(kit::lightLabel("00:00", 43), {80, 108}, 2);
+    constexpr kit::Spot kPlate{80, 110};
+
+    place(infoLayer, kit::darkLabel(texts["timer_for_next_life"], 35), {80, 170});
+    place(infoLayer, kit::plate("Dialogs/Buy/item_count_bg_brown.png", {160, 60}), kPlate, 1);
+    timerLabel = place(infoLayer, kit::lightLabel("00:00", 43), kPlate.movedByPoints(0, -2), 2);
 }
 
 void TZWindowBuyLives::addBuyButton(const Texts& texts, const kit::Spot& spot) {
@@ -63,26 +69,24 @@ void TZWindowBuyLives::addBuyButton(const Texts& texts, const kit::Spot& spot) {
     auto* button = kit::button(kit::kGreen, {450, 85}, {texts["valor_3"], 40, kit::kDark},
                                {this, &TZWindowBuyLives::dialogGetExtraLifeOnClose});
     button->setTextPositionX(button->getTextPositionX() - kit::toPoints(30));
-    // The text keeps clear of the price to its right, however long its translation.
-    if (KXLabelTTF* label = button->getTextLabel()) {
-        label->fitTo({kit::toPoints(270), 0});
-    }
-    place(button, kit::label(fmt::format("{}", shop::firstPrice(kProductId).getAmount()), 40, kit::kPriceInk),
-          {135, 0}, 1);
-    place(button, kit::sprite("Dialogs/OpenNewLocation/crystall.png"), {180, 3}, 1);
+    place(button, kit::lightLabel(fmt::format("{}", shop::firstPrice(kProductId).getAmount()), 40), {143, 0},
+          1);
+    place(button, kit::sprite("Dialogs/OpenNewLocation/crystall.png"), {173, 3}, 1);
 
-    add(button, spot, {.z = 2, .tag = static_cast<int>(Result::Buy)});
-    add(kit::sprite(kOrnament), spot.moved(-240, 0));
-    add(kit::flippedX(kit::sprite(kOrnament)), spot.moved(240, 0));
+    place(buttonLayer, button, spot, {.z = 2, .tag = static_cast<int>(Result::Buy)});
+    place(buttonLayer, kit::sprite(kOrnament), spot.moved(-240, 0));
+    place(buttonLayer, kit::flippedX(kit::sprite(kOrnament)), spot.moved(240, 0));
 }
 
 void TZWindowBuyLives::addAskButton(const Texts& texts) {
     constexpr kit::Spot kSpot{0, -230};
 
-    add(kit::button(kit::kBlueSimple, {350, 75}, {texts["valor_1"], 35},
-                    {this, &TZWindowBuyLives::dialogGetExtraLifeOnClose}),
-        kSpot, {.z = 2, .tag = static_cast<int>(Result::AskFriends)});
-    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kSpot, {.z = 2, .scale = 0.9f});
+    place(buttonLayer,
+          kit::button(kit::kBlueSimple, {350, 75}, {texts["valor_1"], 35},
+                      {this, &TZWindowBuyLives::dialogGetExtraLifeOnClose}),
+          kSpot, {.z = 2, .tag = static_cast<int>(Result::AskFriends)});
+    place(buttonLayer, kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kSpot,
+          {.z = 2, .scale = 0.9f});
 }
 
 void TZWindowBuyLives::onUpdateLife() {

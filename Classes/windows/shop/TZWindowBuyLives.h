@@ -28,6 +28,8 @@ private:
     void askFriends();
     void windowNeedConnectToFBCallback() { close(); }
 
+    engine::Node* infoLayer = nullptr;
+    engine::Node* buttonLayer = nullptr;
     KXLabelTTF* timerLabel = nullptr;
     KXLabelTTF* livesLabel = nullptr;
     std::int16_t shownLives = 0;

@@ -42,11 +42,11 @@ bool TZWindowNewOrbAvailable::init(std::uint16_t level, Callback onClosed) {
     }
     const Texts texts = kit::popupTexts("pop_NEW_EXTRA");
     setTitle(texts["title"]);
-    addShowcase(1.2f);
+    addShowcase({.scale = 1.2f, .sparkleZ = 5, .orbZ = 1});
     addPitch(texts["line_1"], {0, -90});
     if (BusterManager::getInstance()->canPurchase(booster)) {
         addHeading(boosterName(), kHeading);
-        addBuyButton(texts["button"], 200, kButton, -50);
+        addBuyButton(texts["button"], 200, kButton, {.crystal = {-50, -3}, .coin = {-50, -3}});
     } else {
         addOwnedNote();
     }

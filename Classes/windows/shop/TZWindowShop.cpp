@@ -97,10 +97,11 @@ void TZWindowShop::addBuyButton(const Texts& texts) {
     constexpr kit::Look kIcon{.z = 10, .hidden = true};
 
     auto* group = place(mainLayer, kit::group(), {-120, 50}, {.z = 2, .scale = 0.8f});
-    buyButton =
-        place(group, kit::button(kit::kGreen, {200, 75}, {this, &TZWindowShop::onClickBuyItem}), {0, -4}, 2);
-    priceLabel = place(
-        buyButton, kit::label(texts["buy_button"], 56, kit::kPriceInk, {.fit = kit::kPriceFit}), {25, -5}, 2);
+    buyButton = place(
+        group,
+        kit::button(kit::kGreen, {200, 75}, {"", 44, kit::kPriceInk}, {this, &TZWindowShop::onClickBuyItem}),
+        {0, -4}, {.z = 2, .tag = kBuyTag});
+    priceLabel = place(buyButton, kit::label(texts["buy_button"], 56, kit::kPriceInk), {25, -5}, 2);
     crystalIcon = place(buyButton, kit::currencyIcon(Currency::CRYSTALS), kit::kPriceIconSpot, kIcon);
     coinIcon = place(buyButton, kit::currencyIcon(Currency::COINS), kit::kPriceIconSpot, kIcon);
 }

@@ -15,6 +15,8 @@ class TZShopItem;
 // The booster shop: an open book with every booster on its right page, and the selected one on its left.
 class TZWindowShop : public TZDialogFullscreen, public PurchaseHelper {
 public:
+    static constexpr int kBuyTag = 1;
+
     static TZWindowShop* create(engine::Callback onClosed = {});
     // What is no booster selects the first of the list.
     static TZWindowShop* create(BusterType type, engine::Callback onClosed = {});

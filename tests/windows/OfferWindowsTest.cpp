@@ -1,0 +1,233 @@
+// Where the selling windows put their parts, and in what lettering.
+
+#include "dialogs/Kit.h"
+#include "dialogs/TZSelectorBlink.h"
+#include "state/player/ProfileStore.h"
+#include "state/player/UserProfile.h"
+#include "state/shop/BusterManager.h"
+#include "tests/support/Measure.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Player.h"
+#include "ui/KXButton.h"
+#include "ui/KXLabelTTF.h"
+#include "utils/Localization.h"
+#include "utils/TimeUtils.h"
+#include "windows/offers/TZWindow4LifeLost.h"
+#include "windows/offers/TZWindowBubblesCrystalsDirectPayment.h"
+#include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
+#include "windows/offers/TZWindowDynamicSpecialOffer.h"
+#include "windows/offers/TZWindowNonPayerOffer.h"
+#include "windows/offers/TZWindowSpecialOffer.h"
+#include "windows/shop/TZWindowBuyLives.h"
+#include "windows/shop/TZWindowShop.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace test {
+namespace {
+
+using enum BusterType;
+using engine::kBlack;
+using engine::kWhite;
+
+constexpr engine::Color kPriceText{18, 62, 0};
+constexpr engine::Color kPriceOutline{230, 255, 190};
+
+template <typename Window>
+Window* opened(Driver& game, Window* window) {
+    window->open();
+    game.wait(1);
+    return window;
+}
+
+KXLabelTTF* labelOf(Driver& game, const std::string& text) {
+    return dynamic_cast<KXLabelTTF*>(game.findText(text));
+}
+
+engine::Node* pictureIn(engine::Node* root, const std::string& name) {
+    const std::vector<engine::Node*> pictures = picturesIn(root, name);
+    return pictures.empty() ? nullptr : pictures.front();
+}
+
+engine::Node* parentOf(engine::Node* node) {
+    return node ? node->getParent() : nullptr;
+}
+
+// The button's own caption is not its price.
+KXLabelTTF* priceOn(KXButton* button) {
+    for (KXLabelTTF* label : findAll<KXLabelTTF>(button)) {
+        if (label != button->getTextLabel()) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+std::string boosterName(BusterType booster) {
+    return Localization::getInstance()->getExtrasDictionary(static_cast<int>(booster))["name"];
+}
+
+TEST(BoosterAdvert, HeadsItsFrameAndSellsFromItsFoot) {
+    Driver game{returning({})};
+    auto* window = opened(game, TZWindowSpecialOffer::create(static_cast<int>(FireBall)));
+    auto* buy = window->getContentLayer()->getChildByTag<KXButton>(TZWindowSpecialOffer::kBuyNowTag);
+    ASSERT_NE(buy, nullptr);
+
+    expectLayout({
+        {"heading", labelOf(game, kit::popupTexts("pop_SPECIAL_OFFER")["title"]), {{0, 240}, 1}},
+        {"buy button", buy, {{0, -240}, 2}},
+    });
+    EXPECT_EQ(letteringOf(*buy->getTextLabel()), (Lettering{38, kWhite, kBlack}));
+}
+
+// Both windows offer the only booster that the player can buy, which costs crystals.
+TEST(StuckOffer, NamesItsBoosterAboveThePriceAndThePriceInCrystals) {
+    Driver game{returning({.lastLevel = 8})};
+    auto* stuck = opened(game, TZWindow4LifeLost::create());
+    ASSERT_EQ(stuck->getBuster(), Additional4Lives);
+    auto* price = labelOf(game, "45");
+    ASSERT_NE(price, nullptr);
+    auto* buy = dynamic_cast<KXButton*>(price->getParent());
+    ASSERT_NE(buy, nullptr);
+
+    expectLayout({
+        {"name", labelOf(game, boosterName(Additional4Lives)), {{100, 160}, 1}},
+        {"buy button", buy, {{100, 100}, 2}},
+        {"price", price, {{25, -5}, 2}},
+        {"crystal", pictureIn(buy, "Dialogs/Shop/priceIconCrystal.png"), {{-60, -1}, 10}},
+        {"help button", parentOf(pictureIn(stuck, "Dialogs/Shop/buttonHelpNormal.png")), {{-80, 190}, 11}},
+    });
+    EXPECT_EQ(letteringOf(*price), (Lettering{56, kPriceText, kPriceOutline}));
+    EXPECT_EQ(letteringOf(*buy->getTextLabel()), (Lettering{44, kWhite, kBlack}));
+    // The orb shares the sparkle's level, and lies over it.
+    engine::Node* orb =
+        pictureIn(stuck, fmt::format("shop_sphere_{}.png", static_cast<int>(Additional4Lives)));
+    const std::vector<TZSelectorBlink*> sparkles = findAll<TZSelectorBlink>(stuck);
+    ASSERT_TRUE(orb && !sparkles.empty());
+    EXPECT_EQ(orb->getZOrder(), sparkles.front()->getZOrder());
+    EXPECT_TRUE(drawnOver(*orb, *sparkles.front()));
+    stuck->close();
+    game.wait(1);
+
+    auto* outOfLives = opened(game, TZWindowBuyOrbAndBonusLives::create());
+    buy = dynamic_cast<KXButton*>(parentOf(labelOf(game, "45")));
+    expectLayout({
+        {"name", labelOf(game, boosterName(Additional4Lives)), {{120, 180}, 1}},
+        {"buy button", buy, {{120, 120}, 2}},
+        {"crystal", pictureIn(buy, "Dialogs/Shop/priceIconCrystal.png"), {{-50, -1}, 10}},
+    });
+    EXPECT_EQ(outOfLives->getBuster(), Additional4Lives);
+}
+
+TEST(StuckOffer, WritesAPriceInCoinsBesideTheCoin) {
+    Driver game{returning({.lastLevel = 10, .boosters = {EthernalLife}})};
+    ASSERT_EQ(opened(game, TZWindow4LifeLost::create())->getBuster(), Wealth);
+    engine::Node* buy = parentOf(labelOf(game, "1000"));
+    expectLayout({{"coin", pictureIn(buy, "Dialogs/Shop/priceIconCoin.png"), {{-60, -3}, 10}}});
+}
+
+TEST(StuckOffer, PutsTheFullSetOfLivesInItsHeart) {
+    Driver game{returning({.lastLevel = 8})};
+    auto* window = opened(game, TZWindowBuyOrbAndBonusLives::create());
+    KXLabelTTF* count = labelOf(game, "5");
+    ASSERT_NE(count, nullptr);
+    engine::Node* heart = pictureIn(window, "Dialogs/GetExtraLife/life_1.png");
+    engine::Node* plus = pictureIn(window, "Dialogs/Interface/plus.png");
+    ASSERT_TRUE(heart && plus);
+
+    const engine::Size half = count->getShownSize() * engine::contentScale() / 2.0f;
+    const engine::Vec2 corner = placingOf(*count).place - engine::Vec2(half.width, half.height);
+    EXPECT_NEAR(corner.x, -58, 0.01);
+    EXPECT_NEAR(corner.y, 18, 0.01);
+    EXPECT_EQ(placingOf(*count).z, 12);
+    EXPECT_EQ(letteringOf(*count), (Lettering{55, kWhite, kBlack}));
+    EXPECT_EQ(cornerOf(*heart), engine::Vec2(-120, -30));
+    EXPECT_EQ(cornerOf(*plus), engine::Vec2(-150, 20));
+    expectLayout({{"shine", pictureIn(window, "Dialogs/GetExtraLife/shine.png"), {{-58, 18}, 10}}});
+}
+
+TEST(BoosterShop, ItsBuyButtonHasAnEmptyCaptionAndAFullSizePrice) {
+    Driver game{returning({.lastLevel = 10})};
+    opened(game, TZWindowShop::create(Wealth));
+    auto* buy = dynamic_cast<KXButton*>(parentOf(labelOf(game, "1000")));
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(buy->getTextLabel(), nullptr);
+
+    EXPECT_EQ(buy->getTag(), TZWindowShop::kBuyTag);
+    EXPECT_EQ(buy->getTextLabel()->getString().find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(letteringOf(*buy->getTextLabel()), (Lettering{44, kPriceText, kPriceOutline}));
+    EXPECT_EQ(priceOn(buy)->getFitScaleX(), 1);
+    EXPECT_EQ(letteringOf(*priceOn(buy)), (Lettering{56, kPriceText, kPriceOutline}));
+}
+
+TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
+    Driver game{returning({.lastLevel = 10, .offers = true})};
+    auto* window = TZWindowDynamicSpecialOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+    KXButton* buy = nullptr;
+    for (KXButton* button : findAll<KXButton>(window)) {
+        if (button->getTag() == TZWindowDynamicSpecialOffer::kBuyTag) {
+            buy = button;
+        }
+    }
+    ASSERT_NE(buy, nullptr);
+
+    expectLayout({{"buy button", buy, {{0, -4}, 2}}, {"price", priceOn(buy), {{20, -5}, 2}}});
+    EXPECT_EQ(priceOn(buy)->getFitScaleX(), 1);
+}
+
+TEST(DailyDeal, TagsItsTwoButtonsAndStretchesItsRibbonText) {
+    Driver game{returning({})};
+    opened(game, TZWindowBubblesCrystalsDirectPayment::create());
+    const Texts texts = kit::popupTexts("pop_6_BUBBLES_SPECIAL");
+    engine::Node* buy = parentOf(game.findText(texts["button1"]));
+    engine::Node* decline = parentOf(game.findText(texts["button2"]));
+    ASSERT_TRUE(buy && decline);
+
+    EXPECT_EQ(buy->getTag(), 1);
+    EXPECT_EQ(decline->getTag(), 0);
+    EXPECT_FLOAT_EQ(labelOf(game, texts["label"])->getScaleY(), 1.1f);
+}
+
+TEST(NonPayerOffer, TagsItsBuyButton) {
+    Driver game{returning({.crystals = 0})};
+    profile::write<std::string>("nonpayer_offer_conversion", "crystals45:3:5");
+    auto* window = TZWindowNonPayerOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+
+    EXPECT_EQ(parentOf(labelOf(game, "1.99 USD"))->getTag(), TZWindowNonPayerOffer::kBuyTag);
+}
+
+TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
+    Driver game{returning({.lives = 2})};
+    auto* window = opened(game, TZWindowBuyLives::create());
+    const Texts texts = kit::popupTexts("pop_BUY_SET_lifes_new");
+    auto* buy = dynamic_cast<KXButton*>(parentOf(game.findText(texts["valor_3"])));
+    ASSERT_NE(buy, nullptr);
+    KXLabelTTF* price = priceOn(buy);
+    ASSERT_NE(price, nullptr);
+
+    expectLayout({
+        {"price", price, {{143, 0}, 1}},
+        {"crystal", pictureIn(buy, "Dialogs/OpenNewLocation/crystall.png"), {{173, 3}, 1}},
+    });
+    EXPECT_EQ(letteringOf(*price), (Lettering{40, kWhite, kBlack}));
+
+    // These two are nudged by points, which do not scale with the screen.
+    const float scale = engine::contentScale();
+    expectLayout({
+        {"lives", labelOf(game, "2"), {{-180 - 1 * scale, 145 - 5 * scale}, 0}},
+        {"countdown",
+         labelOf(game, TimeUtils::formatTime(UserProfile::getInstance()->getNextLifeTime())),
+         {{80, 110 - 2 * scale}, 2}},
+    });
+    for (engine::Node* ornament : picturesIn(window, "Dialogs/Interface/pattern_for-buttom.png")) {
+        EXPECT_TRUE(drawnOver(*ornament, *game.findText(texts["description_2"])));
+    }
+}
+
+} // namespace
+} // namespace test
