@@ -46,7 +46,10 @@ from kit.svg import (
 
 SHEET = "ui/bottom_bar/bottom_bar.plist"
 CORNER = 380, 160
-GLASS = 104
+# The game puts the glass's centre at (0.7, 0.35) of the corner and writes the lives countdown across its lower
+# half, so the glass must be wide enough there for "00h:00m".
+GLASS = 124
+GLASS_CENTRE = 0.7 * CORNER[0], 0.65 * CORNER[1]
 SCORE_BAR = 800, 20
 LIFE_LEVELS = 9
 # The number of lives is dark in a level and white on the map, so what lies behind it is of middle lightness.
@@ -77,13 +80,21 @@ def counter(x, y, width):
     return well(x, y - 17, width, 34, 15, dark(WOOD_DARK, 0.15))
 
 
+def neck(x, y):
+    """The cork and collar above the glass, and the gold socket that it sits in."""
+    top = y - GLASS / 2
+    return [
+        solid(box(x - 12, top - 22, 24, 17, 4), light(WOOD, 0.25), 1, 1.5),
+        solid(box(x - 18, top - 10, 36, 14, 5), GOLD, 1, 1.5),
+        solid(disc(x, y, GLASS / 2 + 2), GOLD, 1.2, 2),
+    ]
+
+
 def left_corner():
     return [
         ledge(),
         [[counter(3, y, 151), put(sign, 20, y, 34)] for y, sign in ((82, crystal()), (125, coin()))],
-        solid(box(255, 30, 22, 16, 4), light(WOOD, 0.25), 1, 1.5),
-        solid(box(249, 42, 34, 14, 5), GOLD, 1, 1.5),
-        solid(disc(266, 104, 54), GOLD, 1.2, 2),
+        neck(*GLASS_CENTRE),
     ]
 
 

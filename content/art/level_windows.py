@@ -90,9 +90,17 @@ def lost_life():
 
 
 def friends_board():
-    """Its left edge stays behind the window."""
-    crest = [flourishes(178, 26, 22, 70), put(heart(PINK), 178, 24, 44)]
-    return svg(340, 630, wood_frame(-30, 12, 362, 608, thickness=12, radius=24), crest)
+    """Its left edge stays behind the window.
+
+    The game centres it on the rows, which fill it from the top, and pushes the send-to-all button below a
+    full list with gaps: the frame reaches further down than up, and the picture stays centred on it.
+    """
+    top, bottom = 303, 372
+    height = 2 * bottom + 20
+    frame = wood_frame(-30, height / 2 - top, 362, top + bottom, thickness=12, radius=24)
+    crest_y = height / 2 - top + 14
+    crest = [flourishes(178, crest_y, 22, 70), put(heart(PINK), 178, crest_y - 2, 44)]
+    return svg(340, height, frame, crest)
 
 
 def friend_row():

@@ -93,9 +93,14 @@ def rosette(colour, *emblem):
 
 
 def best_ribbon():
-    """200 x 90, of which the top is clear: it lies over the pack's price."""
-    band = polygon([(4, 55), (196, 55), (185, 71), (196, 87), (4, 87), (15, 71)], 3)
-    return svg(200, 90, solid(band, dark(RED, 0.1), 1.5, 1.5, cast=False))
+    """200 x 78, of which the top is clear.
+
+    The game centres it a little below the pack's price and writes its text 18 above its foot. The band lies
+    just under the price's figures, and ends above the amount of a pack in the row below, where a payer's
+    largest pack stands over another.
+    """
+    band = polygon([(4, 46), (196, 46), (186, 60.5), (196, 75), (4, 75), (14, 60.5)], 3)
+    return svg(200, 78, solid(band, dark(RED, 0.1), 1.5, 1.5, cast=False))
 
 
 def five_shots():

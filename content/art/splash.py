@@ -6,7 +6,7 @@ from dataclasses import replace
 from art import sorceress
 from art.loading import logo
 from art.map_menu import picture_frame, trophy
-from kit.foliage import leaf
+from kit.foliage import grass, leaf
 from kit.objects import bubble, gear, pandora
 from kit.ornaments import plate
 from kit.palette import (
@@ -29,7 +29,7 @@ from kit.palette import (
 )
 from kit.shading import gem, glass, glow, marble, rays, solid, sparkle
 from kit.surfaces import button, round_button
-from kit.svg import box, element, group, icon, linear, polar, polygon, put, rect, shadow, star, svg
+from kit.svg import box, element, ellipse, group, icon, linear, polar, polygon, put, rect, shadow, star, svg
 from world.biomes import MEADOW
 from world.buildings import castle, cottage, windmill
 from world.landscape import Heavenly, Landmark, Pool, Scene, Sky, paint
@@ -42,6 +42,10 @@ MIDDLE = 1200
 WING = 456
 WIDTH = MIDDLE + 2 * WING
 CENTRE = WIDTH / 2
+# The game puts its settings and game-service buttons in the lower left, at fractions of the height from
+# the screen's left edge, which at 4:3 is the middle's. The sorceress stands at that edge, on higher ground
+# than their tops.
+HEROINE = WING + 6, 207, 145
 
 
 def land():
@@ -60,12 +64,12 @@ def land():
     )
     features = (
         Landmark(castle(), 1500, 640, 300),
-        Landmark(windmill(), 400, 640, 230),
-        Landmark(cottage(), 170, 610, 130),
+        Landmark(windmill(), 362, 640, 230),
+        Landmark(cottage(), 120, 610, 130),
         Pool(230, 860, 190, 40),
         Heavenly([glow(0, 0, 50, CREAM, 0.85), rays(WHITE, 18, opacity=0.55)], CENTRE, 980, 1500),
     )
-    clearings = [(CENTRE, 700, 130), (CENTRE, 840, 200), (720, 720, 150)]
+    clearings = [(CENTRE, 700, 130), (CENTRE, 840, 200), (HEROINE[0] + 70, HEROINE[1] + 420, 120)]
     scene = Scene(
         replace(MEADOW, sky=sky),
         WIDTH,
@@ -106,14 +110,16 @@ def storm():
 
 
 def heroine():
-    """The sorceress as she stands in a level, with a bubble in her staff's crown."""
+    """The sorceress as she stands in a level, with a bubble in her staff's crown, on the meadow."""
     return [
+        ellipse(47, 366, 52, 9, dark(MEADOW.ground, 0.45), opacity=0.45),
         sorceress.figure(),
         put(sorceress.staff(), 2, 17),
         put(sorceress.arm(), 14, 120),
         put(sorceress.sleeve_cap(), 29, 100),
         glow(162, 135, 56, light(SKY, 0.5)),
         put(bubble(1), 162, 135, 44),
+        [put(grass("#5FB337", seed), x, 352, 26) for seed, x in enumerate((2, 24, 74, 96))],
     ]
 
 
@@ -123,22 +129,22 @@ def caught_pandora(colour):
 
 def backdrop():
     marbles = (
-        (4, 540, 430, 76),
-        (2, 470, 330, 56),
+        (4, 790, 440, 64),
+        (2, 400, 470, 50),
         (5, 350, 380, 46),
         (3, 330, 200, 66),
         (4, 1700, 470, 48),
         (5, 150, 260, 52),
     )
     spirits = (
-        (PINK, 510, 130, 120, -14),
+        (PINK, 535, 112, 110, -14),
         (light(TEAL), 1640, 400, 104, 12),
         (light(YELLOW), 1270, 690, 110, 10),
     )
     return [
         land(),
         storm(),
-        put(heroine(), 625, 415, 155),
+        put(heroine(), *HEROINE),
         [put(bubble(number), x, y, size) for number, x, y, size in marbles],
         [
             put(pandora(light(colour, 0.2), "joy" if turn < 0 else "happy"), x, y, size, turn)

@@ -10,7 +10,7 @@ from kit.palette import NIGHT, WHITE, dark, mix
 from kit.svg import circle, clip, desaturate, group, linear, put, radial, rect, svg
 from world.effects import drifting_sky
 from world.landscape import Heavenly, Scene, paint
-from world.places import CHAPTERS, HEIGHT, HORIZON, ROAD_BOTTOM, ROAD_TOP, WIDTH
+from world.places import CHAPTERS, HEIGHT, HORIZON, ROAD_BOTTOM, ROAD_START, ROAD_TOP, WIDTH
 from world.storm import CLOUD, GLOOM, billow
 
 LEVELS_PER_LOCATION = 10
@@ -97,8 +97,8 @@ def chapter_icon(place):
     return svg(ICON_SIZE, ICON_SIZE, group(view, clip_path=clip(circle(half, half, half - 1))))
 
 
-def obelisk_feet(scene, number):
-    feet = scene.stops(LEVELS_PER_LOCATION)
+def obelisk_feet(scene, number, start):
+    feet = scene.stops(LEVELS_PER_LOCATION, start)
     if any(not ROAD_TOP <= y <= ROAD_BOTTOM for _, y in feet):
         raise ValueError(f"location {number}: an obelisk would stand under a menu bar")
     if any(math.dist(a, b) < OBELISK_SPACING for index, a in enumerate(feet) for b in feet[:index]):
@@ -122,9 +122,9 @@ def from_centre(x, y):
     return {"x": round(x - WIDTH / 2), "y": round(HEIGHT / 2 - y)}
 
 
-def describe(location, scene, number, objects):
+def describe(location, scene, number, objects, start):
     obelisks = node(location, "obelisks")
-    for slot, (x, y) in enumerate(obelisk_feet(scene, number)):
+    for slot, (x, y) in enumerate(obelisk_feet(scene, number, start)):
         level = (number - 1) * LEVELS_PER_LOCATION + slot + 1
         node(obelisks, "obelisk", index=slot, level=level, **from_centre(x, y - OBELISK_RISE))
     listing = node(location, "objects")
@@ -168,7 +168,7 @@ def build_chapter(out, chapter, places):
             **size,
         )
         objects = moving_objects(place)
-        describe(location, scene, number, objects)
+        describe(location, scene, number, objects, ROAD_START if index == 0 else 0)
         for placed in objects:
             effect_files.update(placed.effect.files)
     out.file(f"{folder}/map.xml", document(root))

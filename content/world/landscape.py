@@ -252,9 +252,9 @@ class Scene:
     def course(self):
         return [(x, y) for x, y in trace(self.road) if 0 <= x <= self.width] if self.road else []
 
-    def stops(self, count):
-        """Where that many markers stand on the road."""
-        return spaced(self.course, count)
+    def stops(self, count, start=0):
+        """Where that many markers stand on the road, from x = start on."""
+        return spaced([point for point in self.course if point[0] >= start], count)
 
     def chance(self, purpose):
         return random.Random(f"{self.seed} {purpose}")

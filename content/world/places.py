@@ -52,6 +52,9 @@ from world.wonders import (
 WIDTH, HEIGHT, HORIZON = 900, 720, 250
 # Obelisks whose feet stay between these lines are clear of the bars, in a window of any shape.
 ROAD_TOP, ROAD_BOTTOM = 335, 562
+# The map stops scrolling at a chapter's left edge, under the player's picture in the top bar: there the
+# obelisks begin this far in.
+ROAD_START = 140
 
 
 @dataclass(frozen=True)
@@ -75,6 +78,19 @@ def mirrored(points):
 DIP = ((110, 432), (195, 470), (285, 540), (440, 558), (580, 536), (655, 450), (715, 378), (795, 392))
 # Above (460, 450); below (150, 560).
 LATE_DIP = mirrored(DIP)
+# Where a chapter begins: a dip that swings wider, so that ten obelisks fit from the road's start.
+# Above (440, 450); below (750, 560).
+OPENING = (
+    (110, 410),
+    (200, 440),
+    (270, 520),
+    (360, 556),
+    (480, 556),
+    (590, 530),
+    (650, 460),
+    (710, 385),
+    (800, 378),
+)
 # Above (150, 420) and (750, 420); below (450, 540).
 ARCH = (
     (95, 490),
@@ -109,7 +125,7 @@ def campfire(x, y, linked):
 OLD_ROAD = (
     Place(
         biomes.MEADOW,
-        DIP,
+        OPENING,
         (
             Landmark(windmill(), 450, 440, 290),
             Landmark(cottage(), 170, 352, 150),
@@ -355,7 +371,7 @@ OLD_ROAD = (
 SKY_ROAD = (
     Place(
         biomes.CLOUDLAND,
-        DIP,
+        OPENING,
         (
             Landmark(floating_isle(lighthouse()), 440, 420, 330),
             Distant(floating_isle(windmill()), 760, 230, 150),

@@ -9,6 +9,7 @@
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
 #include "tests/hud/Screen.h"
+#include "ui/KXLabelTTF.h"
 #include "ui/KXLayerScrollVertical.h"
 #include "windows/shop/TZWindowBuy.h"
 #include "windows/shop/TZWindowBuyColorBottle.h"
@@ -22,6 +23,26 @@ namespace {
 
 bool isFilledTo(const LivesGlass& glass, int level) {
     return showsFrame(glass.getLiquid(), fmt::format("bottom_bar/lifes_{}.png", level));
+}
+
+// Whether the digits of the label lie inside the liquid's round outline, which is 47/50 of the glass.
+::testing::AssertionResult staysWithinTheRim(const LivesGlass& glass, KXLabelTTF& label) {
+    const engine::Node& rim = glass.getGlass();
+    const float radius =
+        0.47f *
+        (rim.convertToWorldSpace({rim.getContentSize().width, 0}) - rim.convertToWorldSpace({0, 0})).x;
+    // A digit stands about 0.72 of the font size high.
+    const engine::Vec2 half =
+        (label.convertToWorldSpace({label.getContentSize().width, 0.72f * label.getFontSize()}) -
+         label.convertToWorldSpace({0, 0})) /
+        2.0f;
+    const engine::Vec2 offset = glm::abs(centerOf(label) - centerOf(rim)) + half;
+    if (glm::length(offset) <= radius) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << fmt::format("\"{}\" reaches {:.1f} from the middle of a glass {:.1f} wide", label.getString(),
+                          glm::length(offset), 2 * radius / 0.94f);
 }
 
 int usesOf(BusterType type) {
@@ -62,6 +83,29 @@ TEST(LivesGlass, CountsAgainWhenUnlimitedLivesRunOut) {
     game.skipTime(std::chrono::seconds{601});
     game.step();
     EXPECT_THAT(textsIn(glass), ElementsAre("5"));
+}
+
+TEST(LivesGlass, TheLongestWaitsStayWithinTheRim) {
+    Driver game{seasoned()};
+    Level level{game, kPlainLevel};
+    LivesGlass* glass = game.find<LivesGlass>();
+    UserProfile& profile = *UserProfile::getInstance();
+    // The label of more than a digit or two.
+    const auto timer = [&]() -> KXLabelTTF& {
+        game.step();
+        game.settlePicture();
+        for (KXLabelTTF* label : findAll<KXLabelTTF>(glass)) {
+            if (label->getString().size() > 2) {
+                return *label;
+            }
+        }
+        throw std::runtime_error("no wait is shown");
+    };
+
+    profile.setLives(1);
+    EXPECT_TRUE(staysWithinTheRim(*glass, timer())) << "the wait for a life";
+    profile.addUnlimitedLivesTime(8 * 3600 + 8 * 60 + 30);
+    EXPECT_TRUE(staysWithinTheRim(*glass, timer())) << "unlimited lives";
 }
 
 TEST(LivesGlass, OnlyAPartlyFilledOneTiltsAndNoFurtherThanHalfway) {

@@ -6,6 +6,7 @@
 #include "state/shop/BusterManager.h"
 #include "state/shop/UserShop.h"
 #include "tests/map/World.h"
+#include "ui/KXButton.h"
 #include "windows/level/KeysRow.h"
 #include "windows/level/TZWindowLevelBegin.h"
 #include "windows/level/TZWindowLevelEnd.h"
@@ -23,6 +24,7 @@ namespace {
 using TargetKind = TZWindowLevelBegin::NextTarget::Kind;
 
 constexpr char kKey[] = "Dialogs/BeginEndLevel/key_present.png";
+constexpr int kSendToAllTag = 777;
 constexpr char kHeart[] = "Dialogs/BeginEndLevel/button_heart.png";
 constexpr char kPlay[] = "Dialogs/BeginEndLevel/buttonPlay_on.png";
 constexpr char kReplay[] = "Dialogs/BeginEndLevel/buttonReplay_on.png";
@@ -139,6 +141,14 @@ TEST_F(Ranked, TheListHoldsSixKnownPlayersAndMarksGaps) {
     EXPECT_THAT(picturesIn(list, "Dialogs/BeginEndLevel/friends_delimiter.png"), SizeIs(2));
     EXPECT_THAT(textsIn(rows[2]), Contains("You"));
     EXPECT_THAT(picturesIn(list, kHeart), SizeIs(5));
+
+    // Pushed down by the gaps, the button to send to all still stands on the board.
+    const engine::Node* board = picturesIn(list, "Dialogs/BeginEndLevel/friends_background.png").at(0);
+    const std::vector<KXButton*> buttons = findAll<KXButton>(list);
+    const auto toAll = std::ranges::find(buttons, kSendToAllTag, &KXButton::getTag);
+    ASSERT_NE(toAll, buttons.end());
+    const float buttonBottom = centerOf(**toAll).y - (*toAll)->getContentSize().height / 2;
+    EXPECT_GE(buttonBottom, board->convertToWorldSpace({0, 0}).y);
 }
 
 TEST_F(Ranked, EachFriendIsSentOneLife) {

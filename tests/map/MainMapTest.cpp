@@ -57,6 +57,16 @@ TEST(MainMap, ShowsTheReachableObelisksAndCentresOnTheLevelAskedFor) {
               picturesIn(obeliskOf(game, 25), "map_obelisk_number_5.png").at(0)->getPositionX());
 }
 
+// The map goes no further left than a chapter's start, where the player's picture hangs over it.
+TEST(MainMap, TheFirstObeliskStandsClearOfThePlayersPicture) {
+    Driver game{inWorld({.lastLevel = 0, .events = false})};
+    enterMap(game, 1);
+    const engine::Node& frame = *picturesIn(game.scene(), "Menu/Interface/avatar_frame.png").at(0);
+    const MapObelisk& first = *obeliskOf(game, 1);
+    EXPECT_GT(first.convertToWorldSpace({0, 0}).x,
+              frame.convertToWorldSpace({frame.getContentSize().width, 0}).x);
+}
+
 TEST(MainMap, ADragGlidesOnAndStopsAtATouchOrAtTheEdge) {
     Driver game{inWorld({.lastLevel = 25, .events = false})};
     enterMap(game);
