@@ -8,7 +8,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror)
 # GCC 12 sees overlapping copies in plain string concatenation where there are none.
-add_compile_options(-Wno-restrict)
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 # Designated initialisers leave members at their defaults on purpose.
 add_compile_options(-Wno-missing-field-initializers)
 # The same objects go into the programs and into the shared library.
@@ -17,7 +17,8 @@ add_link_options(-fuse-ld=mold)
 
 set(TEZMO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TEZMO_SANITIZE)
-    add_compile_options(-fsanitize=${TEZMO_SANITIZE} -fno-sanitize-recover=all -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=${TEZMO_SANITIZE} -fno-sanitize-recover=all)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=${TEZMO_SANITIZE})
 endif()
 

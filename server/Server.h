@@ -5,10 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace server {
 
 class Books;
+
+/// The salt of a game that runs with the default deployment settings.
+inline constexpr std::string_view kDefaultSalt = "tezmo-dev-salt";
 
 struct Options {
     /// Holds the database and the certificate; made when missing.

@@ -1,4 +1,3 @@
-#include "engine/platform/Deployment.h"
 #include "server/Server.h"
 
 #include <CLI/CLI.hpp>
@@ -28,7 +27,7 @@ void serveUntilSignalled(server::Options options) {
 int main(int argc, char** argv) {
     server::Options options{
         .contentFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "server-content",
-        .salt = engine::Deployment{}.salt,
+        .salt = std::string(server::kDefaultSalt),
     };
     CLI::App app{"Runs Tezmo's stand-in backend on the loopback address, until it is interrupted."};
     app.add_option("--data-dir", options.dataFolder, "Where the books and the certificate are kept")

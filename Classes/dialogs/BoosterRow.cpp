@@ -27,7 +27,8 @@ std::vector<BusterType> drawBoosters() {
         }
     }
     std::ranges::shuffle(drawn, randomEngine());
-    std::ranges::stable_partition(drawn, [boosters](BusterType type) { return boosters->canPurchase(type); });
+    std::stable_partition(drawn.begin(), drawn.end(),
+                          [boosters](BusterType type) { return boosters->canPurchase(type); });
     return drawn;
 }
 

@@ -281,6 +281,6 @@ void TZDialogWindow::setColor(Color value) {
     }
 }
 
-Color TZDialogWindow::getColor() const {
+Color TZDialogWindow::currentColor() const {
     return background ? background->getColor() : kWhite;
 }

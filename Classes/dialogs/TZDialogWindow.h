@@ -89,9 +89,11 @@ public:
     uint8_t getOpacity() const override;
     uint8_t getDisplayedOpacity() const override { return getOpacity(); }
     void setColor(engine::Color value) override;
-    engine::Color getColor() const override;
 
 protected:
+    // The background's colour.
+    engine::Color currentColor() const override;
+
     engine::Ref<engine::Node> background;
     engine::Ref<engine::Layer> contentLayer;
     engine::Ref<KXButton> closeButton;

@@ -39,11 +39,10 @@ public:
 
     std::string description() const;
 
-    // A control hands its opacity to its children itself, and has no colour.
+    // A control hands its opacity to its children itself, and has no colour (see currentColor).
     bool hasOpacity() const override { return true; }
     void setOpacity(uint8_t value) override;
     void setColor(engine::Color) override {}
-    engine::Color getColor() const override { return engine::kBlack; }
     engine::Color getDisplayedColor() const override { return engine::kBlack; }
     uint8_t getDisplayedOpacity() const override { return 0; }
     void setCascadeOpacityEnabled(bool) override {}
@@ -54,6 +53,8 @@ public:
     void onEnter() override;
 
 protected:
+    // A control has no colour.
+    engine::Color currentColor() const override { return engine::kBlack; }
     // Calls back a moment later, when the touch has been through every other handler.
     void report(const engine::Callback& callback);
 

@@ -7,8 +7,8 @@ from art import field_items, sorceress
 from art.bubbles import COLOUR_NAMES, jagged, spark
 from kit.objects import BUBBLE_LOOKS, FLAME
 from kit.palette import CREAM, GOLD, ICE, ORANGE, PINK, RED, SKY, VIOLET, WHITE, YELLOW, dark, light, mix
-from kit.shading import ball, glow, rays, sparkle
-from kit.svg import blur, circle, disc, ellipse, group, icon, line, linear, mask, path, polar, put, radial, rect, star, svg
+from kit.shading import ball, glow, sparkle
+from kit.svg import blur, circle, ellipse, group, icon, linear, mask, path, polar, put, radial, rect, star, svg
 
 SHEET = "game/effects.plist"
 

@@ -67,7 +67,9 @@ public:
     virtual void setOpacity(uint8_t value) { opacity = value; }
     virtual uint8_t getOpacity() const { return opacity; }
     virtual void setColor(Color value) { color = value; }
-    virtual Color getColor() const { return color; }
+    // Not virtual, so that a derived class may give the name to a colour of another kind; a node that answers
+    // another colour overrides currentColor.
+    Color getColor() const { return currentColor(); }
     virtual void setCascadeOpacityEnabled(bool value) { cascadeOpacity = value; }
     virtual bool isCascadeOpacityEnabled() const { return cascadeOpacity; }
     virtual void setCascadeColorEnabled(bool value) { cascadeColor = value; }
@@ -162,6 +164,7 @@ public:
     bool isPaused() const { return paused; }
 
 protected:
+    virtual Color currentColor() const { return color; }
     // What visit() does once the node's transform is in place: the children behind, draw(), the children in
     // front. Override it to wrap them in a clip or another render state.
     virtual void drawWithChildren();

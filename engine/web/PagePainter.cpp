@@ -101,7 +101,7 @@ litehtml::uint_ptr PagePainter::create_font(const char* family, int size, int we
         pango_font_description_set_style(description.get(), PANGO_STYLE_ITALIC);
     }
     Font& font = *fonts.emplace_back(std::make_unique<Font>(
-        name, std::move(description), (decoration & litehtml::font_decoration_underline) != 0));
+        Font{name, std::move(description), (decoration & litehtml::font_decoration_underline) != 0}));
     const auto handle = reinterpret_cast<litehtml::uint_ptr>(&font);
 
     const Paragraph sample = typeset("x", handle);

@@ -72,7 +72,8 @@ void passTheAgeGate(Driver& game) {
 
 // Whatever is on top: its close button, or else its one button, such as a reward's "Open". Says which it was.
 std::string closeTopWindow(Driver& game) {
-    const std::string name = nameOf(typeid(*KXDialog::getTopDialog()));
+    const KXDialog& top = *KXDialog::getTopDialog();
+    const std::string name = nameOf(typeid(top));
     if (const engine::Node* closeButton = game.findTag(KXDialog::kCloseButtonTag)) {
         game.tap(closeButton);
     } else if (const auto buttons = findAll<KXButton>(KXDialog::getTopDialog()); buttons.size() == 1) {

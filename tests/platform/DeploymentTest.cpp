@@ -1,5 +1,7 @@
 #include "engine/platform/Deployment.h"
 
+#include "server/Server.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -35,6 +37,11 @@ TEST(Deployment, RefusesAFaultyFileWholeAndNamesTheFault) {
             << fault.first;
         EXPECT_EQ(settings.caFile, "") << fault.first;
     }
+}
+
+// The stand-in backend keeps its own copy, since it shares no code with the game.
+TEST(Deployment, SaltIsTheStandInBackendsDefault) {
+    EXPECT_EQ(Deployment{}.salt, server::kDefaultSalt);
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 #include "tests/support/Phases.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/Recorder.h"
-
-#include <source_location>
+#include "tests/support/Where.h"
 
 namespace test {
 
@@ -61,7 +60,7 @@ struct Setup {
 class Driver : public Recorder {
 public:
     using Condition = std::function<bool()>;
-    using Where = std::source_location;
+    using Where = test::Where;
 
     static constexpr int kFramesPerSecond = 60;
     // In seconds of game time.

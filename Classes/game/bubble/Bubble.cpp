@@ -57,7 +57,7 @@ BubbleType Bubble::getType() const {
     return brain->getType();
 }
 
-BubbleColor Bubble::getColor() const& {
+BubbleColor Bubble::getColor() const {
     return brain->getColor();
 }
 

@@ -65,8 +65,8 @@ public:
     BubbleType getType() const;
     bool hasType(BubbleType type) const { return getType() == type; }
     bool isEmpty() const { return hasType(BubbleType::None); }
-    // The colour that it matches by. The qualifier keeps this apart from a node's tint, of the same name.
-    BubbleColor getColor() const&;
+    // The colour that it matches by. It hides the node's tint, which keeps the same name.
+    BubbleColor getColor() const;
     // A two-colour bubble has both of its colours.
     bool hasColor(BubbleColor color) const;
     bool isColored() const { return !hasColor(BubbleColor::None); }

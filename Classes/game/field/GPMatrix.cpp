@@ -43,8 +43,9 @@ constexpr int kFirstLevelWithMultipliers = 5;
 template <typename Condition>
 Bubbles select(const Bubbles& cells, int firstRow, Condition condition) {
     Bubbles chosen;
-    std::ranges::copy_if(cells | std::views::drop(firstRow * GPMatrix::kColumns), std::back_inserter(chosen),
-                         condition);
+    const auto skipped = std::min(static_cast<std::size_t>(firstRow * GPMatrix::kColumns), cells.size());
+    std::copy_if(cells.begin() + static_cast<std::ptrdiff_t>(skipped), cells.end(),
+                 std::back_inserter(chosen), condition);
     return chosen;
 }
 
@@ -203,10 +204,11 @@ bool GPMatrix::checkTimerBubbles() {
 }
 
 Bubble* GPMatrix::getTimerBubble() const {
-    for (Bubble* timer : timers | std::views::reverse) {
-        if (isWorkingTimer(timer) && !timer->hasState(StateId::Idle) && !isClosed(timer)) {
-            return timer;
-        }
+    const auto working = std::find_if(timers.rbegin(), timers.rend(), [this](Bubble* timer) {
+        return isWorkingTimer(timer) && !timer->hasState(StateId::Idle) && !isClosed(timer);
+    });
+    if (working != timers.rend()) {
+        return *working;
     }
     return timers.empty() ? nullptr : timers.front();
 }
@@ -215,7 +217,8 @@ void GPMatrix::fireEventToAll(BubbleEvent event, Bubble* other) {
     // The list is a copy: a wheel moves its neighbours about, and each must still hear the event once.
     const Bubbles all = getBubbles(BubbleFilter::kAny, false);
     int multiplierSum = 0;
-    for (Bubble* bubble : all | std::views::reverse) {
+    for (auto place = all.rbegin(); place != all.rend(); ++place) {
+        Bubble* bubble = *place;
         if (event == BubbleEvent::Fall) {
             multiplierSum += bubble->takeMultiplier();
         } else if (event == BubbleEvent::Kill) {

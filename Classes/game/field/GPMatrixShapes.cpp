@@ -33,9 +33,9 @@ void makeClockwise(Bubbles& ring, int radius) {
     for (int place = radius + 1; place < count; place += place < count - (radius + 2) ? 2 : 1) {
         moved.push_back(place);
     }
-    for (const int place : moved | std::views::reverse) {
+    std::for_each(moved.rbegin(), moved.rend(), [&ring](int place) {
         std::rotate(ring.begin() + place, ring.begin() + place + 1, ring.end());
-    }
+    });
 }
 
 } // namespace

@@ -84,11 +84,12 @@ void GPMatrix::handleTouch(Bubble* shot, Bubble* touched, CellTile tile) {
 // The tile's cell, or else the last one with room that the shot flew through. If none has room, the first.
 Bubble* GPMatrix::findFreeCell(const Bubble* shot, CellTile tile) const {
     Bubble* cell = getUnsafeBubble(tile.column, tile.row);
-    for (const CellTile earlier : shot->getFlightPath() | std::views::reverse) {
+    const std::vector<CellTile>& path = shot->getFlightPath();
+    for (auto earlier = path.rbegin(); earlier != path.rend(); ++earlier) {
         if (hasRoom(cell)) {
             break;
         }
-        cell = getUnsafeBubble(earlier.column, earlier.row);
+        cell = getUnsafeBubble(earlier->column, earlier->row);
     }
     return cell;
 }
