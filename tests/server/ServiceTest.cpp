@@ -2,7 +2,10 @@
 #include "tests/server/ServerTest.h"
 
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -145,6 +148,31 @@ TEST_F(Serving, AddressAndCertificateOutlastStopsAndRestarts) {
     EXPECT_NE(Server{options}.port(), backend->port());
     options.port = backend->port();
     EXPECT_THROW(Server{options}, std::runtime_error);
+}
+
+TEST_F(Serving, ConnectionsThatSendNothingHoldUpNoOne) {
+    // More silent connections than the server had workers, each of which it would wait on for longer than
+    // the request below may take.
+    constexpr int kSilent = 8;
+    constexpr std::chrono::seconds kPatience{8};
+    std::vector<int> silent;
+    for (int i = 0; i < kSilent; ++i) {
+        silent.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(backend->port())),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(::connect(silent.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+
+    httplib::Client client{backend->address()};
+    client.set_ca_cert_path(backend->caFile());
+    client.set_connection_timeout(kPatience);
+    client.set_read_timeout(kPatience);
+    const auto avatar = client.Get("/avatars/avatar_1.png");
+    EXPECT_TRUE(avatar && avatar->body == "picture");
+    for (const int socket : silent) {
+        ::close(socket);
+    }
 }
 
 TEST_F(Serving, TheProgramPrintsItsAddressAndEndsOnASignal) {
