@@ -1,6 +1,7 @@
 #include "server/Books.h"
 
 #include "server/Database.h"
+#include "server/SetAside.h"
 #include "server/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -68,11 +69,24 @@ Fields toFields(const Rows& rows) {
     return fields;
 }
 
+std::unique_ptr<Database> openBooks(const std::filesystem::path& file) {
+    auto db = std::make_unique<Database>(file);
+    db->script("PRAGMA foreign_keys = ON");
+    db->transaction([&] { db->script(kSchema); });
+    return db;
+}
+
 } // namespace
 
-Books::Books(const std::filesystem::path& file) : db(std::make_unique<Database>(file)) {
-    db->script("PRAGMA foreign_keys = ON");
-    transaction([&] { db->script(kSchema); });
+Books::Books(const std::filesystem::path& file) {
+    try {
+        db = openBooks(file);
+    } catch (const Database::Damaged& damage) {
+        // The write-ahead log and its index belong to the damaged file, and would be read into a new one.
+        const std::string name = file.string();
+        setAside({file, name + "-wal", name + "-shm"}, damage.what());
+        db = openBooks(file);
+    }
 }
 
 Books::~Books() = default;

@@ -3,6 +3,7 @@
 #include "server/Books.h"
 #include "server/Server.h"
 #include "tests/backend/BackendTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -200,6 +201,22 @@ TEST_F(WholeClientTest, SigningInLinksTheAccountPaysTheBonusAndFindsFriends) {
         FriendProfile best;
         Hub::getFriend.emit(ranking.getItems()[0].userId, best);
         EXPECT_EQ(best.getName(), "Maya");
+    });
+}
+
+TEST_F(WholeClientTest, DamagedBooksAndKeysOfTheBackendCostThePlayerNothing) {
+    launch([&] { Hub::winLevel.emit(0, 1, 3400, 2, {{"coins", "30"}}); });
+    // The device learns of its coins at the next start.
+    launch([&] { EXPECT_EQ(profile("ingameCoins"), "130"); });
+    test::writeFile(folder / "server/books.sqlite", "These are no books.");
+    test::writeFile(folder / "server/key.pem", "-----BEGIN PRIVATE KEY-----\n");
+    launch([&] {
+        EXPECT_EQ(profile("ingameCoins"), "130");
+        EXPECT_THAT(scoresOf(0), ElementsAre(Score{1, 3400, 2}));
+        Hub::winLevel.emit(0, 2, 500, 1, {{"coins", "5"}});
+        EXPECT_EQ(books().number(user().getCorvexId(), "ingameCoins"), 135);
+        EXPECT_THAT(books().scores(user().getCorvexId(), 0),
+                    ElementsAre(server::Score{1, 3400, 2}, server::Score{2, 500, 1}));
     });
 }
 
