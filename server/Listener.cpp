@@ -44,6 +44,7 @@ void serveApi(httplib::Server& http, const Service& service) {
                              .query = {request.params.begin(), request.params.end()},
                              .authorization = request.get_header_value("Authorization"),
                              .friends = request.get_header_value("Friends"),
+                             .requestId = request.get_header_value("Request-Id"),
                              .body = request.body}),
              response);
     };
