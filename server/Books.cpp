@@ -1,6 +1,7 @@
 #include "server/Books.h"
 
 #include "server/Database.h"
+#include "server/SetAside.h"
 #include "server/Text.h"
 
 #include <nlohmann/json.hpp>
@@ -37,11 +38,17 @@ constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT);
     CREATE TABLE IF NOT EXISTS withheld (label TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS notes (key TEXT PRIMARY KEY, value TEXT);
+    CREATE TABLE IF NOT EXISTS replies (
+        account TEXT REFERENCES accounts ON DELETE CASCADE, request TEXT, status INTEGER, headers TEXT, body TEXT,
+        PRIMARY KEY (account, request));
 )";
 
 constexpr std::size_t kAccountIdBytes = 8;
 /// Enough for every device of one player; a device whose tokens were dropped just asks for new ones.
 constexpr int kTokenPairsKept = 16;
+/// A device sends a request again before any other of its own, so only the other devices of the same player
+/// can come in between.
+constexpr int kRepliesKept = 64;
 /// The widths in which the client holds amounts and quantities.
 constexpr std::int64_t kMaxAmount = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMaxQuantity = std::numeric_limits<std::int16_t>::max();
@@ -68,11 +75,24 @@ Fields toFields(const Rows& rows) {
     return fields;
 }
 
+std::unique_ptr<Database> openBooks(const std::filesystem::path& file) {
+    auto db = std::make_unique<Database>(file);
+    db->script("PRAGMA foreign_keys = ON");
+    db->transaction([&] { db->script(kSchema); });
+    return db;
+}
+
 } // namespace
 
-Books::Books(const std::filesystem::path& file) : db(std::make_unique<Database>(file)) {
-    db->script("PRAGMA foreign_keys = ON");
-    transaction([&] { db->script(kSchema); });
+Books::Books(const std::filesystem::path& file) {
+    try {
+        db = openBooks(file);
+    } catch (const Database::Damaged& damage) {
+        // The write-ahead log and its index belong to the damaged file, and would be read into a new one.
+        const std::string name = file.string();
+        setAside({file, name + "-wal", name + "-shm"}, damage.what());
+        db = openBooks(file);
+    }
 }
 
 Books::~Books() = default;
@@ -192,6 +212,25 @@ void Books::add(const std::string& account, const std::string& key, std::int64_t
     transaction([&] {
         const std::int64_t sum = bounded(number(account, key)) + bounded(change);
         setFields(account, {{key, std::to_string(std::clamp<std::int64_t>(sum, 0, kMaxAmount))}});
+    });
+}
+
+std::optional<SentReply> Books::keptReply(const std::string& account, const std::string& requestId) const {
+    const Rows rows = db->run("SELECT status, headers, body FROM replies WHERE account = ? AND request = ?",
+                              {account, requestId});
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return SentReply{std::stoi(rows[0][0]), rows[0][1], rows[0][2]};
+}
+
+void Books::keepReply(const std::string& account, const std::string& requestId, const SentReply& reply) {
+    transaction([&] {
+        db->run("REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
+                {account, requestId, reply.status, reply.headers, reply.body});
+        db->run("DELETE FROM replies WHERE rowid IN "
+                "(SELECT rowid FROM replies WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                {account, kRepliesKept});
     });
 }
 

@@ -50,6 +50,14 @@ struct InboxItem {
     std::int64_t value = 0;
 };
 
+/// A reply as it was sent, with its header fields and its body as JSON texts.
+struct SentReply {
+    int status = 0;
+    std::string headers;
+    std::string body;
+    bool operator==(const SentReply&) const = default;
+};
+
 enum class ReportKind : int { Feedback = 0, AgeVerification = 1 };
 
 /// Something that a player sent in, kept for people to read.
@@ -100,6 +108,11 @@ public:
     std::int64_t number(const std::string& account, const std::string& key) const;
     /// Adds to a numeric field, which never falls below 0.
     void add(const std::string& account, const std::string& key, std::int64_t change);
+
+    /// The reply to the account's request of that id, if one was kept.
+    std::optional<SentReply> keptReply(const std::string& account, const std::string& requestId) const;
+    /// Keeps the reply of one of the account's requests, beside those of its latest others.
+    void keepReply(const std::string& account, const std::string& requestId, const SentReply& reply);
 
     /// Owned products, with their quantities.
     std::map<std::string, int> purchases(const std::string& account) const;

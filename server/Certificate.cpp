@@ -1,11 +1,17 @@
 #include "server/Certificate.h"
 
+#include "server/SetAside.h"
+#include "server/Text.h"
+
 #include <fcntl.h>
+#include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace server {
 
@@ -54,12 +60,47 @@ void writePem(const std::filesystem::path& file, const std::function<int(BIO*)>&
     std::filesystem::rename(draft, file);
 }
 
+Owned<BIO> memoryOf(const std::string& bytes) {
+    return {BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size())), BIO_vfree};
+}
+
+/// What makes the pair unusable, if anything. Files that cannot be read are left for the server to report.
+std::optional<std::string> flawOf(const Certificate& files) {
+    const auto certificateText = readFile(files.certificateFile);
+    const auto keyText = readFile(files.keyFile);
+    if (!certificateText || !keyText) {
+        return std::nullopt;
+    }
+    const Owned<X509> certificate{
+        PEM_read_bio_X509(memoryOf(*certificateText).get(), nullptr, nullptr, nullptr), X509_free};
+    const Owned<EVP_PKEY> key{PEM_read_bio_PrivateKey(memoryOf(*keyText).get(), nullptr, nullptr, nullptr),
+                              EVP_PKEY_free};
+    // What the failed reads left behind would be taken for the reason of a later failure.
+    ERR_clear_error();
+    if (!certificate) {
+        return "the certificate cannot be read";
+    }
+    if (!key) {
+        return "the key cannot be read";
+    }
+    if (X509_check_private_key(certificate.get(), key.get()) != 1) {
+        ERR_clear_error();
+        return "the key does not belong to the certificate";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Certificate Certificate::in(const std::filesystem::path& folder) {
     Certificate files{folder / "certificate.pem", folder / "key.pem"};
     if (exists(files.certificateFile) && exists(files.keyFile)) {
-        return files;
+        const auto flaw = flawOf(files);
+        if (!flaw) {
+            return files;
+        }
+        // A new key needs a new certificate, so both go.
+        setAside({files.certificateFile, files.keyFile}, *flaw);
     }
     // An elliptic-curve key takes under a millisecond to make; an RSA key would hold up the first launch.
     const Owned<EVP_PKEY> key{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free};

@@ -36,6 +36,11 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
     // With a write-ahead log no request has to wait for the disk.
     script("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;");
+    // A file that was cut short reads well until a request reaches the missing pages, so it is looked over
+    // whole; the books are small.
+    if (const auto findings = run("PRAGMA quick_check"); findings != std::vector<Row>{{"ok"}}) {
+        throw Damaged{fmt::format("database: {}", findings.empty() ? "no check" : findings.front().front())};
+    }
 }
 
 void Database::script(const char* sql) {
@@ -76,9 +81,14 @@ void Database::transaction(const std::function<void()>& work) {
 }
 
 void Database::check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE) {
-        throw std::runtime_error(fmt::format("database: {}", sqlite3_errmsg(connection.get())));
+    if (status == SQLITE_OK || status == SQLITE_DONE) {
+        return;
     }
+    const std::string message = fmt::format("database: {}", sqlite3_errmsg(connection.get()));
+    if (const int kind = status & 0xff; kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB) {
+        throw Damaged{message};
+    }
+    throw std::runtime_error(message);
 }
 
 } // namespace server

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,12 @@ public:
     using Parameter = std::variant<std::int64_t, std::string_view>;
     using Row = std::vector<std::string>;
 
+    /// Thrown when the file is no database or a damaged one, which no retry can mend.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws Damaged when the file cannot be read to the end.
     explicit Database(const std::filesystem::path& file);
 
     /// Runs several statements that take no parameters.

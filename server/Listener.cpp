@@ -4,6 +4,7 @@
 #include "server/Port.h"
 #include "server/Service.h"
 #include "server/Text.h"
+#include "server/Workers.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -12,8 +13,6 @@ namespace server {
 
 namespace {
 
-/// Enough for the two network threads of the game, with some to spare.
-constexpr std::size_t kWorkers = 4;
 constexpr int kPatienceSeconds = 20;
 
 void send(const Reply& reply, httplib::Response& response) {
@@ -45,6 +44,7 @@ void serveApi(httplib::Server& http, const Service& service) {
                              .query = {request.params.begin(), request.params.end()},
                              .authorization = request.get_header_value("Authorization"),
                              .friends = request.get_header_value("Friends"),
+                             .requestId = request.get_header_value("Request-Id"),
                              .body = request.body}),
              response);
     };
@@ -76,7 +76,7 @@ Listener::Listener(int port, const Certificate& certificate, const Service& serv
                    const std::filesystem::path& contentFolder)
     : http(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
                                                 certificate.keyFile.c_str())) {
-    http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    http->new_task_queue = [] { return new Workers; };
     http->set_socket_options(Port::share);
     http->set_tcp_nodelay(true);
     http->set_payload_max_length(kMaxBodyBytes);

@@ -31,6 +31,8 @@ struct Request {
     std::string authorization;
     /// The "Friends" header: a JSON list of accounts.
     std::string friends;
+    /// The "Request-Id" header: the client's own id of the request, which a repeat of it keeps.
+    std::string requestId;
     std::string body;
 };
 

@@ -15,49 +15,59 @@ constexpr std::size_t kMaxBatchItems = 16;
 /// What a caller must have.
 enum class Needs { Nothing, Token, UserRecord };
 
+/// Whether a request changes the books, and so must not be carried out again when it is repeated.
+enum class Effect { Reads, Writes };
+
 struct Route {
     std::string_view method;
     std::string_view pattern;
     Needs needs;
+    Effect effect;
     Reply (*endpoint)(const Call&);
 };
 
+/// Longer ids are not the game's, and are not kept.
+constexpr std::size_t kMaxRequestIdBytes = 64;
+
 Reply batch(const Call& call);
+
+using enum Needs;
+using enum Effect;
 
 // clang-format off
 constexpr Route kRoutes[] = {
-    {"POST",   "/auth/token",                                  Needs::Nothing,    postToken},
-    {"POST",   "/auth/refresh_token",                          Needs::Nothing,    postRefreshToken},
-    {"POST",   "/batch",                                       Needs::Token,      batch},
-    {"GET",    "/updates",                                     Needs::Token,      getUpdates},
-    {"POST",   "/feedback",                                    Needs::Token,      postFeedback},
-    {"POST",   "/identities/:provider/search",                 Needs::Token,      searchIdentities},
-    {"POST",   "/users",                                       Needs::Token,      postUser},
-    {"DELETE", "/users",                                       Needs::UserRecord, deleteUser},
-    {"GET",    "/users/:user",                                 Needs::UserRecord, getUser},
-    {"PATCH",  "/users/:user",                                 Needs::UserRecord, patchUser},
-    {"GET",    "/users/:user/settings",                        Needs::UserRecord, getSettings},
-    {"POST",   "/users/:user/a-verification",                  Needs::UserRecord, postAgeVerification},
-    {"GET",    "/users/:user/identities",                      Needs::UserRecord, getIdentities},
-    {"POST",   "/users/:user/identities",                      Needs::UserRecord, postIdentity},
-    {"GET",    "/users/:user/maps/:map/levels",                Needs::UserRecord, getScores},
-    {"PUT",    "/users/:user/maps/:map/levels",                Needs::UserRecord, putScores},
-    {"PUT",    "/users/:user/maps/:map/levels/:level/start",   Needs::UserRecord, startLevel},
-    {"PUT",    "/users/:user/maps/:map/levels/:level/win",     Needs::UserRecord, winLevel},
-    {"GET",    "/users/:user/maps/:map/high-scores",           Needs::UserRecord, getHighScores},
-    {"GET",    "/users/:user/maps/:map/bf-challenge",          Needs::UserRecord, getChallenge},
-    {"PATCH",  "/users/:user/maps/:map/bf-challenge",          Needs::UserRecord, patchChallenge},
-    {"GET",    "/users/:user/products",                        Needs::UserRecord, getProducts},
-    {"POST",   "/users/:user/products/use",                    Needs::UserRecord, useProducts},
-    {"POST",   "/users/:user/products/purchase",               Needs::UserRecord, purchase},
-    {"POST",   "/gifts",                                       Needs::UserRecord, postGifts},
-    {"GET",    "/users/:user/gifts",                           Needs::UserRecord, getGifts},
-    {"POST",   "/users/:user/gifts/accept",                    Needs::UserRecord, acceptGifts},
-    {"DELETE", "/users/:user/gifts",                           Needs::UserRecord, deleteGifts},
-    {"POST",   "/requests",                                    Needs::UserRecord, postRequests},
-    {"GET",    "/users/:user/requests",                        Needs::UserRecord, getRequests},
-    {"POST",   "/users/:user/requests/accept",                 Needs::UserRecord, acceptRequests},
-    {"DELETE", "/users/:user/requests",                        Needs::UserRecord, deleteRequests},
+    {"POST",   "/auth/token",                                Nothing,    Reads,  postToken},
+    {"POST",   "/auth/refresh_token",                        Nothing,    Reads,  postRefreshToken},
+    {"POST",   "/batch",                                     Token,      Reads,  batch},
+    {"GET",    "/updates",                                   Token,      Reads,  getUpdates},
+    {"POST",   "/feedback",                                  Token,      Writes, postFeedback},
+    {"POST",   "/identities/:provider/search",               Token,      Reads,  searchIdentities},
+    {"POST",   "/users",                                     Token,      Writes, postUser},
+    {"DELETE", "/users",                                     UserRecord, Writes, deleteUser},
+    {"GET",    "/users/:user",                               UserRecord, Reads,  getUser},
+    {"PATCH",  "/users/:user",                               UserRecord, Writes, patchUser},
+    {"GET",    "/users/:user/settings",                      UserRecord, Reads,  getSettings},
+    {"POST",   "/users/:user/a-verification",                UserRecord, Writes, postAgeVerification},
+    {"GET",    "/users/:user/identities",                    UserRecord, Reads,  getIdentities},
+    {"POST",   "/users/:user/identities",                    UserRecord, Writes, postIdentity},
+    {"GET",    "/users/:user/maps/:map/levels",              UserRecord, Reads,  getScores},
+    {"PUT",    "/users/:user/maps/:map/levels",              UserRecord, Writes, putScores},
+    {"PUT",    "/users/:user/maps/:map/levels/:level/start", UserRecord, Writes, startLevel},
+    {"PUT",    "/users/:user/maps/:map/levels/:level/win",   UserRecord, Writes, winLevel},
+    {"GET",    "/users/:user/maps/:map/high-scores",         UserRecord, Reads,  getHighScores},
+    {"GET",    "/users/:user/maps/:map/bf-challenge",        UserRecord, Reads,  getChallenge},
+    {"PATCH",  "/users/:user/maps/:map/bf-challenge",        UserRecord, Writes, patchChallenge},
+    {"GET",    "/users/:user/products",                      UserRecord, Reads,  getProducts},
+    {"POST",   "/users/:user/products/use",                  UserRecord, Writes, useProducts},
+    {"POST",   "/users/:user/products/purchase",             UserRecord, Writes, purchase},
+    {"POST",   "/gifts",                                     UserRecord, Writes, postGifts},
+    {"GET",    "/users/:user/gifts",                         UserRecord, Reads,  getGifts},
+    {"POST",   "/users/:user/gifts/accept",                  UserRecord, Writes, acceptGifts},
+    {"DELETE", "/users/:user/gifts",                         UserRecord, Writes, deleteGifts},
+    {"POST",   "/requests",                                  UserRecord, Writes, postRequests},
+    {"GET",    "/users/:user/requests",                      UserRecord, Reads,  getRequests},
+    {"POST",   "/users/:user/requests/accept",               UserRecord, Writes, acceptRequests},
+    {"DELETE", "/users/:user/requests",                      UserRecord, Writes, deleteRequests},
 };
 // clang-format on
 
@@ -96,6 +106,33 @@ std::string admit(const Call& call, Needs needs) {
     return *account;
 }
 
+SentReply sent(const Reply& reply) {
+    return {.status = static_cast<int>(reply.status),
+            .headers = Json(reply.headers).dump(),
+            .body = reply.body.dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+Reply resent(const SentReply& reply) {
+    return {.body = Json::parse(reply.body),
+            .headers = Json::parse(reply.headers).get<Fields>(),
+            .status = Status{reply.status}};
+}
+
+/// A client sends a write again when its reply was lost, after the write may well have been carried out. A
+/// repeat is answered as the first time, and changes nothing.
+Reply answerOnce(const Call& call, Reply (*endpoint)(const Call&)) {
+    const std::string& id = call.request.requestId;
+    if (id.empty() || id.size() > kMaxRequestIdBytes) {
+        return endpoint(call);
+    }
+    if (const auto kept = call.books.keptReply(call.account, id)) {
+        return resent(*kept);
+    }
+    Reply reply = endpoint(call);
+    call.books.keepReply(call.account, id, sent(reply));
+    return reply;
+}
+
 Reply route(Call call) {
     const Request& request = call.request;
     if (request.body.size() > kMaxBodyBytes) {
@@ -107,7 +144,8 @@ Reply route(Call call) {
         if (auto values = candidate.method == method ? match(candidate.pattern, steps) : std::nullopt) {
             call.path = std::move(*values);
             call.account = admit(call, candidate.needs);
-            return candidate.endpoint(call);
+            return candidate.effect == Effect::Writes ? answerOnce(call, candidate.endpoint)
+                                                      : candidate.endpoint(call);
         }
     }
     // For a write, 404 is reserved for a missing user.

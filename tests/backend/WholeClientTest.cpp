@@ -3,6 +3,8 @@
 #include "server/Books.h"
 #include "server/Server.h"
 #include "tests/backend/BackendTest.h"
+#include "tests/backend/Relay.h"
+#include "tests/support/TempFolder.h"
 
 namespace vyr {
 namespace {
@@ -37,11 +39,15 @@ protected:
                                             .contentFolder = SERVER_DATA_SOURCE,
                                             .salt = engine::deployment().salt,
                                             .clock = [] { return kNow; }});
-            useService(service->address(), service->caFile());
+            if (relayed) {
+                relay.emplace(service->caFile(), folder / "server/key.pem", service->port());
+            }
+            useService(relay ? relay->address() : service->address(), service->caFile());
             startClient();
             EXPECT_THAT(takeHeard(), ElementsAre("products", "purchases", "ready"));
             play();
             settle();
+            relay.reset();
             service.reset();
         });
     }
@@ -60,6 +66,9 @@ protected:
     }
 
     std::optional<server::Server> service;
+    // Whether the client reaches the service through a relay.
+    bool relayed = false;
+    std::optional<Relay> relay;
 };
 
 TEST_F(WholeClientTest, ANewPlayerGetsOneAccountAndTheServersValues) {
@@ -200,6 +209,59 @@ TEST_F(WholeClientTest, SigningInLinksTheAccountPaysTheBonusAndFindsFriends) {
         FriendProfile best;
         Hub::getFriend.emit(ranking.getItems()[0].userId, best);
         EXPECT_EQ(best.getName(), "Maya");
+    });
+}
+
+TEST_F(WholeClientTest, AWriteWhoseReplyIsLostCountsOnceAlsoWhenItIsSentAgainAfterARestart) {
+    const auto patches = [&] {
+        Strings lines;
+        std::ranges::copy_if(relay->requests(), std::back_inserter(lines),
+                             [](const std::string& line) { return line.starts_with("PATCH"); });
+        return lines;
+    };
+    relayed = true;
+    launch([&] {
+        // What linking a sign-in account pays.
+        relay->loseReplyTo(R"("relativeUpdate":"1")");
+        Hub::patchUserCurrency.emit(5000, 10, true);
+        EXPECT_EQ(coinsOnServer(), 5100);
+        Hub::fetchInbox.emit({});
+        settle();
+        Hub::patchUserCurrency.emit(1, 0, true);
+        EXPECT_EQ(coinsOnServer(), 5101);
+        EXPECT_EQ(books().number(user().getCorvexId(), "ingameMoney"), 10);
+        ASSERT_EQ(patches().size(), 3);
+        EXPECT_EQ(patches()[0], patches()[1]);
+        EXPECT_NE(patches()[1], patches()[2]);
+        EXPECT_THAT(patches()[0],
+                    testing::MatchesRegex("PATCH /v2.0/users/[0-9a-f]+ HTTP/1.1 Request-Id: [0-9]+"));
+
+        // Lost again, and left in the queue until the next start.
+        relay->loseReplyTo(R"("relativeUpdate":"1")");
+        Hub::patchUserCurrency.emit(0, 7, true);
+        settle();
+        test::remember("patch", patches().back());
+    });
+    launch([&] {
+        EXPECT_THAT(patches(), ElementsAre(test::recall("patch")));
+        EXPECT_EQ(books().number(user().getCorvexId(), "ingameMoney"), 17);
+        EXPECT_EQ(coinsOnServer(), 5101);
+    });
+}
+
+TEST_F(WholeClientTest, DamagedBooksAndKeysOfTheBackendCostThePlayerNothing) {
+    launch([&] { Hub::winLevel.emit(0, 1, 3400, 2, {{"coins", "30"}}); });
+    // The device learns of its coins at the next start.
+    launch([&] { EXPECT_EQ(profile("ingameCoins"), "130"); });
+    test::writeFile(folder / "server/books.sqlite", "These are no books.");
+    test::writeFile(folder / "server/key.pem", "-----BEGIN PRIVATE KEY-----\n");
+    launch([&] {
+        EXPECT_EQ(profile("ingameCoins"), "130");
+        EXPECT_THAT(scoresOf(0), ElementsAre(Score{1, 3400, 2}));
+        Hub::winLevel.emit(0, 2, 500, 1, {{"coins", "5"}});
+        EXPECT_EQ(books().number(user().getCorvexId(), "ingameCoins"), 135);
+        EXPECT_THAT(books().scores(user().getCorvexId(), 0),
+                    ElementsAre(server::Score{1, 3400, 2}, server::Score{2, 500, 1}));
     });
 }
 

@@ -2,7 +2,10 @@
 #include "tests/server/ServerTest.h"
 
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -145,6 +148,88 @@ TEST_F(Serving, AddressAndCertificateOutlastStopsAndRestarts) {
     EXPECT_NE(Server{options}.port(), backend->port());
     options.port = backend->port();
     EXPECT_THROW(Server{options}, std::runtime_error);
+}
+
+TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnce) {
+    const Player ann = newPlayer("ann");
+    const Player bob = newPlayer("bob");
+    const auto send = [&](const Player& player, const char* method, const std::string& rest, const Json& body,
+                          const std::string& id) {
+        httplib::Headers headers{{"Authorization", "Bearer " + player.accessToken}};
+        if (!id.empty()) {
+            headers.emplace("Request-Id", id);
+        }
+        return exchange(method, "/v2.0" + player.path(rest), headers, body.dump());
+    };
+    const Json bonus{{"ingameCoins", "100"}, {"ingameMoney", "1"}, {"relativeUpdate", "1"}};
+    const Json item{
+        {"productId", "crystals50coins10000"}, {"discountId", ""}, {"quantity", 1}, {"currency", "USD"}};
+    const Json order{{"items", Json::array({item})}, {"mapId", 0}, {"level", 1}, {"inLevel", false}};
+    call(bob, "POST", "/gifts",
+         Json::array({{{"fromUserId", bob.id}, {"toUserId", ann.id}, {"type", "coins"}, {"value", "50"}}}));
+    const Json gift = get(ann, "/gifts").items("gift").at(0).at("id");
+
+    struct Case {
+        const char* method;
+        const char* rest;
+        Json body;
+        std::pair<std::int64_t, std::int64_t> purse;
+    };
+    const std::vector<Case> writes{
+        {"PATCH", "", bonus, {5100, 6}},
+        {"POST", "/products/purchase", order, {15100, 56}},
+        {"POST", "/gifts/accept", Json::array({gift}), {15150, 56}},
+    };
+    std::vector<Answer> answers;
+    for (const Case& write : writes) {
+        SCOPED_TRACE(write.rest);
+        const std::string id = std::to_string(1000 + answers.size());
+        answers.push_back(send(ann, write.method, write.rest, write.body, id));
+        EXPECT_EQ(answers.back().status, 200);
+        const Answer again = send(ann, write.method, write.rest, write.body, id);
+        EXPECT_EQ(again.text, answers.back().text);
+        EXPECT_EQ(again.header("country_code"), answers.back().header("country_code"));
+        EXPECT_EQ(purse(ann), write.purse);
+    }
+    // However much has changed since.
+    restart();
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        EXPECT_EQ(send(ann, writes[i].method, writes[i].rest, writes[i].body, std::to_string(1000 + i)).text,
+                  answers[i].text);
+    }
+    EXPECT_THAT(purse(ann), testing::Pair(15150, 56));
+
+    // The ids are the client's, so another player's may be the same. Without one, nothing is remembered.
+    send(bob, "PATCH", "", bonus, "1000");
+    EXPECT_THAT(purse(bob), testing::Pair(5100, 6));
+    send(ann, "PATCH", "", bonus, "");
+    send(ann, "PATCH", "", bonus, "");
+    EXPECT_THAT(purse(ann), testing::Pair(15350, 58));
+}
+
+TEST_F(Serving, ConnectionsThatSendNothingHoldUpNoOne) {
+    // More silent connections than the server had workers, each of which it would wait on for longer than
+    // the request below may take.
+    constexpr int kSilent = 8;
+    constexpr std::chrono::seconds kPatience{8};
+    std::vector<int> silent;
+    for (int i = 0; i < kSilent; ++i) {
+        silent.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(backend->port())),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        ASSERT_EQ(::connect(silent.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+
+    httplib::Client client{backend->address()};
+    client.set_ca_cert_path(backend->caFile());
+    client.set_connection_timeout(kPatience);
+    client.set_read_timeout(kPatience);
+    const auto avatar = client.Get("/avatars/avatar_1.png");
+    EXPECT_TRUE(avatar && avatar->body == "picture");
+    for (const int socket : silent) {
+        ::close(socket);
+    }
 }
 
 TEST_F(Serving, TheProgramPrintsItsAddressAndEndsOnASignal) {

@@ -2,12 +2,17 @@
 #include "desktop/shell/PushTagService.h"
 #include "desktop/shell/SignInService.h"
 #include "dialogs/PopMessageBox.h"
+#include "game/TZGame.h"
 #include "state/GState.h"
+#include "state/MapIds.h"
 #include "state/player/InboxManager.h"
 #include "state/player/ScoreManager.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
 #include "tests/state/Fixtures.h"
+#include "tests/support/Autoplay.h"
+#include "tests/support/TempFolder.h"
+#include "windows/level/TZWindowLevelEnd.h"
 
 namespace test {
 namespace {
@@ -120,6 +125,32 @@ TEST(Account, ALostListOfUsersCostsNeitherTheAccountNorTheSignIn) {
         // A provider that does not belong to the user would be signed out by now.
         game.wait(1);
         EXPECT_TRUE(state().isAuthMode(AuthMode::Facebook));
+    });
+}
+
+TEST(Account, OutlivesDamagedBooksAndKeysOfTheBackend) {
+    phase([] {
+        Driver game{returning({.lastLevel = 12, .coins = 777})};
+        game.waitForBackend();
+        remember("account", currentAccount());
+    });
+    writeFile(dataFolder() / "server/books.sqlite", "These are no books.");
+    writeFile(dataFolder() / "server/key.pem", "-----BEGIN PRIVATE KEY-----\n");
+    phase([] {
+        Driver game{{.boot = Boot::BlankScene}};
+        game.waitForBackend();
+        const std::string account = recall("account").value();
+        EXPECT_EQ(currentAccount(), account);
+        EXPECT_EQ(player().getLastLevel(), 12);
+        EXPECT_EQ(player().getCoins(), 777);
+
+        game.showScene(TZGame::scene(kMainMapId, 13));
+        winLevel(game);
+        game.waitFor<TZWindowLevelEnd>();
+        game.waitForBackend();
+        EXPECT_EQ(player().getLastLevel(), 13);
+        EXPECT_EQ(game.backend().books().scores(account, kMainMapId).size(), 13);
+        EXPECT_EQ(game.backend().books().number(account, "ingameCoins"), player().getCoins());
     });
 }
 

@@ -19,6 +19,10 @@ namespace vyr {
 namespace {
 
 constexpr Transfer::SpeedLimit kSpeedLimit{.bytesPerSecond = 30, .seconds = 30};
+// The request's own id, which a queued copy keeps. A reply can be lost after the service has carried the
+// request out, so a service that knows this header answers a repeat from what it sent before and does not
+// carry the request out twice; others ignore it.
+constexpr char kRequestIdHeader[] = "Request-Id";
 // A reply can announce any length, so only this much is set aside on its word.
 constexpr uint64_t kMaxReservedBytes = 1 << 20;
 
@@ -170,7 +174,8 @@ void RestClient::prepareTransfer(const NetContext& context, const std::string& a
 
     std::vector<std::string> lines = context.getHeaders();
     lines.insert(lines.end(), {"Authorization: Bearer " + accessToken, "Cache-Control: no-transform",
-                               "Content-Type: application/json", "platform: " + SystemUtils::getPlatform()});
+                               "Content-Type: application/json", "platform: " + SystemUtils::getPlatform(),
+                               fmt::format("{}: {}", kRequestIdHeader, context.getId())});
     transfer.setHeaders(lines);
 
     const auto sendBodyAs = [&](const char* method) {

@@ -1,0 +1,108 @@
+#include "server/Text.h"
+#include "tests/server/ServerTest.h"
+
+#include <fstream>
+#include <regex>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+using Damage = ServerTest;
+
+void overwrite(const fs::path& file, const std::string& bytes) {
+    std::ofstream{file, std::ios::binary | std::ios::trunc} << bytes;
+}
+
+// The names of the files that were set aside, in order.
+std::vector<std::string> setAside(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator{folder}) {
+        if (const std::string name = entry.path().filename().string();
+            name.find("-damaged-") != std::string::npos) {
+            names.push_back(name);
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(Damage, AFileThatCannotBeUsedIsKeptAsideAndReplaced) {
+    struct Case {
+        const char* file;
+        // Damages the file, which holds the books of one player and is closed.
+        std::function<void(const fs::path&)> damage;
+        // What is set aside, with the date in its name; a new file replaces the first.
+        std::vector<std::string> kept;
+        bool booksKept;
+    };
+    const std::string date = "-damaged-[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}[.]";
+    const std::vector<Case> cases{
+        {"books.sqlite",
+         [](const fs::path& file) { resize_file(file, file_size(file) / 2); },
+         {"books" + date + "sqlite"},
+         false},
+        {"books.sqlite",
+         [](const fs::path& file) { resize_file(file, 60); },
+         {"books" + date + "sqlite"},
+         false},
+        {"books.sqlite",
+         [](const fs::path& file) { overwrite(file, "These are no books.\n"); },
+         {"books" + date + "sqlite"},
+         false},
+        {"certificate.pem",
+         [](const fs::path& file) { overwrite(file, "-----BEGIN CERTIFICATE-----\nx\n"); },
+         {"certificate" + date + "pem", "key" + date + "pem"},
+         true},
+        {"key.pem",
+         [](const fs::path& file) { overwrite(file, std::string(300, '\0')); },
+         {"certificate" + date + "pem", "key" + date + "pem"},
+         true},
+        // These two have always meant new books.
+        {"books.sqlite", [](const fs::path& file) { overwrite(file, ""); }, {}, false},
+        {"books.sqlite", [](const fs::path& file) { fs::remove(file); }, {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.kept.empty() ? test.file : test.kept.front());
+        remove_all(options.dataFolder);
+        restart();
+        const Player player = newPlayer();
+        const std::string oldCertificate = readFile(backend->caFile()).value();
+        backend.reset();
+        const fs::path file = options.dataFolder / test.file;
+        const std::string damaged = (test.damage(file), readFile(file).value_or(""));
+
+        testing::internal::CaptureStderr();
+        restart();
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::vector<std::string> kept = setAside(options.dataFolder);
+        ASSERT_EQ(kept.size(), test.kept.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_THAT(kept[i], MatchesRegex(test.kept[i]));
+        }
+        if (test.kept.empty()) {
+            EXPECT_THAT(log, IsEmpty());
+        } else {
+            EXPECT_THAT(log, MatchesRegex("server: [^\n]*" + std::string{test.file} + "[^\n]*\n"));
+            const std::string stem = fs::path{test.file}.stem().string();
+            const auto keptFile =
+                std::ranges::find_if(kept, [&](const auto& name) { return name.starts_with(stem); });
+            EXPECT_EQ(readFile(options.dataFolder / *keptFile), damaged);
+        }
+
+        // Only the damaged one of the two is new.
+        EXPECT_EQ(books().hasUser(player.id), test.booksKept);
+        EXPECT_EQ(readFile(backend->caFile()) == oldCertificate, !test.booksKept);
+        EXPECT_EQ(get(newPlayer("device2"), "").status, 200);
+        const Player returning = signIn(player.id, "corvex");
+        EXPECT_EQ(returning.id, player.id);
+        EXPECT_EQ(get(returning, "").status, test.booksKept ? 200 : 404);
+    }
+}
+
+} // namespace
+} // namespace server
