@@ -1,4 +1,5 @@
 #include "backend/BackendDelegate.h"
+#include "backend/storage/UserManager.h"
 #include "desktop/shell/PushTagService.h"
 #include "desktop/shell/SignInService.h"
 #include "dialogs/PopMessageBox.h"
@@ -118,6 +119,21 @@ TEST(Account, ALostListOfUsersCostsNeitherTheAccountNorTheSignIn) {
         EXPECT_EQ(player().getCoins(), 1234);
         EXPECT_TRUE(player().hasFacebookId());
         // A provider that does not belong to the user would be signed out by now.
+        game.wait(1);
+        EXPECT_TRUE(state().isAuthMode(AuthMode::Facebook));
+    });
+}
+
+TEST(Account, ALostListOfUsersKeepsTheSignInWhileTheBackendIsAway) {
+    phase([] {
+        Driver game{returning({.signedIn = true})};
+        game.waitUntil([] { return state().isAuthMode(AuthMode::Facebook); });
+    });
+    std::filesystem::remove(dataFolder() / "tz-data/users.bin");
+    phase([] {
+        Driver game{{.boot = Boot::BlankScene, .beforeLaunch = [](Driver& game) { game.backend().stop(); }}};
+        EXPECT_EQ(vyr::UserManager::getInstance()->getCurrentUser()->getFacebookId(),
+                  SignInService::kPlayerId);
         game.wait(1);
         EXPECT_TRUE(state().isAuthMode(AuthMode::Facebook));
     });
