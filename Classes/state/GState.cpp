@@ -75,6 +75,7 @@ void GState::start() {
     engine::Scheduler::getInstance().scheduleUpdate(KXPostProcessing::sharedPostProcessing(),
                                                     kAfterEveryOtherUpdate);
     vyr::Backend::getInstance()->start();
+    restoreSignIns();
 }
 
 bool GState::isOnline() const {

@@ -105,6 +105,7 @@ private:
 
     void connectProviders();
     void reconcileProviders();
+    static void restoreSignIns();
     static void loadFriends();
     static void setPushTags();
     void onSignIn(SSOProvider* provider, bool ok);

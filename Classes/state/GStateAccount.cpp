@@ -40,6 +40,15 @@ bool belongsToCurrentUser(const SSOProvider& provider) {
            provider.getProfile().userId == currentUser().getProviderId(identityProviderOf(provider));
 }
 
+void linkProviderId(vyr::User* user, const vyr::Provider& provider, const std::string& id) {
+    vyr::UserManager* users = vyr::UserManager::getInstance();
+    if (provider == vyr::Provider::APPLE) {
+        users->linkAppleId(user, id);
+    } else if (provider == vyr::Provider::FB) {
+        users->linkFacebookId(user, id);
+    }
+}
+
 } // namespace
 
 void GState::connectProviders() {
@@ -87,6 +96,21 @@ void GState::reconcileProviders() {
             onPatchProfile(provider);
         } else if (provider->isSignIn()) {
             provider->signOut();
+        }
+    }
+}
+
+// Only the list of users keeps the social ids. Where it was lost, the sign-ins that the device still holds
+// stand for them until the start-up's list of identities from the backend replaces them.
+void GState::restoreSignIns() {
+    vyr::User* user = vyr::UserManager::getInstance()->getCurrentUser();
+    if (!user->isRestored()) {
+        return;
+    }
+    for (const ProviderType type : SSOManager::types) {
+        if (const SSOProvider* provider = SSOManager::getInstance()->getProvider(type);
+            provider->isSignIn()) {
+            linkProviderId(user, identityProviderOf(*provider), provider->getProfile().userId);
         }
     }
 }

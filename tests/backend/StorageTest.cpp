@@ -203,6 +203,12 @@ TEST_F(StorageTest, AUserWhoseListIsLostComesBackOnlyWhenTheFilesLeaveNoDoubt) {
              fs::remove(path("users.bin"));
          },
          false},
+        {"another user's scores",
+         [this] {
+             store("u2_scores.bin", "\x01\0\0\0");
+             fs::remove(path("users.bin"));
+         },
+         false},
         {"no token file",
          [this] {
              fs::remove(path("auth_v2.bin"));

@@ -1,4 +1,5 @@
 #include "backend/BackendDelegate.h"
+#include "backend/storage/UserManager.h"
 #include "desktop/shell/PushTagService.h"
 #include "desktop/shell/SignInService.h"
 #include "dialogs/PopMessageBox.h"
@@ -151,6 +152,21 @@ TEST(Account, OutlivesDamagedBooksAndKeysOfTheBackend) {
         EXPECT_EQ(player().getLastLevel(), 13);
         EXPECT_EQ(game.backend().books().scores(account, kMainMapId).size(), 13);
         EXPECT_EQ(game.backend().books().number(account, "ingameCoins"), player().getCoins());
+    });
+}
+
+TEST(Account, ALostListOfUsersKeepsTheSignInWhileTheBackendIsAway) {
+    phase([] {
+        Driver game{returning({.signedIn = true})};
+        game.waitUntil([] { return state().isAuthMode(AuthMode::Facebook); });
+    });
+    std::filesystem::remove(dataFolder() / "tz-data/users.bin");
+    phase([] {
+        Driver game{{.boot = Boot::BlankScene, .beforeLaunch = [](Driver& game) { game.backend().stop(); }}};
+        EXPECT_EQ(vyr::UserManager::getInstance()->getCurrentUser()->getFacebookId(),
+                  SignInService::kPlayerId);
+        game.wait(1);
+        EXPECT_TRUE(state().isAuthMode(AuthMode::Facebook));
     });
 }
 

@@ -116,6 +116,8 @@ TEST(Packages, EntriesThatWouldLeadOutOfTheFolderAreSkipped) {
                              {"a/../../../escaped", "payload"},
                              {"..\\..\\escaped", "payload"},
                              {outside, "payload"},
+                             {"C:\\escaped", "payload"},
+                             {"c:escaped", "payload"},
                              {"a/../b", "payload"},
                              {"last/one", "last"}};
     packages().download(
@@ -158,6 +160,13 @@ TEST(ZipArchive, StopsBeforeABound) {
         }
         EXPECT_EQ(files, written) << bounds.bytes << " bytes, " << bounds.entries << " entries";
     }
+
+    // Each folder that a name makes counts as an entry, so that deep names cannot flood the disk either.
+    const std::string deep = zipOf({{"a/b/c/d", "x"}});
+    const TempFolder folder;
+    EXPECT_FALSE(ZipArchive{deep}.extractTo(folder.path().string() + "/", {.bytes = 10, .entries = 3}));
+    EXPECT_FALSE(exists(folder / "a"));
+    EXPECT_TRUE(ZipArchive{deep}.extractTo(folder.path().string() + "/", {.bytes = 10, .entries = 4}));
 }
 
 TEST(Packages, ARetryFetchesOnlyWhatFailed) {

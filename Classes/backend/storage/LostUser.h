@@ -11,8 +11,8 @@ struct LostUser {
     std::string corvexId;
 };
 
-// The one user that the stored files name without doubt: a single profile, which names its account, and kept
-// tokens of that account. Nothing where the files leave any doubt.
+// The one user that the stored files name without doubt: the files of a single user, a profile among them
+// that names its account, and kept tokens of that account. Nothing where the files leave any doubt.
 std::optional<LostUser> findLostUser();
 
 } // namespace vyr

@@ -28,6 +28,8 @@ public:
 
     // Whether the user was created during this run.
     bool isNew() const { return mNew; }
+    // Whether the user was brought back from the other files during this run, the list of users being lost.
+    bool isRestored() const { return mRestored; }
     bool isActive() const { return mActive; }
     bool isAnonymous() const { return mAppleId.empty() && mFacebookId.empty(); }
 
@@ -40,6 +42,7 @@ private:
     std::string mAppleId;
     std::string mFacebookId;
     bool mNew = false;
+    bool mRestored = false;
     bool mActive = false;
 };
 

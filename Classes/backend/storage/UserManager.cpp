@@ -110,6 +110,7 @@ void UserManager::rebuildLostUser() {
     user.mUserId = lost->userId;
     user.mCorvexId = lost->corvexId;
     user.mActive = true;
+    user.mRestored = true;
     Logger::warn(
         "UserManager: the list of users was lost, and the one user that the other files name is back");
     save();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -18,10 +19,25 @@ constexpr std::size_t kBlockSize = 8192;
 constexpr std::string_view kEndRecordSignature = "PK\5\6";
 constexpr std::size_t kEndRecordSize = 22;
 
+// A drive letter makes a name absolute, or relative to another folder, wherever backslashes separate folders.
+bool hasDrive(const std::string& name) {
+    return name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
+}
+
 bool staysInFolder(const std::string& name) {
     const std::filesystem::path path{name};
-    return !name.empty() && name.find('\0') == std::string::npos && path.is_relative() &&
+    return !name.empty() && name.find('\0') == std::string::npos && path.is_relative() && !hasDrive(name) &&
            std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+// What an entry adds to the folder: the folders that its name makes, and its file; at least one for every
+// entry.
+std::uint64_t costOf(const std::string& folder, const std::string& name) {
+    std::uint64_t cost = name.ends_with('/') ? 0 : 1;
+    for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        cost += !FileHelper::isDirectoryExist(folder + name.substr(0, slash + 1));
+    }
+    return std::max<std::uint64_t>(cost, 1);
 }
 
 } // namespace
@@ -73,17 +89,15 @@ bool ZipArchive::extractTo(const std::string& folder, const Bounds& bounds) {
     if (hasNoEntries()) {
         return true;
     }
-    std::uint64_t bytesLeft = bounds.bytes;
-    std::uint64_t entriesLeft = bounds.entries;
+    Bounds left = bounds;
     int step = unzGoToFirstFile(handle.get());
-    while (step == UNZ_OK && entriesLeft > 0 && extractEntry(folder, bytesLeft)) {
-        --entriesLeft;
+    while (step == UNZ_OK && extractEntry(folder, left)) {
         step = unzGoToNextFile(handle.get());
     }
     return step == UNZ_END_OF_LIST_OF_FILE;
 }
 
-bool ZipArchive::extractEntry(const std::string& folder, std::uint64_t& bytesLeft) {
+bool ZipArchive::extractEntry(const std::string& folder, Bounds& left) {
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(handle.get(), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
         return false;
@@ -91,17 +105,23 @@ bool ZipArchive::extractEntry(const std::string& folder, std::uint64_t& bytesLef
     std::string name(info.size_filename, '\0');
     unzGetCurrentFileInfo64(handle.get(), nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0);
     std::ranges::replace(name, '\\', '/');
-    if (!staysInFolder(name)) {
+    const bool stays = staysInFolder(name);
+    const std::uint64_t cost = stays ? costOf(folder, name) : 1;
+    if (cost > left.entries) {
+        return false;
+    }
+    left.entries -= cost;
+    if (!stays) {
         Logger::warn(fmt::format("ZipArchive: skipped {:?}, which leads out of its folder", name));
         return true;
     }
     // The reader never gives more than an entry declares, so a declared size past the bound is refused early.
-    if (info.uncompressed_size > bytesLeft) {
+    if (info.uncompressed_size > left.bytes) {
         return false;
     }
     const std::string path = folder + name;
     return FileHelper::createDirectory(path.substr(0, path.rfind('/') + 1)) &&
-           (FileHelper::isDirectory(path) || writeEntry(path, bytesLeft));
+           (FileHelper::isDirectory(path) || writeEntry(path, left.bytes));
 }
 
 bool ZipArchive::writeEntry(const std::string& path, std::uint64_t& bytesLeft) {

@@ -8,7 +8,8 @@
 // A zip archive in memory. The bytes must outlive it.
 class ZipArchive {
 public:
-    // The most that one extraction may write: bytes of all entries together, and entries of any kind.
+    // The most that one extraction may write: bytes of all entries together, and entries of any kind, each
+    // folder that a name makes counting as one more.
     struct Bounds {
         std::uint64_t bytes = 0;
         std::uint64_t entries = 0;
@@ -34,7 +35,7 @@ private:
 
     static void* open(Source& source);
     bool hasNoEntries() const;
-    bool extractEntry(const std::string& folder, std::uint64_t& bytesLeft);
+    bool extractEntry(const std::string& folder, Bounds& left);
     bool writeEntry(const std::string& path, std::uint64_t& bytesLeft);
 
     Source source;
