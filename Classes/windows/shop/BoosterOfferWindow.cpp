@@ -12,16 +12,16 @@ using namespace engine;
 void BoosterOfferWindow::addShowcase(const Showcase& look) {
     constexpr float kOrbShare = 0.6f;
 
-    auto* frame = add(shop::goodsFrame(), {-160, 120}, {.z = 2, .scale = look.scale});
+    auto* frame = add(shop::goodsFrame(), {-160, 120}, {.z = kit::kFront, .scale = look.scale});
     place(frame, TZSelectorBlink::create(), kit::kCenter, look.sparkleZ);
     if (auto* orb = place(frame, kit::orb(static_cast<int>(booster)), kit::kCenter, look.orbZ)) {
         orb->setScale(kOrbShare * kit::designSize(frame).width / kit::designSize(orb).width);
     }
-    add(kit::button(kit::kHelp, {this, &BoosterOfferWindow::onClickHelp}), {-80, 190}, 11);
+    add(kit::button(kit::kHelp, {this, &BoosterOfferWindow::onClickHelp}), {-80, 190}, shop::kHelpZ);
 }
 
 void BoosterOfferWindow::addHeading(const std::string& text, const kit::Spot& spot) {
-    add(kit::darkLabel(text, 42, {.box = {300, 100}, .fit = {300, 100}}), spot, 1);
+    add(kit::darkLabel(text, 42, {.box = {300, 100}, .fit = {300, 100}}), spot, kit::kAbovePlate);
 }
 
 void BoosterOfferWindow::addPitch(const std::string& text, const kit::Spot& spot, int z) {
@@ -35,7 +35,7 @@ void BoosterOfferWindow::addBuyButton(const std::string& caption, float width, c
     auto* button =
         kit::button(kit::kGreen, {width, 85}, {caption, 44}, {this, &BoosterOfferWindow::onClickBuy});
     const kit::Spot iconSpot = price.getCurrency() == Currency::CRYSTALS ? icon.crystal : icon.coin;
-    add(kit::priced(button, price.getAmount(), price.getCurrency(), iconSpot), spot, 2);
+    add(kit::priced(button, price.getAmount(), price.getCurrency(), iconSpot), spot, kit::kFront);
 }
 
 std::string BoosterOfferWindow::boosterName() const {

@@ -25,7 +25,7 @@ protected:
     void addShowcase(const Showcase& look);
     void addHeading(const std::string& text, const kit::Spot& spot);
     // The first "@@" of the text becomes the booster's name.
-    void addPitch(const std::string& text, const kit::Spot& spot, int z = 1);
+    void addPitch(const std::string& text, const kit::Spot& spot, int z = kit::kAbovePlate);
     // Where the price's currency is drawn on the button.
     struct PriceIcon {
         kit::Spot crystal;

@@ -45,6 +45,16 @@ inline constexpr kit::Ink kCountdownInk{{254, 254, 194}, {83, 45, 0}};
 
 void postNextFrame(const char* notification);
 
+// Layers.
+
+// Goods that stand over the rest of their window, from the back: what lies behind them, such as their frame;
+// the glitter; the goods themselves.
+inline constexpr int kBehindGoodsZ = kit::kOnTop - 1;
+inline constexpr int kGlitterZ = kit::kOnTop;
+inline constexpr int kGoodsZ = kit::kOnTop + 1;
+// The button that opens a booster's help page stands over the booster's frame and all that is on it.
+inline constexpr int kHelpZ = kit::kOnTop + 1;
+
 // Pictures and sounds.
 
 // The round frame in which goods are shown.

@@ -33,7 +33,7 @@ bool TZWindowBuy::initBuyWithCallback(Callback onClosed) {
     gridLayer = add(kit::group(), {0, -10});
     tabs = kit::addTabs(getContentLayer(), {texts["button_1"], texts["button_2"], texts["button_3"]},
                         {this, &TZWindowBuy::tabButtonsOnClick});
-    add(kit::plate("Dialogs/frame_bg.png", {800, 525}), {0, -50}, -1);
+    add(kit::plate("Dialogs/frame_bg.png", {800, 525}), {0, -50}, kit::kBehind);
     return true;
 }
 

@@ -70,11 +70,11 @@ void TZWindowBuyAdditionalBubblesAndOrbs::addOffer(const Texts& texts, const kit
     constexpr kit::Spot kShots{-220, 0};
 
     auto* offer = add(kit::group(), spot);
-    place(offer, shop::goodsFrame(), kShots, 9);
-    place(offer, TZSelectorBlink::create(), kShots, 10);
-    place(offer, kit::sprite("Dialogs/BuyBubbles/bubbles_2.png"), kShots, 11);
+    place(offer, shop::goodsFrame(), kShots, shop::kBehindGoodsZ);
+    place(offer, TZSelectorBlink::create(), kShots, shop::kGlitterZ);
+    place(offer, kit::sprite("Dialogs/BuyBubbles/bubbles_2.png"), kShots, shop::kGoodsZ);
     place(offer, kit::darkLabel(texts["message"], 38, {.box = {360, 0}, .verticalAlign = VAlign::Top}),
-          {80, 0}, 1);
+          {80, 0}, kit::kAbovePlate);
 }
 
 void TZWindowBuyAdditionalBubblesAndOrbs::addButtons(const Texts& texts, const kit::Spot& spot) {
@@ -89,13 +89,13 @@ void TZWindowBuyAdditionalBubblesAndOrbs::addButtons(const Texts& texts, const k
         label->fitTo({kit::toPoints(215), 0});
     }
     place(buy, kit::label(std::to_string(price.getAmountInt()), 56, kit::kPriceInk, {.fit = kit::kPriceFit}),
-          {180, -5}, 2);
-    place(buy, kit::currencyIcon(icon), {105, -2}, 10);
-    add(buy, spot, 2);
+          {180, -5}, kit::kFront);
+    place(buy, kit::currencyIcon(icon), {105, -2}, kit::kOnTop);
+    add(buy, spot, kit::kFront);
 
     add(kit::button(kit::kRedSimple, {200, 75}, {texts["button2"], 38},
                     {this, &TZWindowBuyAdditionalBubblesAndOrbs::buttonCloseOnClik}),
-        spot.moved(0, -85), 2);
+        spot.moved(0, -85), kit::kFront);
 }
 
 void TZWindowBuyAdditionalBubblesAndOrbs::addBoosters() {
@@ -108,8 +108,8 @@ void TZWindowBuyAdditionalBubblesAndOrbs::addBoosters() {
     for (const BusterType type : boosters) {
         place(group, kit::sprite("Dialogs/BuyBubbles/buy_orbs_back.png"), slot.moved(0, -30),
               {.scale = 0.9f});
-        shop::bob(
-            place(group, kit::orb(static_cast<int>(type)), slot, {.z = 1, .scale = kit::toPoints(1.6f)}));
+        shop::bob(place(group, kit::orb(static_cast<int>(type)), slot,
+                        {.z = kit::kAbovePlate, .scale = kit::toPoints(1.6f)}));
         slot = slot.moved(row.pitch, 0);
     }
 }

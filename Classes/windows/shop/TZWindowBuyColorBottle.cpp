@@ -30,14 +30,16 @@ bool TZWindowBuyColorBottle::initBuyColorBottleWithCallback(BubbleColor colour, 
     setTitle(texts["title"]);
     setTag(static_cast<int>(Result::Dismissed));
 
-    add(shop::goodsFrame(), kBottle, {.z = 9, .scale = 1.2f});
-    add(TZSelectorBlink::create(), kBottle, 10);
-    add(kit::sprite(fmt::format("game/menu/bottle_{}.png", static_cast<int>(colour))), kBottle, 11);
-    add(kit::darkLabel(texts["text_3"], 38, {.box = {360, 100}, .verticalAlign = VAlign::Top}), {110, 25}, 1);
+    add(shop::goodsFrame(), kBottle, {.z = shop::kBehindGoodsZ, .scale = 1.2f});
+    add(TZSelectorBlink::create(), kBottle, shop::kGlitterZ);
+    add(kit::sprite(fmt::format("game/menu/bottle_{}.png", static_cast<int>(colour))), kBottle,
+        shop::kGoodsZ);
+    add(kit::darkLabel(texts["text_3"], 38, {.box = {360, 100}, .verticalAlign = VAlign::Top}), {110, 25},
+        kit::kAbovePlate);
 
     auto* button = kit::button(kit::kGreen, {220, 90}, {kit::popupTexts("pop_BUY_SET_bubbles")["button"], 48},
                                {this, &TZWindowBuyColorBottle::buttonBuyOnClick});
-    add(kit::priced(button, price.getAmount(), Currency::CRYSTALS, {-50, -2}), {110, -60}, 2);
+    add(kit::priced(button, price.getAmount(), Currency::CRYSTALS, {-50, -2}), {110, -60}, kit::kFront);
     return true;
 }
 

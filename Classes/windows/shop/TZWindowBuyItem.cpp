@@ -74,13 +74,13 @@ bool TZWindowBuyItem::init(BuyItemType type, Callback callback) {
         addBestRibbon(*pack->ribbonY);
     }
     if (const auto seconds = product.getProperty<std::int64_t>("immortality", {}, 0); seconds > 0) {
-        place(cellLayer, TZUnlimitedLivesMark::create(seconds), {98, 72}, 1);
+        place(cellLayer, TZUnlimitedLivesMark::create(seconds), {98, 72}, kit::kAbovePlate);
     }
 
     auto* touchArea = kit::hitArea({0.8f * side, side}, {this, &TZWindowBuyItem::onClickPurchase});
     touchArea->setDelegate(this);
     touchArea->setSwallowsTouches(true);
-    place(this, touchArea, {0, -20}, 2);
+    place(this, touchArea, {0, -20}, kit::kFront);
     runAfter(kDeafSeconds, {this, &TZWindowBuyItem::onActiveControll});
     return true;
 }
@@ -91,21 +91,23 @@ void TZWindowBuyItem::addAmounts(const Product& product, float cellSide) {
     const std::string crystals = product.getProperty(Currency::CRYSTALS, {}, none);
 
     if (coins != none && crystals != none) {
-        place(cellLayer, kit::lightLabel(coins, 36, {.shadowSize = 0.7f}), {55, -75}, 2);
-        place(cellLayer, kit::lightLabel(crystals, 36, {.shadowSize = 0.7f}), {-50, 75}, 2);
+        place(cellLayer, kit::lightLabel(coins, 36, {.shadowSize = 0.7f}), {55, -75}, kit::kFront);
+        place(cellLayer, kit::lightLabel(crystals, 36, {.shadowSize = 0.7f}), {-50, 75}, kit::kFront);
         place(cellLayer, kit::sprite("Dialogs/Buy/percent_background.png"), {68, 72});
         if (art) {
             art->setPosition({0, 0});
         }
     } else if (coins != none || crystals != none) {
         const kit::Spot top{0, 0.45f * cellSide};
-        place(cellLayer, kit::plate("Dialogs/Buy/item_count_bg_brown.png", {150, 50}), top, 1);
-        place(cellLayer, kit::lightLabel(coins != none ? coins : crystals, 36, {.shadowSize = 0.8f}), top, 2);
+        place(cellLayer, kit::plate("Dialogs/Buy/item_count_bg_brown.png", {150, 50}), top, kit::kAbovePlate);
+        place(cellLayer, kit::lightLabel(coins != none ? coins : crystals, 36, {.shadowSize = 0.8f}), top,
+              kit::kFront);
     }
 }
 
 void TZWindowBuyItem::addBestRibbon(float y) {
-    auto* ribbon = place(cellLayer, kit::sprite("Dialogs/Buy/ribbon_for_best.png"), {-2.8f, y}, 1);
+    auto* ribbon =
+        place(cellLayer, kit::sprite("Dialogs/Buy/ribbon_for_best.png"), {-2.8f, y}, kit::kAbovePlate);
     place(ribbon, kit::lightLabel(kit::popupTexts("pop_BUY_SET_bubbles")["best"], 32),
           kit::fraction(0.5f, 0).moved(0, 18));
 }

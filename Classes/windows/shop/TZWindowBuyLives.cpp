@@ -35,7 +35,7 @@ bool TZWindowBuyLives::init(Callback onClosed) {
     addCountdown(texts);
     place(infoLayer,
           kit::darkLabel(texts[hasFriends ? "description" : "description_2"], 36, {.box = {560, 210}}),
-          {0, hasFriends ? -10 : -30}, 1);
+          {0, hasFriends ? -10 : -30}, kit::kAbovePlate);
     addBuyButton(texts, {0, hasFriends ? -130 : -170});
     if (hasFriends) {
         addAskButton(texts);
@@ -59,8 +59,8 @@ void TZWindowBuyLives::addCountdown(const Texts& texts) {
     constexpr kit::Spot kPlate{80, 110};
 
     place(infoLayer, kit::darkLabel(texts["timer_for_next_life"], 35), {80, 170});
-    place(infoLayer, kit::plate("Dialogs/Buy/item_count_bg_brown.png", {160, 60}), kPlate, 1);
-    timerLabel = place(infoLayer, kit::lightLabel("00:00", 43), kPlate.movedByPoints(0, -2), 2);
+    place(infoLayer, kit::plate("Dialogs/Buy/item_count_bg_brown.png", {160, 60}), kPlate, kit::kAbovePlate);
+    timerLabel = place(infoLayer, kit::lightLabel("00:00", 43), kPlate.movedByPoints(0, -2), kit::kFront);
 }
 
 void TZWindowBuyLives::addBuyButton(const Texts& texts, const kit::Spot& spot) {
@@ -70,10 +70,10 @@ void TZWindowBuyLives::addBuyButton(const Texts& texts, const kit::Spot& spot) {
                                {this, &TZWindowBuyLives::dialogGetExtraLifeOnClose});
     button->setTextPositionX(button->getTextPositionX() - kit::toPoints(30));
     place(button, kit::lightLabel(fmt::format("{}", shop::firstPrice(kProductId).getAmount()), 40), {143, 0},
-          1);
-    place(button, kit::sprite("Dialogs/OpenNewLocation/crystall.png"), {173, 3}, 1);
+          kit::kAbovePlate);
+    place(button, kit::sprite("Dialogs/OpenNewLocation/crystall.png"), {173, 3}, kit::kAbovePlate);
 
-    place(buttonLayer, button, spot, {.z = 2, .tag = static_cast<int>(Result::Buy)});
+    place(buttonLayer, button, spot, {.z = kit::kFront, .tag = static_cast<int>(Result::Buy)});
     place(buttonLayer, kit::sprite(kOrnament), spot.moved(-240, 0));
     place(buttonLayer, kit::flippedX(kit::sprite(kOrnament)), spot.moved(240, 0));
 }
@@ -84,9 +84,9 @@ void TZWindowBuyLives::addAskButton(const Texts& texts) {
     place(buttonLayer,
           kit::button(kit::kBlueSimple, {350, 75}, {texts["valor_1"], 35},
                       {this, &TZWindowBuyLives::dialogGetExtraLifeOnClose}),
-          kSpot, {.z = 2, .tag = static_cast<int>(Result::AskFriends)});
+          kSpot, {.z = kit::kFront, .tag = static_cast<int>(Result::AskFriends)});
     place(buttonLayer, kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kSpot,
-          {.z = 2, .scale = 0.9f});
+          {.z = kit::kFront, .scale = 0.9f});
 }
 
 void TZWindowBuyLives::onUpdateLife() {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr kit::Spot kHeading{100, 160};
 constexpr kit::Spot kButton{100, 70};
+// The mark of an owned booster stands over the whole face of its plate.
+constexpr int kMarkZ = kit::kOnTop + 1;
 
 BusterType unannouncedAt(std::uint16_t level) {
     for (const BusterItem& item : BusterManager::getInstance()->getItems()) {
@@ -42,7 +44,7 @@ bool TZWindowNewOrbAvailable::init(std::uint16_t level, Callback onClosed) {
     }
     const Texts texts = kit::popupTexts("pop_NEW_EXTRA");
     setTitle(texts["title"]);
-    addShowcase({.scale = 1.2f, .sparkleZ = 5, .orbZ = 1});
+    addShowcase({.scale = 1.2f, .sparkleZ = kit::kSparkle, .orbZ = kit::kAbovePlate});
     addPitch(texts["line_1"], {0, -90});
     if (BusterManager::getInstance()->canPurchase(booster)) {
         addHeading(boosterName(), kHeading);
@@ -55,8 +57,8 @@ bool TZWindowNewOrbAvailable::init(std::uint16_t level, Callback onClosed) {
 
 void TZWindowNewOrbAvailable::addOwnedNote() {
     addHeading(kit::popupTexts("popup_SHOP")["active_text"], kHeading);
-    auto* plate = add(kit::sprite("Dialogs/Shop/shop_item_active_bg.png"), kButton, 2);
-    place(plate, kit::sprite("Dialogs/active.png"), kit::kCenter, 11);
+    auto* plate = add(kit::sprite("Dialogs/Shop/shop_item_active_bg.png"), kButton, kit::kFront);
+    place(plate, kit::sprite("Dialogs/active.png"), kit::kCenter, kMarkZ);
 }
 
 void TZWindowNewOrbAvailable::open() {

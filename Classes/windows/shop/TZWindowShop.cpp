@@ -56,10 +56,10 @@ bool TZWindowShop::init(BusterType type, Callback onClosed) {
 
     const Texts texts = kit::popupTexts(kTexts);
     const float scale = GState::getInstance()->isIPad() ? kTabletScale : 1;
-    mainLayer = place(this, kit::group(), {0, -10}, {.z = 1, .scale = scale});
+    mainLayer = place(this, kit::group(), {0, -10}, {.z = kit::kAbovePlate, .scale = scale});
     place(mainLayer, KXSprite::create("Dialogs/Shop/background_book.jpg"));
     place(this, kit::lightLabel(texts["title"], 38, {.box = {300, 50}, .fit = {300, 50}}), {-80, 263},
-          {.z = 1, .anchor = Vec2{1, 1}});
+          {.z = kit::kAbovePlate, .anchor = Vec2{1, 1}});
     addDetails(texts);
     addBuyButton(texts);
     addList();
@@ -79,7 +79,7 @@ bool TZWindowShop::init(BusterType type, Callback onClosed) {
 
 void TZWindowShop::addDetails(const Texts& texts) {
     const auto write = [this](const std::string& text, float size, kit::Spot spot, kit::TextLayout layout) {
-        return place(mainLayer, kit::label(text, size, kPageInk, layout), spot, 1);
+        return place(mainLayer, kit::label(text, size, kPageInk, layout), spot, kit::kAbovePlate);
     };
     nameLabel = write("", 40, {-200, 210}, {.fit = {350, 60}});
     durationLabel = write(texts["active_one_time"], 28, {-110, 120},
@@ -89,19 +89,20 @@ void TZWindowShop::addDetails(const Texts& texts) {
     needLevelLabel = write(texts["need_level"], 36, {-190, -115}, {.fit = {300, 50}});
 
     place(mainLayer, kit::sprite("Dialogs/Shop/title_delimiter.png"), {-200, 180});
-    orbBackground = place(mainLayer, shop::goodsFrame(), {-300, 95}, 10);
-    place(mainLayer, kit::button(kit::kHelp, {this, &TZWindowShop::onClickItemHelp}), {-400, -240}, 11);
+    orbBackground = place(mainLayer, shop::goodsFrame(), {-300, 95}, kit::kOnTop);
+    place(mainLayer, kit::button(kit::kHelp, {this, &TZWindowShop::onClickItemHelp}), {-400, -240},
+          shop::kHelpZ);
 }
 
 void TZWindowShop::addBuyButton(const Texts& texts) {
-    constexpr kit::Look kIcon{.z = 10, .hidden = true};
+    constexpr kit::Look kIcon{.z = kit::kOnTop, .hidden = true};
 
-    auto* group = place(mainLayer, kit::group(), {-120, 50}, {.z = 2, .scale = 0.8f});
+    auto* group = place(mainLayer, kit::group(), {-120, 50}, {.z = kit::kFront, .scale = 0.8f});
     buyButton = place(
         group,
         kit::button(kit::kGreen, {200, 75}, {"", 44, kit::kPriceInk}, {this, &TZWindowShop::onClickBuyItem}),
-        {0, -4}, {.z = 2, .tag = kBuyTag});
-    priceLabel = place(buyButton, kit::label(texts["buy_button"], 56, kit::kPriceInk), {25, -5}, 2);
+        {0, -4}, {.z = kit::kFront, .tag = kBuyTag});
+    priceLabel = place(buyButton, kit::label(texts["buy_button"], 56, kit::kPriceInk), {25, -5}, kit::kFront);
     crystalIcon = place(buyButton, kit::currencyIcon(Currency::CRYSTALS), kit::kPriceIconSpot, kIcon);
     coinIcon = place(buyButton, kit::currencyIcon(Currency::COINS), kit::kPriceIconSpot, kIcon);
 }
@@ -114,7 +115,7 @@ void TZWindowShop::addList() {
     constexpr Vec2 kPitch{130, -145};
 
     auto* list = KXLayerScrollVertical::create(kView, {kView.width, -(kFirstCell.y + kPitch.y * kRows)});
-    place(mainLayer, list, {205 - kView.width / 2, -15 - kView.height / 2}, 1);
+    place(mainLayer, list, {205 - kView.width / 2, -15 - kView.height / 2}, kit::kAbovePlate);
     for (const BusterType type : kListOrder) {
         const auto [row, column] = std::div(static_cast<int>(items.size()), kColumns);
         auto* cell = TZShopItem::create(type, {this, &TZWindowShop::onClickItemSelect});
@@ -123,7 +124,7 @@ void TZWindowShop::addList() {
         list->addChildToContainer(cell, true);
         items.push_back(cell);
     }
-    place(mainLayer, kit::sprite("Dialogs/Shop/background_shop_overlay.png"), {198, -17}, 10);
+    place(mainLayer, kit::sprite("Dialogs/Shop/background_shop_overlay.png"), {198, -17}, kit::kOnTop);
 }
 
 // It takes the place of the cross, which open() moves to the corner by its tag.
@@ -137,7 +138,7 @@ void TZWindowShop::addBackButton() {
 KXLabelTTF* TZWindowShop::addCounter(const char* slotPicture, float x, int amount, Callback onPlus) {
     auto* slot = place(currencyLayer, kit::plate(slotPicture, {260, 72}), {x, -48});
     place(slot, kit::button(kPlusSkin, std::move(onPlus)), kit::fraction(1, 0.5f).moved(-34, 0),
-          {.z = 2, .scale = 0.73f, .anchor = anchor::kBottomLeft});
+          {.z = kit::kFront, .scale = 0.73f, .anchor = anchor::kBottomLeft});
     return place(slot, kit::lightLabel(std::to_string(amount), 48, {.fit = {130, 0}}),
                  kit::fraction(0.5f, 0.46f));
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr int kPagesBeforeBoosters = 44;
 constexpr int kBack = -1;
 constexpr int kForward = 1;
+// The arrows that turn the pages lie over the page's picture and its description.
+constexpr int kArrowsZ = kit::kFront + 1;
 constexpr kit::Skin kPrevSkin{"Menu/Interface/screenButtonPrevNormal.png",
                               "Menu/Interface/screenButtonPrevPressed.png"};
 constexpr kit::Skin kNextSkin{"Menu/Interface/screenButtonNextNormal.png",
@@ -50,10 +52,11 @@ TZWindowTutorial* TZWindowTutorial::create(const char* pages, Callback onClosed)
 
 bool TZWindowTutorial::initWithIndex(int index, Callback onClosed) {
     initFrame({800, 520}, std::move(onClosed));
-    descriptionLabel = add(kit::darkLabel("", 32, {.box = {630, 200}, .fit = {630, 200}}), {0, -145}, 1);
+    descriptionLabel =
+        add(kit::darkLabel("", 32, {.box = {630, 200}, .fit = {630, 200}}), {0, -145}, kit::kAbovePlate);
 
     const Callback turn{this, &TZWindowTutorial::dialogTutorialChangeContentCallback};
-    arrowLayer = add(kit::group(), {0, 100}, {.z = 3, .scale = 0.5f});
+    arrowLayer = add(kit::group(), {0, 100}, {.z = kArrowsZ, .scale = 0.5f});
     place(arrowLayer, kit::button(kPrevSkin, turn), {-610, 0}, {.tag = kBack});
     place(arrowLayer, kit::button(kNextSkin, turn), {610, 0}, {.tag = kForward});
 
