@@ -22,6 +22,9 @@ constexpr char kCountDays[] = "BubblesCrystalsDirectPayment_CountDays";
 constexpr char kNever[] = "2000-01-01";
 // Days of play after the first on which the offer still holds back.
 constexpr long kQuietDays = 5;
+// The ribbon on the crystals' frame lies over the goods, and its words over the ribbon.
+constexpr int kRibbonZ = kit::kFront + 1;
+constexpr int kRibbonTextZ = kRibbonZ + 1;
 
 std::string localDate() {
     return fmt::format("{:%Y-%m-%d}", fmt::gmtime(static_cast<std::time_t>(TimeUtils::getLocalTime())));
@@ -40,10 +43,10 @@ long countDaysPlayed(const std::string& today) {
 }
 
 void addSlot(Node* group, const kit::Spot& spot, const std::string& picture, const std::string& amount) {
-    place(group, shop::goodsFrame(), spot, 1);
-    place(group, TZSelectorBlink::create(0.7f), spot, 1);
-    place(group, kit::sprite(picture), spot, 2);
-    place(group, kit::darkLabel(amount, 38), spot.moved(0, -100), 1);
+    place(group, shop::goodsFrame(), spot, kit::kAbovePlate);
+    place(group, TZSelectorBlink::create(0.7f), spot, kit::kAbovePlate);
+    place(group, kit::sprite(picture), spot, kit::kFront);
+    place(group, kit::darkLabel(amount, 38), spot.moved(0, -100), kit::kAbovePlate);
 }
 
 } // namespace
@@ -76,11 +79,11 @@ bool TZWindowBubblesCrystalsDirectPayment::init(Callback onClosed) {
     addGoods(texts);
     const std::string pitch =
         KXStrings::ReplaceAll(texts["description"], "@PRICE@", shop::storePriceText(kProductId));
-    add(kit::darkLabel(pitch, 38, {.box = {460, 210}, .fit = {500, 220}}), {0, -40}, 1);
+    add(kit::darkLabel(pitch, 38, {.box = {460, 210}, .fit = {500, 220}}), {0, -40}, kit::kAbovePlate);
     add(kit::button(kit::kGreen, {400, 80}, {texts["button1"], 46, kit::kOnGreen},
                     {this, &TZWindowBubblesCrystalsDirectPayment::onClickBuy}),
         {0, -150}, {.tag = static_cast<int>(Result::Bought)});
-    add(kit::sprite("Dialogs/Shop/title_delimiter.png"), {0, -210}, 2);
+    add(kit::sprite("Dialogs/Shop/title_delimiter.png"), {0, -210}, kit::kFront);
     add(kit::button(kit::kRedSimple, {250, 70}, {texts["button2"], 38, kOnRed},
                     {this, &TZWindowBubblesCrystalsDirectPayment::onClickClose}),
         {0, -250}, {.tag = static_cast<int>(Result::Declined)});
@@ -92,12 +95,13 @@ void TZWindowBubblesCrystalsDirectPayment::addGoods(const Texts& texts) {
     constexpr kit::Spot kCrystals{120, 0};
     constexpr kit::Ink kRibbonInk{kWhite, {200, 0, 0}};
 
-    auto* group = add(kit::group(), {0, 150}, 1);
+    auto* group = add(kit::group(), {0, 150}, kit::kAbovePlate);
     addSlot(group, kShots, "Dialogs/BuyBubbles/bubbles_2.png", texts["line_2"]);
-    place(group, kit::sprite("Dialogs/Interface/green_plus.png"), kit::kOrigin, 1);
+    place(group, kit::sprite("Dialogs/Interface/green_plus.png"), kit::kOrigin, kit::kAbovePlate);
     addSlot(group, kCrystals, "Dialogs/Buy/cristal3.png", texts["line_1"]);
-    place(group, kit::sprite("Dialogs/Interface/red_ribbon.png"), kCrystals.moved(0, 65), 3);
-    place(group, kit::label(texts["label"], 34, kRibbonInk), kCrystals.moved(0, 72), 4)->setScaleY(1.1f);
+    place(group, kit::sprite("Dialogs/Interface/red_ribbon.png"), kCrystals.moved(0, 65), kRibbonZ);
+    place(group, kit::label(texts["label"], 34, kRibbonInk), kCrystals.moved(0, 72), kRibbonTextZ)
+        ->setScaleY(1.1f);
 }
 
 void TZWindowBubblesCrystalsDirectPayment::open() {

@@ -13,6 +13,12 @@ namespace {
 
 constexpr char kNotificationTick[] = "TZNotificationUpdateSpecialOfferExpiriedTime";
 constexpr kit::Ink kDescriptionInk{{100, 8, 8}, {245, 245, 220}};
+// From the back: the row of the buy button, the offer's picture, its text and its bonus, the amount of bonus
+// coins, and the countdown.
+constexpr int kBuyRowZ = -10;
+constexpr int kTextZ = kit::kFront + 1;
+constexpr int kBonusZ = kTextZ;
+constexpr int kBonusAmountZ = kBonusZ + 1;
 
 TZDynamicSpecialOffer* offer() {
     return TZDynamicSpecialOffer::getInstance();
@@ -50,16 +56,16 @@ bool TZWindowDynamicSpecialOffer::init(Callback onClosed) {
     initFrame({750, 600}, std::move(onClosed));
     setTitle(texts.get("title", ""));
     if (const std::string picture = offer()->getParameterFile("big_image"); !picture.empty()) {
-        add(kit::sprite(picture), {0, 30}, 2);
+        add(kit::sprite(picture), {0, 30}, kit::kFront);
     }
     add(kit::label(texts.get("description", ""), 40, kDescriptionInk,
                    {.box = {700, 200}, .fit = {650, 150}, .verticalAlign = VAlign::Top}),
-        {0, -100}, 3);
+        {0, -100}, kTextZ);
     if (product.getProperty("booster", {}, false)) {
         addBonus();
     }
     addBuyButton();
-    timerNode = add(kit::group(), offer()->getParameterPoint("window_timer"), 10);
+    timerNode = add(kit::group(), offer()->getParameterPoint("window_timer"), kit::kOnTop);
     updateTimer();
     return true;
 }
@@ -68,28 +74,28 @@ void TZWindowDynamicSpecialOffer::addBonus() {
     bonus = {.booster = getOfferBuster(), .coins = offer()->getParameterInt("booster_unavailable_coins")};
     const kit::Spot spot = offer()->getParameterPoint("booster");
     if (bonus.booster != BusterType::None) {
-        shop::bob(
-            add(kit::orb(static_cast<int>(bonus.booster)), spot, {.z = 3, .scale = kit::toPoints(2.5f)}));
+        shop::bob(add(kit::orb(static_cast<int>(bonus.booster)), spot,
+                      {.z = kBonusZ, .scale = kit::toPoints(2.5f)}));
     } else if (bonus.coins > 0) {
-        shop::bob(add(kit::sprite("Dialogs/Buy/coins5.png"), spot, {.z = 3, .scale = 1.1f}));
-        add(kit::plate("Dialogs/background_yelow.png", {150, 64}), spot.moved(0, -60), 4);
-        add(kit::darkLabel(std::to_string(bonus.coins), 60), spot.moved(0, -60), 4);
+        shop::bob(add(kit::sprite("Dialogs/Buy/coins5.png"), spot, {.z = kBonusZ, .scale = 1.1f}));
+        add(kit::plate("Dialogs/background_yelow.png", {150, 64}), spot.moved(0, -60), kBonusAmountZ);
+        add(kit::darkLabel(std::to_string(bonus.coins), 60), spot.moved(0, -60), kBonusAmountZ);
     }
 }
 
 void TZWindowDynamicSpecialOffer::addBuyButton() {
     constexpr float kIconWidth = 50;
 
-    auto* group = add(kit::group(), {0, -210}, -10);
-    place(group, kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kit::kOrigin, 2);
+    auto* group = add(kit::group(), {0, -210}, kBuyRowZ);
+    place(group, kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kit::kOrigin, kit::kFront);
     auto* button =
         kit::button(kit::kGreen, {300, 85}, {this, &TZWindowDynamicSpecialOffer::buttonBuyOnClick});
-    place(group, button, {0, -4}, {.z = 2, .tag = kBuyTag});
+    place(group, button, {0, -4}, {.z = kit::kFront, .tag = kBuyTag});
 
     const std::string text = price.isRealMoney() ? shop::storePriceText(productId, discountId)
                                                  : std::to_string(price.getAmountInt());
-    place(button, kit::label(text, 56, kit::kPriceInk), {20, -5}, 2);
-    if (auto* icon = place(button, shop::priceIcon(price), {-110, 0}, 10)) {
+    place(button, kit::label(text, 56, kit::kPriceInk), {20, -5}, kit::kFront);
+    if (auto* icon = place(button, shop::priceIcon(price), {-110, 0}, kit::kOnTop)) {
         icon->setScale(kIconWidth / kit::designSize(icon).width);
     }
 }
@@ -109,7 +115,7 @@ void TZWindowDynamicSpecialOffer::onExit() {
 
 void TZWindowDynamicSpecialOffer::updateTimer() {
     timerNode->removeAllChildren();
-    timerLabel = place(timerNode, kit::label(" ", 38, shop::kCountdownInk), kit::kOrigin, 2);
+    timerLabel = place(timerNode, kit::label(" ", 38, shop::kCountdownInk), kit::kOrigin, kit::kFront);
     updateTimerValue();
 }
 

@@ -21,6 +21,14 @@ constexpr char kShownInSession[] = "show_non_payer_offer";
 enum Setting { kReferenceProduct, kSessionsBefore, kSessionsBetween, kSettingCount };
 
 constexpr kit::Spot kGoods{100, 40};
+// Over the scenery and the buy button, from the back: the small piles; the glitter and the unlimited-lives
+// mark; the large pile and the ribbon; the ribbon's heading, the goods' count and the old price; the girl;
+// the strip at her feet.
+constexpr int kRibbonZ = shop::kGoodsZ;
+constexpr int kHeadingZ = kRibbonZ + 1;
+constexpr int kOverGoodsZ = shop::kGoodsZ + 1;
+constexpr int kGirlZ = kOverGoodsZ + 1;
+constexpr int kStripZ = kGirlZ + 1;
 
 TZPriceType plateFor(const Price& price) {
     if (price.isRealMoney()) {
@@ -100,7 +108,7 @@ bool TZWindowNonPayerOffer::init(Callback onClosed) {
     addOldPrice(oldPrice, price);
     addBuyButton(price);
     if (const auto seconds = bundle.getProperty<std::int64_t>("immortality", {}, 0); seconds > 0) {
-        add(TZUnlimitedLivesMark::create(seconds), {265, 95}, 10);
+        add(TZUnlimitedLivesMark::create(seconds), {265, 95}, kit::kOnTop);
     }
     return true;
 }
@@ -109,26 +117,27 @@ void TZWindowNonPayerOffer::addScenery() {
     constexpr kit::Spot kRibbon{0, 190};
     constexpr kit::Ink kHeadingInk{kWhite, {128, 32, 32}};
 
-    add(stretched(kit::sprite("Dialogs/Interface/big_red_lenta.png"), 1, 1.3f), kRibbon, 11);
-    add(kit::label(kit::windowTexts("special_nonpayer_offer")["title"], 56, kHeadingInk), kRibbon, 12);
+    add(stretched(kit::sprite("Dialogs/Interface/big_red_lenta.png"), 1, 1.3f), kRibbon, kRibbonZ);
+    add(kit::label(kit::windowTexts("special_nonpayer_offer")["title"], 56, kHeadingInk), kRibbon, kHeadingZ);
     // The splash's own sorceress stands in its left third; the part shown leaves her out, since ours stands
     // here.
     add(cropped(kit::sprite("Splash/splash_background.jpg"), {0.3f, 0.24f}, {0.7f, 0.42f}), {0, 40},
-        {.z = 1, .scale = 0.786f});
-    add(cropped(kit::sprite("Dialogs/Vote/vote_girl.png"), {0, 0}, {1, 0.51f}), {-205, 30}, 13);
-    add(stretched(kit::sprite("Dialogs/Buy/tabs_bg.png"), 0.9f, 0.25f), {0, -110}, 14);
+        {.z = kit::kAbovePlate, .scale = 0.786f});
+    add(cropped(kit::sprite("Dialogs/Vote/vote_girl.png"), {0, 0}, {1, 0.51f}), {-205, 30}, kGirlZ);
+    add(stretched(kit::sprite("Dialogs/Buy/tabs_bg.png"), 0.9f, 0.25f), {0, -110}, kStripZ);
 }
 
 void TZWindowNonPayerOffer::addCrystals(int count) {
     constexpr kit::Ink kCountInk{{255, 245, 192}, {110, 0, 82}};
 
     for (const float x : {-70.0f, 70.0f}) {
-        add(kit::sprite("Dialogs/Buy/cristal3.png"), kGoods.moved(x, -70), {.z = 9, .scale = 1.3f});
+        add(kit::sprite("Dialogs/Buy/cristal3.png"), kGoods.moved(x, -70),
+            {.z = shop::kBehindGoodsZ, .scale = 1.3f});
     }
-    add(TZSelectorBlink::create(), kGoods, 10);
-    add(kit::sprite("Dialogs/Buy/cristal6.png"), kGoods, {.z = 11, .scale = 1.2f});
-    add(kit::plate("Dialogs/Buy/item_count_bg_brown.png", {124, 80}), kGoods, 12);
-    add(kit::label(std::to_string(count), 64, kCountInk), kGoods, 12)
+    add(TZSelectorBlink::create(), kGoods, shop::kGlitterZ);
+    add(kit::sprite("Dialogs/Buy/cristal6.png"), kGoods, {.z = shop::kGoodsZ, .scale = 1.2f});
+    add(kit::plate("Dialogs/Buy/item_count_bg_brown.png", {124, 80}), kGoods, kOverGoodsZ);
+    add(kit::label(std::to_string(count), 64, kCountInk), kGoods, kOverGoodsZ)
         ->runAction(act::forever(act::sequence(act::ease(Ease::SineInOut, act::scaleTo(1, 1.5f)),
                                                act::ease(Ease::SineInOut, act::scaleTo(1, 1)))));
 }
@@ -137,9 +146,10 @@ void TZWindowNonPayerOffer::addOldPrice(const Price& old, const Price& price) {
     constexpr kit::Spot kSpot = kGoods.moved(0, -100);
     constexpr char kStroke[] = "Dialogs/BeginEndLevel/target_frame.png";
 
-    add(TZPrice::create(plateFor(price), shop::cataloguePriceText(old)), kSpot, {.z = 12, .rotation = -5});
-    add(stretched(kit::sprite(kStroke), 0.35f, 0.07f), kSpot, {.z = 12, .rotation = -20});
-    add(stretched(kit::sprite(kStroke), 0.37f, 0.07f), kSpot, {.z = 12, .rotation = 10});
+    add(TZPrice::create(plateFor(price), shop::cataloguePriceText(old)), kSpot,
+        {.z = kOverGoodsZ, .rotation = -5});
+    add(stretched(kit::sprite(kStroke), 0.35f, 0.07f), kSpot, {.z = kOverGoodsZ, .rotation = -20});
+    add(stretched(kit::sprite(kStroke), 0.37f, 0.07f), kSpot, {.z = kOverGoodsZ, .rotation = 10});
 }
 
 void TZWindowNonPayerOffer::addBuyButton(const Price& price) {
@@ -147,9 +157,10 @@ void TZWindowNonPayerOffer::addBuyButton(const Price& price) {
 
     add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), kSpot);
     auto* button = add(kit::button(kit::kGreen, {350, 85}, {this, &TZWindowNonPayerOffer::onClickBuy}), kSpot,
-                       {.z = 2, .tag = kBuyTag});
-    place(button, kit::label(shop::cataloguePriceText(price), 56, kit::kPriceInk), {25, -5}, 2);
-    place(button, shop::priceIcon(price), {-120, -2}, {.z = 10, .scale = price.isRealMoney() ? 2 : 1});
+                       {.z = kit::kFront, .tag = kBuyTag});
+    place(button, kit::label(shop::cataloguePriceText(price), 56, kit::kPriceInk), {25, -5}, kit::kFront);
+    place(button, shop::priceIcon(price), {-120, -2},
+          {.z = kit::kOnTop, .scale = price.isRealMoney() ? 2 : 1});
 }
 
 void TZWindowNonPayerOffer::onClickBuy() {

@@ -26,18 +26,18 @@ bool TZWindowSpecialOffer::initSpecialOfferWithCallback(int booster, Callback on
 
     const Texts texts = kit::popupTexts("pop_SPECIAL_OFFER");
     const std::string name = Localization::getInstance()->getExtrasDictionary(booster)["name"];
-    add(kit::darkLabel(texts["title"], 42), {0, 240}, 1);
+    add(kit::darkLabel(texts["title"], 42), {0, 240}, kit::kAbovePlate);
     add(kit::darkLabel(KXStrings::ReplaceAll(texts["line_1"], "@@", name), 32, {.box = {350, 400}}), {0, -80},
-        1);
+        kit::kAbovePlate);
 
-    auto* frame = add(shop::goodsFrame(), {0, 120}, {.z = 10, .scale = 1.25f});
-    place(frame, kit::orb(booster), kit::kCenter, 1);
-    place(frame, kit::sprite("Dialogs/Offers/offer_star_big.png"), {111, 112}, 10);
+    auto* frame = add(shop::goodsFrame(), {0, 120}, {.z = kit::kOnTop, .scale = 1.25f});
+    place(frame, kit::orb(booster), kit::kCenter, kit::kAbovePlate);
+    place(frame, kit::sprite("Dialogs/Offers/offer_star_big.png"), {111, 112}, kit::kOnTop);
 
     add(kit::button(kLongGreen, kit::kOwnSize, {texts["button"], 38},
                     {this, &TZWindowSpecialOffer::buttonBuyNowOnClick}),
-        {0, -240}, {.z = 2, .tag = kBuyNowTag});
-    add(kit::sprite("Dialogs/Interface/window_border_left.png"), {-274, 0}, -1);
-    add(kit::sprite("Dialogs/Interface/window_border_right.png"), {274, 0}, -1);
+        {0, -240}, {.z = kit::kFront, .tag = kBuyNowTag});
+    add(kit::sprite("Dialogs/Interface/window_border_left.png"), {-274, 0}, kit::kBehind);
+    add(kit::sprite("Dialogs/Interface/window_border_right.png"), {274, 0}, kit::kBehind);
     return true;
 }
