@@ -78,6 +78,18 @@ TEST(MenuBottomBar, TheLivesShowThroughTheGlass) {
     }
 }
 
+TEST(MenuBottomBar, EndsTheCurrenciesAQuarterIntoTheCorner) {
+    Driver game{inWorld({.coins = 12400, .crystals = 64, .events = false})};
+    MenuBottomBar* bar = enterMap(game)->getMenuBottomBar();
+    engine::Node* corner = bar->getLivesIcon()->getParent()->getParent();
+    for (const char* amount : {"64", "12400"}) {
+        KXLabelTTF* label = labelSaying(corner, amount);
+        ASSERT_EQ(label->getParent(), corner);
+        const float rightEdge = label->getPositionX() + label->getDimensions().width / 2;
+        EXPECT_NEAR(rightEdge, 0.25f * corner->getContentSize().width, 0.01f) << amount;
+    }
+}
+
 TEST(SideButtons, ShowTheirCountdownsOnTheMapItself) {
     Driver game{inWorld({.events = false})};
     for (engine::Node* button :
