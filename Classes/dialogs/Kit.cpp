@@ -163,7 +163,7 @@ KXButton* dragProof(KXButton* button) {
 }
 
 KXButton* sparkling(KXButton* button) {
-    place(button, TZSelectorBlink::create(0.7f), kOrigin, {.z = 5, .opacity = 0});
+    place(button, TZSelectorBlink::create(0.7f), kOrigin, {.z = kSparkle, .opacity = 0});
     return button;
 }
 
@@ -176,8 +176,8 @@ Sprite* currencyIcon(std::string_view currency) {
 
 KXButton* priced(KXButton* button, double amount, std::string_view currency, Spot icon) {
     place(button, label(fmt::format("{:.0f}", std::trunc(amount)), 56, kPriceInk, {.fit = kPriceFit}),
-          {25, -5}, 2);
-    place(button, currencyIcon(currency), icon, 10);
+          {25, -5}, kFront);
+    place(button, currencyIcon(currency), icon, kOnTop);
     return button;
 }
 
@@ -186,7 +186,7 @@ KXTabButtons* addTabs(Node* parent, const std::array<std::string, 3>& titles, Ca
     constexpr float kPitch = 238;
     constexpr Color kCream{255, 237, 204};
 
-    place(parent, sprite("Dialogs/Buy/tabs_bg.png"), kStrip, -2);
+    place(parent, sprite("Dialogs/Buy/tabs_bg.png"), kStrip, kBehind - 1);
     auto* tabs = KXTabButtons::create(Fonts::DEFAULT, Fonts::getSize(42), std::move(onChange));
     for (int index = 0; index < std::ssize(titles); ++index) {
         tabs->addButton("Dialogs/Buy/tabButtonInactive.png", "Dialogs/Buy/tabButtonActive.png", titles[index],
@@ -194,7 +194,7 @@ KXTabButtons* addTabs(Node* parent, const std::array<std::string, 3>& titles, Ca
     }
     tabs->setColor(kBlack, kCream);
     tabs->setColorSelected(kCream, kBlack);
-    return place(parent, tabs, kStrip, -1);
+    return place(parent, tabs, kStrip, kBehind);
 }
 
 ActionPtr pop() {

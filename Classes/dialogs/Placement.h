@@ -66,9 +66,25 @@ inline constexpr Spot kOrigin;
 // The middle of a sprite or plate. Windows, groups, buttons and labels have their middle at their origin.
 inline constexpr Spot kCenter = fraction(0.5f, 0.5f);
 
+// Layers among the children of one parent, from the back. A child draws over its siblings on lower layers,
+// and over those on its own layer that were added before it.
+//
+// Behind the parent's own picture, or behind the plate beside it: rays, a shadow, a picture under its frame.
+inline constexpr int kBehind = -1;
+// Plates, frames and backgrounds: the layer of whatever is given none.
+inline constexpr int kPlate = 0;
+// What lies on a plate: texts, icons, pictures.
+inline constexpr int kAbovePlate = 1;
+// In front of those: buttons, tap areas, a count on its badge.
+inline constexpr int kFront = 2;
+// The glitter over a button, and a button that stands over its neighbours' glitter.
+inline constexpr int kSparkle = 5;
+// Over the whole face of a part: a title on its plate, the icon of a price, keys, a mark on an orb.
+inline constexpr int kOnTop = 10;
+
 // How a node is shown. What is left out stays as it is.
 struct Look {
-    int z = 0;
+    int z = kPlate;
     std::optional<int> tag;
     std::optional<float> scale;
     std::optional<float> rotation;

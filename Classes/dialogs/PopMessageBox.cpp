@@ -14,8 +14,9 @@ bool PopMessageBox::init(const std::string& text, float delay, engine::Callback 
     autoCloseDelay = delay;
     initCustomFrame(window_look::kNoticeBackground, kSize, std::move(onClosed));
     removeCloseButton();
-    add(kit::lightLabel(text, 42, {.box = {700, 200}}), {0, -10}, 1);
-    add(kit::hitArea(kSize, {this, &PopMessageBox::onTouchClose}), kit::kOrigin, {.z = 2, .tag = kTappedTag});
+    add(kit::lightLabel(text, 42, {.box = {700, 200}}), {0, -10}, kit::kAbovePlate);
+    add(kit::hitArea(kSize, {this, &PopMessageBox::onTouchClose}), kit::kOrigin,
+        {.z = kit::kFront, .tag = kTappedTag});
     return true;
 }
 

@@ -28,7 +28,7 @@ TZDialogFullscreen* TZDialogFullscreen::create(TZFullscreenType type, Callback o
 
 TZDialogFullscreen* TZDialogFullscreen::create(TZFullscreenType type, Layer* content, Callback onClosed) {
     TZDialogFullscreen* window = create(type, std::move(onClosed));
-    window->addChild(content, 1);
+    window->addChild(content, kit::kAbovePlate);
     return window;
 }
 
@@ -46,7 +46,7 @@ bool TZDialogFullscreen::initWithWinTypeCallback(TZFullscreenType type, Callback
 void TZDialogFullscreen::addShopBackground() {
     background =
         stretchedPicture("Dialogs/Shop/background_shop.png", kit::size(2 * winSize().width, kDesignHeight));
-    addChild(background, 0, kBackgroundTag);
+    addChild(background, kit::kPlate, kBackgroundTag);
 }
 
 void TZDialogFullscreen::menuCloseCallback(Node*) {

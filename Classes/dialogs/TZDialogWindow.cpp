@@ -134,7 +134,7 @@ void TZDialogWindow::setContentLayer(Layer* layer) {
     if (background) {
         contentHolder->setPosition(background->getPosition());
     }
-    contentHolder->addChild(layer, 1);
+    contentHolder->addChild(layer, kit::kAbovePlate);
 }
 
 void TZDialogWindow::setTitle(const std::string& text, float scaleX, float scaleY) {
@@ -151,18 +151,18 @@ void TZDialogWindow::setTitle(const std::string& text, float scaleX, float scale
     titlePlate->setScaleX(scaleX);
     titlePlate->setScaleY(scaleY);
     titleLabel = kit::lightLabel(text, 52, {.fit = {plate.width * 0.85f, plate.height * 0.65f}});
-    place(titlePlate, titleLabel.get(), kit::kCenter.moved(0, -4), 10);
+    place(titlePlate, titleLabel.get(), kit::kCenter.moved(0, -4), kit::kOnTop);
 }
 
 void TZDialogWindow::addMessage(const std::string& text) {
     const Size box = windowSize * contentScale() * 0.8f;
-    add(kit::darkLabel(text, 38, {.box = box}), kit::kOrigin, {.z = 1, .tag = kMessageTag});
+    add(kit::darkLabel(text, 38, {.box = box}), kit::kOrigin, {.z = kit::kAbovePlate, .tag = kMessageTag});
 }
 
 void TZDialogWindow::addConfirmButton() {
     const kit::Caption caption{kit::windowTexts("bottles_message")["button"], 38, kit::kOnGreen};
     place(this, kit::button(kit::kGreen, {250, 75}, caption, {this, &TZDialogWindow::menuButtonsCallback}),
-          {0, -90}, {.z = 1, .tag = kConfirmTag});
+          {0, -90}, {.z = kit::kAbovePlate, .tag = kConfirmTag});
 }
 
 void TZDialogWindow::addCloseButton(Vec2 corner) {

@@ -56,7 +56,8 @@ void TZFloatLabel::close() {
 
 void TZFloatLabel::addBackdrop() {
     if (Sprite* backdrop = stretchedPicture(window_look::kBackMask, kBand)) {
-        place(messageLayer, backdrop, kit::kOrigin, {.z = -1, .opacity = 0})->runAction(appearAndVanish());
+        place(messageLayer, backdrop, kit::kOrigin, {.z = kit::kBehind, .opacity = 0})
+            ->runAction(appearAndVanish());
     }
 }
 
@@ -64,7 +65,7 @@ void TZFloatLabel::addText() {
     // The band is scaled to the screen, not by the content scale, so its points count as they are.
     const Size box = Size{kBand.width * 0.8f, kBand.height * 0.99f} * contentScale();
     auto* label = kit::lightLabel(text, 40 * contentScale(), {.box = box, .fit = box});
-    place(messageLayer, label, kit::kOrigin, {.z = 1, .scale = 0.1f, .opacity = 0});
+    place(messageLayer, label, kit::kOrigin, {.z = kit::kAbovePlate, .scale = 0.1f, .opacity = 0});
     label->runAction(appearAndVanish());
     label->runAction(act::sequence(act::ease(Ease::SineOut, act::scaleTo(kLifeSeconds / 2, 0.9f)),
                                    act::ease(Ease::SineIn, act::scaleTo(kLifeSeconds / 2, 2)),

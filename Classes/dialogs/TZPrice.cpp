@@ -20,6 +20,6 @@ bool TZPrice::initPriceWithCallback(TZPriceType type, const std::string& text) {
         place(this, kit::sprite(icon), kPlate.at(-0.32f, 0));
     }
     place(this, kit::label(text, 32, {kit::kPriceInk.text, engine::kWhite}, {.shadowSize = 0.8f}),
-          kPlate.at(hasIcon ? 0.1f : 0, -0.06f), 1);
+          kPlate.at(hasIcon ? 0.1f : 0, -0.06f), kit::kAbovePlate);
     return true;
 }

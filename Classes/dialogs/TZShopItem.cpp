@@ -82,7 +82,8 @@ void TZShopItem::onLoad() {
         const BusterItem booster = BusterManager::getInstance()->getItem(busterType);
         pictureScale = 2 / contentScale() * 0.8f;
         place(cell, nodes.frameSprite.get());
-        nodes.picture = place(cell, kit::orb(booster.getId()), kit::kOrigin, {.z = 1, .scale = pictureScale});
+        nodes.picture = place(cell, kit::orb(booster.getId()), kit::kOrigin,
+                              {.z = kit::kAbovePlate, .scale = pictureScale});
         nodes.price = pricePlate(booster);
     } else {
         place(cell, nodes.frameSprite.get(), kit::kOrigin, {.opacity = 128, .color = Color{192, 192, 192}});
@@ -93,7 +94,7 @@ void TZShopItem::onLoad() {
     nodes.button = kit::dragProof(kit::hitArea({120, 150}, {this, &TZShopItem::onClickCallback}));
     nodes.button->setPriority(touchPriority);
     nodes.button->setDelegate(this);
-    place(cell, nodes.button.get(), kit::kOrigin, {.z = 2, .anchor = anchor::kBottomLeft});
+    place(cell, nodes.button.get(), kit::kOrigin, {.z = kit::kFront, .anchor = anchor::kBottomLeft});
     update();
 }
 
@@ -141,7 +142,8 @@ void TZShopItem::showSelection() {
     nodes.selectionBorder =
         place(nodes.frameSprite, kit::sprite("Dialogs/Shop/orb_select_border.png"), kit::kCenter, kBadgeZ);
     if (isAvailable()) {
-        place(nodes.selectionBorder, TZSelectorBlink::create(), kit::kCenter, {.z = 5, .scale = 0.55f});
+        place(nodes.selectionBorder, TZSelectorBlink::create(), kit::kCenter,
+              {.z = kit::kSparkle, .scale = 0.55f});
     }
 }
 

@@ -30,6 +30,10 @@ namespace {
 
 GPCore* instance = nullptr;
 
+// In the level's layer: the left panel, the field, then the right panel over both.
+constexpr int kFieldZ = 1;
+constexpr int kRightPanelZ = 100;
+
 constexpr int kKeyCount = 3;
 constexpr int kPointsPerBubble = 30;
 constexpr int kComboStep = 15;
@@ -117,7 +121,7 @@ void GPCore::addField() {
     field->setScale(window.height / field->getContentSize().height);
     const float fieldWidth = GPConfig::FIELD_WIDTH * field->getScale();
     field->setPositionX((window.width - fieldWidth) / 2);
-    addChild(field, 1);
+    addChild(field, kFieldZ);
 
     setScale(std::min(1.15f, window.width * 0.73f / fieldWidth));
     setPositionY(window.height * (1 - getScale()) / 2);
@@ -146,7 +150,7 @@ void GPCore::addSidePanels() {
     rightPanel->setAnchorPoint(anchor::kTopLeft);
     rightPanel->setScale(panelScale);
     rightPanel->setPosition({rightEdge + margin.x, top - margin.y});
-    addChild(rightPanel, 100);
+    addChild(rightPanel, kRightPanelZ);
 }
 
 std::uint16_t GPCore::getLevelId() const {

@@ -43,6 +43,10 @@ constexpr std::int16_t kExtraShots = 5;
 // The tag of an offer that was bought.
 constexpr int kBought = 1;
 
+// On the level's scene: the background, then the game. The panels and windows lie over both.
+constexpr int kBackgroundZ = 0;
+constexpr int kGameZ = 1;
+
 } // namespace
 
 TZGame* GetGameApp() {
@@ -59,7 +63,7 @@ Scene* TZGame::scene(std::uint16_t mapId, std::uint16_t levelId) {
     Scene* scene = Scene::create();
     auto* game = engine::create<TZGame>();
     game->bottomPanel = GPBottomPanel::create(scene);
-    scene->addChild(game, 1);
+    scene->addChild(game, kGameZ);
     if (!game->loadLevel(record)) {
         Logger::error("TZGame:scene",
                       fmt::format("The body of level {} on map {} is broken", levelId, mapId));
@@ -124,7 +128,7 @@ void TZGame::loadBackground() {
     const std::string picture = mode == Mode::Butterfly   ? LevelBackground::ofButterflyMap()
                                 : mode == Mode::Adventure ? LevelBackground::ofActiveAdventure()
                                                           : LevelBackground::ofMainMap(*level);
-    getParent()->addChild(LevelBackground::create(picture, *field), 0);
+    getParent()->addChild(LevelBackground::create(picture, *field), kBackgroundZ);
 }
 
 bool TZGame::isOnScreen() const {

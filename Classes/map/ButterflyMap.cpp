@@ -27,7 +27,7 @@ bool ButterflyMap::init() {
         return false;
     }
     initScreen({});
-    container = place(this, kit::group(), kit::kOrigin, 1);
+    container = place(this, kit::group(), kit::kOrigin, kit::kAbovePlate);
     extendSideways(place(container, kit::sprite(kPicture)), kPicture);
     addTitleBar();
     addMarkers();
@@ -53,7 +53,7 @@ void ButterflyMap::addMarkers() {
     if (won < kMarkers.size()) {
         KXButton* next = kit::hitArea({80, 80}, {this, &ButterflyMap::onTouchObelisk});
         next->dragGuard = true;
-        place(container, next, kMarkers[won], {.z = 2, .tag = won + 1});
+        place(container, next, kMarkers[won], {.z = kit::kFront, .tag = won + 1});
     }
 }
 

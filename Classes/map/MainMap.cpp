@@ -76,8 +76,8 @@ bool MainMap::init() {
     listenForTouches(kDragPriority, /*swallows=*/true);
     GState::getInstance()->setMapScene(this);
 
-    container = place(this, Node::create(), kit::kOrigin, -1);
-    strip = place(container, MapStrip::create(), kit::kOrigin, -1);
+    container = place(this, Node::create(), kit::kOrigin, kit::kBehind);
+    strip = place(container, MapStrip::create(), kit::kOrigin, kit::kBehind);
 
     kit::listen(this, UserProfile::sigUpdateUnlock, &MainMap::onUnlockChanged);
     kit::listen(this, UserShop::nsPurchaseCompleted,

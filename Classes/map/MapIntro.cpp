@@ -61,9 +61,9 @@ Node* MapIntro::makeSkipButton() {
     KXButton* button = place(holder,
                              kit::button({"Splash/buttonPlay_on.png", "Splash/buttonPlay_off.png"},
                                          {this, &MapIntro::onClickSkip}),
-                             kit::kOrigin, {.z = 1, .opacity = 0, .hidden = true});
-    Node* sparkle =
-        place(button, TZSelectorBlink::create(0.7f), kit::kOrigin, {.z = 5, .scale = 2.1f, .opacity = 0});
+                             kit::kOrigin, {.z = kit::kAbovePlate, .opacity = 0, .hidden = true});
+    Node* sparkle = place(button, TZSelectorBlink::create(0.7f), kit::kOrigin,
+                          {.z = kit::kSparkle, .scale = 2.1f, .opacity = 0});
     button->runAction(act::sequence(act::delay(3), act::show(), act::fadeTo(0.3f, kOpaque), act::delay(6),
                                     act::call([sparkle] { sparkle->removeFromParent(); }),
                                     act::fadeTo(0.3f, 0), act::hide()));

@@ -26,6 +26,11 @@ using namespace engine;
 namespace {
 
 constexpr int kSceneZ = 3;
+// On the left corner: the plus buttons over the glass, and a change in lives between them.
+constexpr int kPlusButtonsZ = kit::kOnTop;
+constexpr int kLivesEffectZ = 7;
+// In the plus buttons' holder, over the purse's plus.
+constexpr int kAddLivesZ = 15;
 // Before the map's drag, so that a touch on the bar's artwork does not scroll.
 constexpr int kArtworkPriority = -100;
 constexpr int kBuyCoinsPriority = kArtworkPriority - 1;
@@ -76,7 +81,7 @@ bool MenuBottomBar::init(Scene* scene) {
         return false;
     }
 
-    Node* plusButtons = addButtonHolder(leftCorner, 10);
+    Node* plusButtons = addButtonHolder(leftCorner, kPlusButtonsZ);
     addPurse(plusButtons);
     addGlass(plusButtons);
     addShopAndSettings();
@@ -111,7 +116,8 @@ void MenuBottomBar::addPurse(Node* buttons) {
         constexpr Size kBox{100, 40};
         KXLabelTTF* label = cornerLabel("0", 30, kit::kLight, {.box = kBox, .align = HAlign::Right});
         // The box ends a quarter of the way into the corner, and the icon stands after it.
-        return place(leftCorner, label, kit::fraction(0.25f, height).movedByPoints(-kBox.width / 2, 0), 1);
+        return place(leftCorner, label, kit::fraction(0.25f, height).movedByPoints(-kBox.width / 2, 0),
+                     kit::kAbovePlate);
     };
     crystalsLabel = addAmount(0.49f);
     coinsLabel = addAmount(0.22f);
@@ -120,7 +126,7 @@ void MenuBottomBar::addPurse(Node* buttons) {
 void MenuBottomBar::addGlass(Node* buttons) {
     addLivesButton = kit::button(kPlus, {60, 60}, {this, &MenuBottomBar::onClickAddLives});
     addLivesButton->setSwallowsTouches(true);
-    place(buttons, addLivesButton, kit::fraction(0.8f, 0.5f).moved(0, -2), 15);
+    place(buttons, addLivesButton, kit::fraction(0.8f, 0.5f).moved(0, -2), kAddLivesZ);
 
     // The count and the countdown show through the glass.
     constexpr int kTextZ = 1;
@@ -146,7 +152,7 @@ void MenuBottomBar::addShopAndSettings() {
         button->setPriority(buttonPriority);
         button->setSwallowsTouches(true);
     }
-    Node* buttons = addButtonHolder(rightCorner, 0);
+    Node* buttons = addButtonHolder(rightCorner, kit::kPlate);
     place(buttons, shopButton, kit::fraction(0.31f, 0.38f));
     place(buttons, settingsButton, kit::fraction(0.735f, 0.24f));
 }
@@ -175,7 +181,7 @@ void MenuBottomBar::onUpdateLife() {
 
 void MenuBottomBar::setLivesEffect(int gained) {
     auto* number = BitmapLabel::create(fmt::format("{:+d}", gained), "NumbersFont.fnt");
-    if (place(leftCorner, number, kit::fraction(0.85f, 0.8f), 7)) {
+    if (place(leftCorner, number, kit::fraction(0.85f, 0.8f), kLivesEffectZ)) {
         const ActionPtr intoGlass = act::jumpTo(1, leftCorner->getContentSize().at(0.7f, 0.4f), 10, 1);
         number->runAction(
             act::sequence(act::spawn(act::scaleTo(1, 0.3f), intoGlass, act::fadeOut(1)), act::removeSelf()));

@@ -35,6 +35,11 @@ using namespace engine;
 namespace {
 
 constexpr int kSceneZ = 3;
+// Raised over their neighbours: the avatar and the chapter icon on the panel, the chapter's button over its
+// icon.
+constexpr int kRaisedZ = 15;
+// Over the avatar's frame and over what takes taps on it.
+constexpr int kInboxBadgeZ = kRaisedZ + 1;
 // The window's height in the panel's units.
 constexpr float kPanelHeight = 1000;
 
@@ -108,15 +113,15 @@ KXButton* MenuTopBar::ownButton(const char* picture, Callback onClick) const {
 
 void MenuTopBar::addAvatar() {
     avatar = Node::create();
-    place(avatar, kit::sprite("Menu/Interface/avatar_frame.png"), kit::kOrigin, 1);
+    place(avatar, kit::sprite("Menu/Interface/avatar_frame.png"), kit::kOrigin, kit::kAbovePlate);
     showAvatarPicture(isGuest() ? kit::sprite("Menu/Interface/guest_avatar.png") : playersPicture());
-    inboxBadge = place(avatar, Node::create(), {80, -110}, {.z = 16, .rotation = -30});
+    inboxBadge = place(avatar, Node::create(), {80, -110}, {.z = kInboxBadgeZ, .rotation = -30});
     if (isGuest()) {
         KXButton* invitation = kit::hitArea({200, 200}, {this, &MenuTopBar::connectToFacebook});
         invitation->setPriority(touchPriority);
         avatar->addChild(invitation);
     }
-    hang(avatar, anchor::kTopLeft, {100, -100}, 0.8f, 15);
+    hang(avatar, anchor::kTopLeft, {100, -100}, 0.8f, kRaisedZ);
 }
 
 void MenuTopBar::showAvatarPicture(Sprite* picture) {
@@ -126,7 +131,7 @@ void MenuTopBar::showAvatarPicture(Sprite* picture) {
     picture->setScaleX(kAvatarSide / kit::designSize(picture).width);
     picture->setScaleY(kAvatarSide / kit::designSize(picture).height);
     avatar->removeChildByTag(kAvatarPictureTag);
-    avatar->addChild(picture, 0, kAvatarPictureTag);
+    avatar->addChild(picture, kit::kPlate, kAvatarPictureTag);
 }
 
 void MenuTopBar::onUpdatePicture(const std::string& userId) {
@@ -142,8 +147,9 @@ void MenuTopBar::onUpdateInbox() {
         return;
     }
     SystemUtils::getInstance()->setBadgeNumber(count);
-    inboxBadge->addChild(ownButton("Menu/Interface/inbox_convert.png", {this, &MenuTopBar::onClickInbox}), 1);
-    inboxBadge->addChild(kit::label(std::to_string(count), 48, kBadgeInk), 2);
+    inboxBadge->addChild(ownButton("Menu/Interface/inbox_convert.png", {this, &MenuTopBar::onClickInbox}),
+                         kit::kAbovePlate);
+    inboxBadge->addChild(kit::label(std::to_string(count), 48, kBadgeInk), kit::kFront);
     inboxBadge->stopAllActions();
     inboxBadge->runAction(swaying(act::scaleTo(1, 1.1f), act::scaleTo(1, 0.9f)));
 }
@@ -178,11 +184,11 @@ void MenuTopBar::addChapterIcon() {
         return;
     }
     Node* holder = Node::create();
-    place(holder, icon, kit::kOrigin, {.z = 1, .scale = 1.5f});
+    place(holder, icon, kit::kOrigin, {.z = kit::kAbovePlate, .scale = 1.5f});
     place(holder,
           ownButton("Menu/Interface/button_selectmap_active.png", {this, &MenuTopBar::onClickMapSelector}),
-          kit::kOrigin, {.z = 15, .tag = chapter.getId()});
-    hang(holder, anchor::kTopRight, {-100, -90}, 0.7f, 15);
+          kit::kOrigin, {.z = kRaisedZ, .tag = chapter.getId()});
+    hang(holder, anchor::kTopRight, {-100, -90}, 0.7f, kRaisedZ);
 }
 
 void MenuTopBar::addAdventures() {
@@ -191,12 +197,14 @@ void MenuTopBar::addAdventures() {
     }
     Node* holder = Node::create();
     if (constexpr char kIcon[] = "Dialogs/AdventuresSelector/icon_uni.png"; kit::sprite(kIcon)) {
-        KXButton* button =
-            place(holder, ownButton(kIcon, {this, &MenuTopBar::onClickAdventures}), kit::kOrigin, 2);
-        place(button, TZSelectorBlink::create(0.7f), kit::kOrigin, {.z = 5, .scale = 0.75f, .opacity = 0});
+        KXButton* button = place(holder, ownButton(kIcon, {this, &MenuTopBar::onClickAdventures}),
+                                 kit::kOrigin, kit::kFront);
+        place(button, TZSelectorBlink::create(0.7f), kit::kOrigin,
+              {.z = kit::kSparkle, .scale = 0.75f, .opacity = 0});
     }
-    place(holder, kit::sprite("ui/bottom_bar/day_night_elem.png"), {0, -28}, {.z = 1, .scale = 0.77f});
-    hang(holder, anchor::kTopRight, {-270, -95}, 1.5f, 2);
+    place(holder, kit::sprite("ui/bottom_bar/day_night_elem.png"), {0, -28},
+          {.z = kit::kAbovePlate, .scale = 0.77f});
+    hang(holder, anchor::kTopRight, {-270, -95}, 1.5f, kit::kFront);
 }
 
 void MenuTopBar::addButterflyEvent() {

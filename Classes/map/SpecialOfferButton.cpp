@@ -43,7 +43,7 @@ bool SpecialOfferButton::init() {
     place(this, button, offer()->getParameterPoint("sidebar_button"), {.opacity = 0})
         ->runAction(act::fadeTo(1, kOpaque));
 
-    timerHolder = place(this, kit::group(), offer()->getParameterPoint("sidebar_button_timer"), 10);
+    timerHolder = place(this, kit::group(), offer()->getParameterPoint("sidebar_button_timer"), kit::kOnTop);
     updateTimer();
     return true;
 }
@@ -69,8 +69,8 @@ void SpecialOfferButton::onExit() {
 
 void SpecialOfferButton::updateTimer() {
     timerHolder->removeAllChildren();
-    timerLabel =
-        place(timerHolder, kit::label(" ", 30, shop::kCountdownInk), kit::kOrigin, {.z = 2, .opacity = 0});
+    timerLabel = place(timerHolder, kit::label(" ", 30, shop::kCountdownInk), kit::kOrigin,
+                       {.z = kit::kFront, .opacity = 0});
     timerLabel->runAction(act::sequence(act::delay(1), act::fadeTo(1, kOpaque)));
     updateTimerValue();
 }

@@ -31,13 +31,13 @@ bool TZWindowOpenNewLocation::init(std::uint16_t number, Callback onClosed) {
     addPicture();
     add(kit::darkLabel(texts["line_2"], 38,
                        {.box = {700, 100}, .fit = {700, 0}, .verticalAlign = VAlign::Top}),
-        {0, -35}, 1);
+        {0, -35}, kit::kAbovePlate);
     addReward();
 
     const kit::Caption caption{kit::popupTexts("pop_good_level")["button_1"], 42, kit::kOnGreen};
-    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -270}, 2);
+    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -270}, kit::kFront);
     add(kit::button(kit::kGreen, {350, 80}, caption, {this, &TZWindowOpenNewLocation::dialogOnClose}),
-        {0, -270}, {.z = 2, .tag = kButtonTag});
+        {0, -270}, {.z = kit::kFront, .tag = kButtonTag});
     return true;
 }
 
@@ -57,7 +57,7 @@ void TZWindowOpenNewLocation::addPicture() {
     const Size band{kit::toPoints(kBandWidth), frame->getContentSize().height};
     picture->setTextureRect({{0, whole.height / 3}, band / scale});
     add(picture, kSpot, {.scale = scale * 1.05f});
-    place(this, frame, kSpot, {.z = 1, .scale = 1.1f});
+    place(this, frame, kSpot, {.z = kit::kAbovePlate, .scale = 1.1f});
 }
 
 // The first location's stands for what every player starts with.

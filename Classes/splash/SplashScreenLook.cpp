@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kDesignHeight = 800;
 constexpr int kControlsZ = 5;
+// In the middle: over the title and the play and sign-in buttons.
+constexpr int kUserNameZ = 11;
 constexpr float kFadeSeconds = 0.3f;
 
 // Each control has at most one change of look under way.
@@ -66,7 +68,8 @@ ActionPtr flash(float seconds) {
 } // namespace
 
 void SplashScreen::addBackground() {
-    auto* picture = place(this, ofHeight(1, kit::sprite("Splash/splash_background.jpg")), kit::kCenter, -1);
+    auto* picture =
+        place(this, ofHeight(1, kit::sprite("Splash/splash_background.jpg")), kit::kCenter, kit::kBehind);
     if (picture && winSize.width > picture->getBoundingBox().size.width) {
         place(picture, kit::sprite("Splash/splash_background_left.jpg"), kit::fraction(0, 0),
               {.anchor = anchor::kBottomRight});
@@ -121,14 +124,14 @@ void SplashScreen::addCornerButtons() {
 void SplashScreen::addPlayControls() {
     constexpr kit::Skin kPlay{"Splash/buttonPlay_on.png", "Splash/buttonPlay_off.png"};
 
-    userName = place(centerLayer, SplashUserName::create(), {0, 0}, 11);
+    userName = place(centerLayer, SplashUserName::create(), {0, 0}, kUserNameZ);
     userName->show(" ", SplashUserName::kGreeting, false);
 
     playLayer = place(centerLayer, kit::group(), {0, -170}, {.scale = 0.6f});
     playButton =
         place(playLayer, kit::button(kPlay, {this, &SplashScreen::onClickPlay}), {0, 0}, {.opacity = 0});
-    playBlink =
-        place(playButton, TZSelectorBlink::create(0.7f), {0, 0}, {.z = 5, .scale = 2.1f, .opacity = 0});
+    playBlink = place(playButton, TZSelectorBlink::create(0.7f), {0, 0},
+                      {.z = kit::kSparkle, .scale = 2.1f, .opacity = 0});
     loadingBall =
         place(playLayer, engine::create<SplashLoadingBall>(), {0, 0}, {.scale = 1.9f, .opacity = 0});
 
@@ -141,7 +144,7 @@ void SplashScreen::makeThunder() {
     const float scale = winSize.height / 1500 * contentScale() * 0.5f;
     if (!thunder) {
         thunder = place(this, kit::sprite("Splash/thunder.png"), kit::kOrigin,
-                        {.z = 1, .scale = scale, .opacity = 0});
+                        {.z = kit::kAbovePlate, .scale = scale, .opacity = 0});
     }
     if (thunder) {
         thunder->runAction(act::sequence({

@@ -12,7 +12,8 @@ SplashUserName* SplashUserName::create() {
 bool SplashUserName::initSplashUserName() {
     setContentSize({0, 0});
     background = place(this, kit::sprite("Splash/name_background_blue.png"), {0, 0}, {.hidden = true});
-    label = place(this, kit::lightLabel("", 52, {.fit = {370, 60}}), {35, -5}, {.z = 1, .hidden = true});
+    label = place(this, kit::lightLabel("", 52, {.fit = {370, 60}}), {35, -5},
+                  {.z = kit::kAbovePlate, .hidden = true});
     avatarFrame = place(this, kit::sprite("Splash/avatar_frame.png"), {-185, 1}, {.scale = 1.1f});
     if (!background || !avatarFrame) {
         return false;
@@ -53,7 +54,7 @@ void SplashUserName::setText(const std::string& text) {
 
 void SplashUserName::setUserAvatar(Node* picture) {
     avatarFrame->removeChild(avatar);
-    avatar = place(avatarFrame, picture, kit::kCenter, -1);
+    avatar = place(avatarFrame, picture, kit::kCenter, kit::kBehind);
     if (avatar) {
         const Size opening = avatarFrame->getContentSize() * 0.98f;
         avatar->setScaleX(opening.width / avatar->getContentSize().width);

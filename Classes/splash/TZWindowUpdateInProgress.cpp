@@ -17,15 +17,17 @@ constexpr int kTryAgainTag = 1;
 constexpr int kCancelTag = 2;
 constexpr float kLingerSeconds = 0.2f;
 constexpr Size kTextBox{470, 350};
+// Over a part that turns or fades: a gear's wheel on its teeth, the warning on the arcs of the signal.
+constexpr int kOverPartZ = kit::kFront + 1;
 constexpr kit::Skin kRed{"Dialogs/Interface/buttonNewRedNormal.png",
                          "Dialogs/Interface/buttonNewRedPressed.png"};
 
 void addGear(Node* holder, kit::Spot spot, float scale, float degreesPerSecond) {
-    if (auto* teeth =
-            place(holder, kit::frame("update_doownload_ribs.png"), spot, {.z = 2, .scale = scale})) {
+    if (auto* teeth = place(holder, kit::frame("update_doownload_ribs.png"), spot,
+                            {.z = kit::kFront, .scale = scale})) {
         teeth->runAction(act::forever(act::rotateBy(1, degreesPerSecond)));
     }
-    place(holder, kit::frame("update_doownload_wheel.png"), spot, {.z = 3, .scale = scale});
+    place(holder, kit::frame("update_doownload_wheel.png"), spot, {.z = kOverPartZ, .scale = scale});
 }
 
 } // namespace
@@ -115,9 +117,9 @@ void TZWindowUpdateInProgress::contentUpdateDownloading() {
     turnTo(Page::Downloading);
     auto* line = Label::create("Downloading updates...", Fonts::DEFAULT, Fonts::getSize(40),
                                kit::toPoints(kTextBox), HAlign::Center, VAlign::Center);
-    add(line, {140, 40}, {.z = 1, .tag = kProgressTag, .color = kBlack});
+    add(line, {140, 40}, {.z = kit::kAbovePlate, .tag = kProgressTag, .color = kBlack});
 
-    auto* gears = add(Node::create(), {-220, -20}, {.z = 2, .scale = 0.8f});
+    auto* gears = add(Node::create(), {-220, -20}, {.z = kit::kFront, .scale = 0.8f});
     addGear(gears, {-60, 0}, 1, 45);
     addGear(gears, {60, 170}, 0.75f, -45);
 }
@@ -131,17 +133,17 @@ void TZWindowUpdateInProgress::contentNoInternet() {
         made->setPriority(getDialogTouchPriority());
         return made;
     };
-    add(kit::darkLabel(texts["no_internet"], 40, {.box = kTextBox}), {140, 40}, 1);
+    add(kit::darkLabel(texts["no_internet"], 40, {.box = kTextBox}), {140, 40}, kit::kAbovePlate);
     add(button(kit::kGreen, "no_internet_button", &TZWindowUpdateInProgress::onTryAgain), {0, -100},
-        {.z = 2, .tag = kTryAgainTag});
+        {.z = kit::kFront, .tag = kTryAgainTag});
     add(button(kRed, "cancel_button", &TZWindowUpdateInProgress::onCancel), {0, -200},
-        {.z = 2, .tag = kCancelTag});
+        {.z = kit::kFront, .tag = kCancelTag});
 
     for (std::size_t i = 0; i < wifiArcs.size(); ++i) {
-        wifiArcs[i] =
-            add(kit::frame(fmt::format("update_doownload_wireless-{:02}.png", i + 1)), {-240, 0}, 2);
+        wifiArcs[i] = add(kit::frame(fmt::format("update_doownload_wireless-{:02}.png", i + 1)), {-240, 0},
+                          kit::kFront);
     }
-    if (auto* sign = add(kit::frame("update_doownload_attention.png"), {-240, 0}, 3)) {
+    if (auto* sign = add(kit::frame("update_doownload_attention.png"), {-240, 0}, kOverPartZ)) {
         const auto breathe = [](float scale) { return act::ease(Ease::SineInOut, act::scaleTo(1, scale)); };
         sign->runAction(act::forever(act::sequence(breathe(1.1f), breathe(0.9f))));
     }

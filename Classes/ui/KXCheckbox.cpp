@@ -9,6 +9,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFadeSeconds = 0.6f;
+enum Z { kBackgroundZ, kMarkZ };
 
 } // namespace
 
@@ -22,13 +23,13 @@ KXCheckbox* KXCheckbox::create(const std::string& background, const std::string&
 
 bool KXCheckbox::init(const std::string& backgroundFile, const std::string& markFile, Callback callback) {
     background = Sprite::create(backgroundFile);
-    addChild(background, 0);
+    addChild(background, kBackgroundZ);
     mark = Sprite::create(markFile);
     if (mark) {
         // Hidden as well, or it would flash up while its window fades in.
         mark->setVisible(false);
         mark->setOpacity(0);
-        addChild(mark, 1);
+        addChild(mark, kMarkZ);
     }
     onChange = std::move(callback);
     return KXControl::init();

@@ -33,9 +33,12 @@ TEST(BoosterShop, SellsByItsButtonAndByASecondTap) {
     auto* shop = game.open(TZWindowShop::create());
     EXPECT_EQ(shop->getSelectedType(), Additional4Lives);
 
+    // The buy button carries an empty caption beside its price.
     const auto buttons = findAll<KXButton>(shop);
-    game.tap(*std::ranges::find_if(
-        buttons, [](KXButton* button) { return textsIn(button) == std::vector<std::string>{"45"}; }));
+    const auto buy = std::ranges::find_if(
+        buttons, [](KXButton* button) { return std::ranges::count(textsIn(button), "45") == 1; });
+    ASSERT_NE(buy, buttons.end());
+    game.tap(*buy);
     game.waitForText("It's yours!");
     game.expectOwned({Additional4Lives});
 

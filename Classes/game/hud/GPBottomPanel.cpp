@@ -120,7 +120,7 @@ void GPBottomPanel::addScoreBar(Node* batch) {
     const float gap = getContentSize().width - leftWidth - right->getBoundingBox().size.width;
 
     Sprite* bar = place(batch, media::sprite("bottom_bar/xp_bar.png"), kit::kOrigin,
-                        {.z = 1, .anchor = anchor::kBottomLeft});
+                        {.z = kit::kAbovePlate, .anchor = anchor::kBottomLeft});
     const Size size = bar->getContentSize();
     bar->setPositionX(leftWidth * 0.9f);
     bar->setScaleX(gap * 1.1f / size.width);
@@ -138,7 +138,7 @@ void GPBottomPanel::fillLeftCorner() {
     lives = place(left, LivesGlass::create(left->getContentSize(), {{90, 31, 0}, kWhite}, 28));
 
     Node* plusHolder = place(left, Node::create(), fraction(0.48f, 0.5f).moved(0, -2 * contentScale()),
-                             {.z = 10, .scale = contentScale()});
+                             {.z = kit::kOnTop, .scale = contentScale()});
     KXButton* plus = kit::button({"ui/bottom_bar/plus_normal.png", "ui/bottom_bar/plus_pressed.png"},
                                  {50, 50}, {this, &GPBottomPanel::onClickBuyCoins});
     place(plusHolder, hud::swallowing(plus, hud::kPlusButtonPriority));
@@ -177,7 +177,8 @@ void GPBottomPanel::addKey() {
     if (index >= std::ssize(kKeyMarks)) {
         return;
     }
-    Sprite* key = place(right, media::sprite("bottom_bar/key.png"), kKeyMarks[index], {.z = 1, .opacity = 0});
+    Sprite* key = place(right, media::sprite("bottom_bar/key.png"), kKeyMarks[index],
+                        {.z = kit::kAbovePlate, .opacity = 0});
     key->runAction(act::sequence(act::delay(kKeyFlightSeconds), act::fadeIn(0.1f)));
     flyKey(index, key->getPosition());
     media::play("Sounds/game_key.mp3");
@@ -193,7 +194,7 @@ void GPBottomPanel::flyKey(int index, Vec2 mark) {
                                      act::ease(Ease::SineIn, act::scaleTo(kKeyFlightSeconds / 2, 0.1f)));
 
     Sprite* key = place(right, media::spriteFromFile(largeKeyFile()), kit::kOrigin,
-                        {.z = 1, .scale = 0.1f, .rotation = -225});
+                        {.z = kit::kAbovePlate, .scale = 0.1f, .rotation = -225});
     key->setPosition(start);
     key->runAction(act::sequence(
         act::spawn(act::rotateBy(kKeyFlightSeconds, -135), swell, act::bezierTo(kKeyFlightSeconds, path)),

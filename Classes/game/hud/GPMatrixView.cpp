@@ -37,17 +37,17 @@ bool GPMatrixView::init(Node* gridPicture) {
     setPosition(screen.center());
     listenForTouches(TouchManager::getInstance()->registerTopTouchPriority(this), /*swallows=*/true);
 
-    mask =
-        place(this, stretchedPicture(window_look::kBackMask, screen), kit::kOrigin, {.z = -1, .opacity = 0});
+    mask = place(this, stretchedPicture(window_look::kBackMask, screen), kit::kOrigin,
+                 {.z = kit::kBehind, .opacity = 0});
     if (mask) {
         mask->runAction(act::fadeIn(1));
     }
 
-    rays = addRays(this, kit::kOrigin, {.z = 1, .scale = kSpeck, .opacity = 160}, 50);
+    rays = addRays(this, kit::kOrigin, {.z = kit::kAbovePlate, .scale = kSpeck, .opacity = 160}, 50);
     innerRays = addRays(rays, kit::kCenter, {.scale = 0.9f, .opacity = 120}, 40);
     rays->runAction(act::ease(Ease::SineOut, act::scaleTo(1, screen.height / 500 * contentScale())));
 
-    picture = place(this, gridPicture, kit::kOrigin, {.z = 10, .scale = kSpeck});
+    picture = place(this, gridPicture, kit::kOrigin, {.z = kit::kOnTop, .scale = kSpeck});
     if (picture) {
         const Size size = picture->getContentSize();
         const float fit = std::min(screen.width * 0.6f / size.width, screen.height * 0.9f / size.height);

@@ -48,7 +48,7 @@ kit::Spot slotSpot(int slot) {
 // Puts a small picture on the orb's lower right.
 Sprite* addMark(Node* orb, const char* file, float scale) {
     return place(orb, kit::sprite(file), Vec2{55, 15} * contentScale(),
-                 {.z = 10, .scale = scale * contentScale()});
+                 {.z = kit::kOnTop, .scale = scale * contentScale()});
 }
 
 void markForSale(Node* orb, const std::string& currency) {
@@ -146,7 +146,7 @@ void TZGameOrbsSelector::loadBusters() {
             addOrb(boosters[slot], slotSpot(slot));
         }
     }
-    sparkle = place(boosterNode, TZSelectorBlink::create(), slotSpot(0), {.z = 2, .scale = 0.7f});
+    sparkle = place(boosterNode, TZSelectorBlink::create(), slotSpot(0), {.z = kit::kFront, .scale = 0.7f});
     updateInfoLayer();
 }
 
@@ -159,13 +159,13 @@ void TZGameOrbsSelector::showEmptyList() {
     place(boosterNode, kit::plate(kDarkPlate, {720, 200}), kit::kCenter);
     emptyLabel =
         place(boosterNode, kit::lightLabel(texts["default"], 42, {.box = {680, 0}, .fit = {680, 180}}),
-              kit::kCenter, 1);
+              kit::kCenter, kit::kAbovePlate);
 }
 
 void TZGameOrbsSelector::addOrb(BusterType type, const kit::Spot& slot) {
     const BusterItem item = itemOf(type);
-    Sprite* orb =
-        place(boosterNode, kit::orb(item.getId()), slot, {.z = 1, .scale = kit::toPoints(2 * 0.57f)});
+    Sprite* orb = place(boosterNode, kit::orb(item.getId()), slot,
+                        {.z = kit::kAbovePlate, .scale = kit::toPoints(2 * 0.57f)});
     if (!orb) {
         return;
     }
@@ -200,7 +200,7 @@ void TZGameOrbsSelector::updateInfoLayer() {
 
 void TZGameOrbsSelector::addStateOrButton(const BusterItem& item) {
     constexpr kit::Spot kButtonSpot{0, -80};
-    const kit::Look buttonLook{.z = 2, .tag = item.getId()};
+    const kit::Look buttonLook{.z = kit::kFront, .tag = item.getId()};
     const auto stateLine = [this](const char* key, kit::Ink ink) {
         return kit::label(texts[key], 32, ink, {.fit = {700, 0}});
     };
@@ -234,7 +234,7 @@ void TZGameOrbsSelector::loadButtons() {
 
     KXButton* resume = kit::button("game/OrbsSelector/button_show_hide_normal.png",
                                    {this, &TZGameOrbsSelector::menuCloseCallback});
-    place(resume, kit::sprite("game/OrbsSelector/orbselector_close.png"), kit::kOrigin, -1);
+    place(resume, kit::sprite("game/OrbsSelector/orbselector_close.png"), kit::kOrigin, kit::kBehind);
     place(buttonsNode, own(resume), kit::Spot{-kit::designSize(resume).at(0.7f, 0.7f), {1, 1}});
 
     addMenuButton("exit", 60, {this, &TZGameOrbsSelector::onClickExit});
@@ -254,11 +254,13 @@ KXButton* TZGameOrbsSelector::addMenuButton(const std::string& name, float x, Ca
 
 void TZGameOrbsSelector::addInboxButton() {
     constexpr kit::Spot kCounter{39.5f, 28};
+    // The count shows over the glow.
+    constexpr int kCountZ = kit::kFront + 1;
     KXButton* inbox = addMenuButton("mail", 360, {this, &TZGameOrbsSelector::onClickInbox});
     inboxGlow = place(inbox, kit::sprite("game/OrbsSelector/mail_red-glow_ingamebut.png"), {11.5f, 0},
-                      {.z = 2, .opacity = 0});
-    place(inbox, kit::sprite("game/OrbsSelector/mail_counter.png"), kCounter, 1);
-    inboxCount = place(inbox, kit::lightLabel("0", 28), kCounter, 3);
+                      {.z = kit::kFront, .opacity = 0});
+    place(inbox, kit::sprite("game/OrbsSelector/mail_counter.png"), kCounter, kit::kAbovePlate);
+    inboxCount = place(inbox, kit::lightLabel("0", 28), kCounter, kCountZ);
 }
 
 // A button may be built while another window lies on top, and must not take that window's priority.

@@ -63,7 +63,7 @@ GPTutorial* GPTutorial::create(Rect rect) {
 bool GPTutorial::init(Rect rect) {
     holeRect = rect;
     addShade();
-    content = place(this, Node::create(), kit::kOrigin, 1);
+    content = place(this, Node::create(), kit::kOrigin, kit::kAbovePlate);
     addGirl();
     addSkipButton();
     listenForTouches(kOverlayPriority, /*swallows=*/true);

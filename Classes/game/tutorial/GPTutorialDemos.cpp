@@ -210,7 +210,8 @@ void GPTutorial::shootBubble() {
     const Rect launcher = launcherRect();
     const BubbleColor loaded = field.getCurrBubbleColor();
 
-    Node* barrel = place(content, Node::create(), {}, {.z = -1, .rotation = field.getCursorDegree() - 90});
+    Node* barrel =
+        place(content, Node::create(), {}, {.z = kit::kBehind, .rotation = field.getCursorDegree() - 90});
     barrel->setPosition(convertToNodeSpace(launcher.origin));
     const std::string frame = bubbleFrameName(loaded == BubbleColor::None ? BubbleColor::Blue : loaded);
     if (Sprite* shot = place(barrel, pictureOfWidth(frame, launcher.size.width))) {

@@ -28,9 +28,9 @@ void LegalWindow::openPage(const std::string& address) {
 }
 
 void LegalWindow::addLegalLinks(const Texts& texts, float y) {
-    add(link(texts["btn_terms"], 12, {this, &LegalWindow::onClickTermsOfService}), {-140, y}, 2);
-    add(kit::darkLabel("and", kFontSize, {.box = {650, 75}, .fit = {650, 340}}), {0, y}, 1);
-    add(link(texts["btn_privacy"], 10, {this, &LegalWindow::onClickPolicy}), {125, y}, 2);
+    add(link(texts["btn_terms"], 12, {this, &LegalWindow::onClickTermsOfService}), {-140, y}, kit::kFront);
+    add(kit::darkLabel("and", kFontSize, {.box = {650, 75}, .fit = {650, 340}}), {0, y}, kit::kAbovePlate);
+    add(link(texts["btn_privacy"], 10, {this, &LegalWindow::onClickPolicy}), {125, y}, kit::kFront);
 }
 
 void LegalWindow::onClickTermsOfService() {

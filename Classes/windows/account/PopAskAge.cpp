@@ -35,7 +35,7 @@ bool PopAskAge::init() {
     messageLabel = add(kit::darkLabel(texts["msg_0"], 36, {.box = {650, 100}, .fit = {650, 100}}), {0, -50});
     continueButton = kit::button(kit::kGreen, {350, 75}, {texts["btn_continue"], 30, kit::kOnGreen},
                                  {this, &PopAskAge::onTouchContinue});
-    add(continueButton, {0, -140}, 2);
+    add(continueButton, {0, -140}, kit::kFront);
     continueButton->setEnabled(false);
     return true;
 }

@@ -26,10 +26,10 @@ void PopConnect::layOutWelcomeBack(const Texts& texts, engine::Callback onClosed
     initFrame({800, 500}, std::move(onClosed));
     setTitle(texts["title_0"]);
 
-    add(kit::darkLabel(texts["message_0"], 42, {.box = {680, 300}}), {0, 50}, 1);
+    add(kit::darkLabel(texts["message_0"], 42, {.box = {680, 300}}), {0, 50}, kit::kAbovePlate);
     add(kit::button(kit::kBlueSimple, {450, 75}, {texts["sign_in"], 46, kit::kOnBlue},
                     {this, &PopConnect::onClickConnect}),
-        {0, -120}, {.z = 2, .tag = kConnectTag});
+        {0, -120}, {.z = kit::kFront, .tag = kConnectTag});
 }
 
 void PopConnect::layOutInvitation(const Texts& texts, engine::Callback onClosed) {
@@ -39,7 +39,7 @@ void PopConnect::layOutInvitation(const Texts& texts, engine::Callback onClosed)
     setTitle(texts["title_1"]);
 
     add(kit::sprite("Dialogs/Offers/Gifts.png"), {-7, -17});
-    add(kit::darkLabel(texts["message_1"], 38, {.box = kBox, .fit = kBox}), {0, 170}, 1);
+    add(kit::darkLabel(texts["message_1"], 38, {.box = kBox, .fit = kBox}), {0, 170}, kit::kAbovePlate);
     add(kit::lightLabel(texts["full_lives"], 35, {.box = kBox}), {0, 70});
     add(kit::lightLabel("5000", 38, {.box = kBox}), {-180, -10});
     add(kit::lightLabel("10", 38, {.box = kBox}), {185, -10});

@@ -17,7 +17,7 @@ bool PopShareInfo::init() {
     setTitle(texts["title"]);
 
     waitLabel = place(this, kit::darkLabel(texts["please_wait"], 42, {.box = {650, 160}, .fit = {650, 0}}),
-                      {0, 0}, 1);
+                      {0, 0}, kit::kAbovePlate);
     add(kit::button(kit::kGreenSimple, {350, 75}, {texts["btn_save"], 46, kit::kOnGreen},
                     {this, &PopShareInfo::onTouchSave}),
         {0, -250});

@@ -48,8 +48,8 @@ AdventureSelector* AdventureSelector::create(Callback onClosed) {
 bool AdventureSelector::init(Callback onClosed) {
     initScreen(std::move(onClosed));
     texts = kit::popupTexts("bonus_location/map");
-    contentLayer = place(this, kit::group(), kit::kOrigin, 1);
-    titleLayer = place(this, kit::group(), kit::kOrigin, {.z = 2, .scale = kTitleScale});
+    contentLayer = place(this, kit::group(), kit::kOrigin, kit::kAbovePlate);
+    titleLayer = place(this, kit::group(), kit::kOrigin, {.z = kit::kFront, .scale = kTitleScale});
     return true;
 }
 
@@ -86,7 +86,7 @@ void AdventureSelector::updateContent() {
     extendSideways(picture, kBackground);
 
     for (const AdventureManager::AdventureGroup& group : AdventureManager::getInstance()->getGroups()) {
-        Node* page = place(contentLayer, kit::group(), kit::kOrigin, 1);
+        Node* page = place(contentLayer, kit::group(), kit::kOrigin, kit::kAbovePlate);
         if (addPageContent(page, group, kit::designSize(picture))) {
             currentPage = static_cast<int>(pages.size());
         }
@@ -151,17 +151,18 @@ void AdventureSelector::addArrows(float backgroundWidth) {
     const auto [width, height] = kit::designSize(previousArrow) * kScale;
     const float left = std::max(-screen().width / 2 + width / 4, -backgroundWidth / 2 - 0.75f * width);
     const float right = std::min(screen().width / 2 - 1.25f * width, backgroundWidth / 2 - width / 4);
-    fadeIn(place(contentLayer, previousArrow, {left, -height / 2},
-                 {.z = 2, .tag = kPreviousTag, .scale = kScale, .hidden = !hasPage(currentPage - 1)}));
+    fadeIn(
+        place(contentLayer, previousArrow, {left, -height / 2},
+              {.z = kit::kFront, .tag = kPreviousTag, .scale = kScale, .hidden = !hasPage(currentPage - 1)}));
     fadeIn(place(contentLayer, nextArrow, {right, -height / 2},
-                 {.z = 2, .tag = kNextTag, .scale = kScale, .hidden = !hasPage(currentPage + 1)}));
+                 {.z = kit::kFront, .tag = kNextTag, .scale = kScale, .hidden = !hasPage(currentPage + 1)}));
 }
 
 void AdventureSelector::updateTitle() {
     titleLayer->removeAllChildren();
     Sprite* plate = place(titleLayer, kit::sprite("Dialogs/AdventuresSelectorNew/plashka.png"), {0, -5},
-                          {.z = -1, .scale = 1.2f});
-    titleLabel = place(titleLayer, makeTitle(titleOfPage()), kit::kOrigin, 1);
+                          {.z = kit::kBehind, .scale = 1.2f});
+    titleLabel = place(titleLayer, makeTitle(titleOfPage()), kit::kOrigin, kit::kAbovePlate);
     hangTitleBar(titleLayer, plate);
     addBackButton(titleLayer, texts["button_back"], {this, &AdventureSelector::buttonCloseOnClick});
     fadeIn(plate);

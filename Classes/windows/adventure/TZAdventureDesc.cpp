@@ -61,12 +61,12 @@ void TZAdventureDesc::setIconType(TZAdventureIconType type) {
     place(iconNode, picture("main_fraim.png"));
     if (type == TZAdventureIconType::Passed) {
         place(iconNode, picture("passed.png"), {0, -10});
-        place(iconNode, caption("Passed", 24, kWhite), {0, -35}, 1);
+        place(iconNode, caption("Passed", 24, kWhite), {0, -35}, kit::kAbovePlate);
     } else if (type == TZAdventureIconType::LastOpened) {
         place(iconNode, picture("notice_frame.png"));
     }
     place(iconNode, kit::hitArea({128, 128}, {this, &TZAdventureDesc::buttonSelectLevelOnClick}),
-          kit::kOrigin, 1);
+          kit::kOrigin, kit::kAbovePlate);
     textNode->setPosition(kit::point(0, -0.75f * kit::designSize(backSprite).height));
 }
 
@@ -77,10 +77,11 @@ void TZAdventureDesc::setTextType(TZAdventureTextType type) {
     }
     textNode->removeAllChildren();
     if (type == TZAdventureTextType::Title) {
-        place(textNode, caption(title, 30, {254, 254, 194}), kit::kOrigin, 1);
+        place(textNode, caption(title, 30, {254, 254, 194}), kit::kOrigin, kit::kAbovePlate);
     } else if (type == TZAdventureTextType::Keys) {
         place(textNode, kit::sprite(keyIconPath), {-50, 0}, {.scale = 0.2f});
-        place(textNode, caption(fmt::format("{}/{}", keys, goal), 30, kWhite), kit::kOrigin, 1);
+        place(textNode, caption(fmt::format("{}/{}", keys, goal), 30, kWhite), kit::kOrigin,
+              kit::kAbovePlate);
     }
 }
 

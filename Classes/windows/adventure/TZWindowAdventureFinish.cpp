@@ -39,15 +39,15 @@ bool TZWindowAdventureFinish::init(const AdventureManager::Adventure& adventure,
 
     initFrame({740, 720}, std::move(onClosed));
     setTitle(reader.getTranslation().get("location_name", ""));
-    add(message(texts["message_1"]), {0, 250}, 1);
+    add(message(texts["message_1"]), {0, 250}, kit::kAbovePlate);
     addAvatar();
     add(message(KXStrings::ReplaceAll(texts["message_2"], "@COINS@", reader.getParameter("prize"))), {0, -80},
-        1);
+        kit::kAbovePlate);
     addTreasure();
-    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -260}, 2);
+    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -260}, kit::kFront);
     add(kit::button(kit::kGreen, {350, 75}, {texts["button"], 46, kit::kOnGreen},
                     {this, &TZWindowAdventureFinish::onClickShare}),
-        {0, -260}, {.z = 2, .tag = kConfirmTag});
+        {0, -260}, {.z = kit::kFront, .tag = kConfirmTag});
     return true;
 }
 
@@ -55,7 +55,7 @@ bool TZWindowAdventureFinish::init(const AdventureManager::Adventure& adventure,
 void TZWindowAdventureFinish::addAvatar() {
     constexpr float kOpeningShare = 0.32f;
     const Node* slot = add(KXSprite::create("Dialogs/avatar_slot.jpg"), {0, 70}, {.scale = 1.15f});
-    Sprite* avatar = add(playerPicture(), {-10, 70}, -1);
+    Sprite* avatar = add(playerPicture(), {-10, 70}, kit::kBehind);
     if (slot && avatar) {
         const Vec2 scale =
             slot->getContentSize().at(kOpeningShare, kOpeningShare) / avatar->getContentSize().at(1, 1);

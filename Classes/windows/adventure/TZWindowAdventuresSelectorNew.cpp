@@ -55,10 +55,10 @@ bool TZWindowAdventuresSelectorNew::init(const AdventureManager::Adventure& show
     gifts = UserProfile::getInstance()->getGifts();
 
     initScreen(std::move(onClosed));
-    mainLayer = place(this, kit::group(), kit::kOrigin, 1);
+    mainLayer = place(this, kit::group(), kit::kOrigin, kit::kAbovePlate);
     mapLayer = place(mainLayer, kit::group());
-    titleNode = place(this, Node::create(), kit::kOrigin, {.z = 2, .scale = kTitleScale});
-    giftNode = place(this, Node::create(), kit::kOrigin, 2);
+    titleNode = place(this, Node::create(), kit::kOrigin, {.z = kit::kFront, .scale = kTitleScale});
+    giftNode = place(this, Node::create(), kit::kOrigin, kit::kFront);
     kit::listen(this, InboxManager::sigUpdate, &TZWindowAdventuresSelectorNew::onUpdateInbox);
     return true;
 }
@@ -90,8 +90,8 @@ void TZWindowAdventuresSelectorNew::onExit() {
 
 void TZWindowAdventuresSelectorNew::updateTitle() {
     titleNode->removeAllChildren();
-    hangTitleBar(titleNode, place(titleNode, kit::sprite(kTitlePlate), kit::kOrigin, -1));
-    titleLabel = place(titleNode, makeTitle("  "), kit::kOrigin, 1);
+    hangTitleBar(titleNode, place(titleNode, kit::sprite(kTitlePlate), kit::kOrigin, kit::kBehind));
+    titleLabel = place(titleNode, makeTitle("  "), kit::kOrigin, kit::kAbovePlate);
     addBackButton(titleNode, kit::windowTexts("shop")["button_back"],
                   {this, &TZWindowAdventuresSelectorNew::onClickClose});
 
@@ -105,10 +105,10 @@ void TZWindowAdventuresSelectorNew::addInboxButton() {
     KXButton* button = claim(kit::button(kInbox, {this, &TZWindowAdventuresSelectorNew::onClickInbox}));
     // Further in from the right edge than the back button is from the left: 0.7 of its width to 0.1.
     place(titleNode, button, {titleBarReach() - 1.2f * kit::designSize(button).width, 0});
-    inboxBadge = place(button, kit::group(), {50, 25}, {.z = 1, .scale = 0.8f});
+    inboxBadge = place(button, kit::group(), {50, 25}, {.z = kit::kAbovePlate, .scale = 0.8f});
     fadeIn(place(inboxBadge, kit::sprite("Dialogs/AdventuresSelector/inbox_count_background.png"),
-                 kit::kOrigin, 1));
-    inboxLabel = place(inboxBadge, kit::lightLabel("0", 42, {.fit = {44, 0}}), kit::kOrigin, 2);
+                 kit::kOrigin, kit::kAbovePlate));
+    inboxLabel = place(inboxBadge, kit::lightLabel("0", 42, {.fit = {44, 0}}), kit::kOrigin, kit::kFront);
     fadeIn(inboxLabel);
 }
 
@@ -169,26 +169,27 @@ Size TZWindowAdventuresSelectorNew::addMapPicture() {
 void TZWindowAdventuresSelectorNew::addLevel(std::uint16_t level, bool isOpen, Size mapSize) {
     const Params position = reader.getPositionForLevel(level);
     const Vec2 share = Vec2{position.get("x", 0.0f), position.get("y", 0.0f)} / 100.0f - 0.5f;
-    Node* node = levelNodes.emplace_back(place(mapLayer, kit::group(), mapSize.at(share.x, share.y), 1));
+    Node* node = levelNodes.emplace_back(
+        place(mapLayer, kit::group(), mapSize.at(share.x, share.y), kit::kAbovePlate));
     const auto addPicture = [&](const std::string& key, int z) {
         Sprite* picture = packagePicture(key);
         return place(node, isFlipped(position) ? kit::flippedX(picture) : picture, kit::kOrigin, z);
     };
 
-    addPicture(isOpen ? "map_obelisk_1" : "map_obelisk_0", 1);
+    addPicture(isOpen ? "map_obelisk_1" : "map_obelisk_0", kit::kAbovePlate);
     if (isOpen) {
         const int keys = UserProfile::getInstance()->getScore(adventure.mapId, level).earned;
         if (keys >= 1 && keys <= KeysRow::kKeyCount) {
-            addPicture(fmt::format("map_earned_{}", keys), 1);
+            addPicture(fmt::format("map_earned_{}", keys), kit::kAbovePlate);
         } else {
-            kit::loop(addPicture("map_obelisk_glow", -1), pulse());
+            kit::loop(addPicture("map_obelisk_glow", kit::kBehind), pulse());
         }
         place(node, claim(kit::hitArea({64, 64}, {this, &TZWindowAdventuresSelectorNew::onClickLevel})),
-              kit::kOrigin, {.z = 1, .tag = level});
+              kit::kOrigin, {.z = kit::kAbovePlate, .tag = level});
     }
 
     // Flattened, the number seems to lie on the stone.
-    Node* face = place(node, kit::group(), kit::kOrigin, 1);
+    Node* face = place(node, kit::group(), kit::kOrigin, kit::kAbovePlate);
     face->setScaleY(0.7f);
     place(face, kit::label(std::to_string(level), 24, {kWhite, {64, 64, 64}}), kit::kOrigin,
           {.opacity = 220});

@@ -15,6 +15,8 @@ using Gift = TZWindowAdventuresUnpackGifts::Gift;
 
 constexpr char kClosedBox[] = "Dialogs/AdventuresSelector/adventureGiftBoxClose.png";
 constexpr int kShakeTag = 1001;
+// Over the map and all that flies on it.
+constexpr int kUnpackerZ = 99;
 
 // What one, two and three heaps are worth.
 constexpr std::array kCoinsByHeaps{100, 250, 500};
@@ -63,8 +65,9 @@ void TZWindowAdventuresSelectorNew::updateGiftsButton() {
     constexpr kit::Spot kCounter{60, -35};
     const std::string count = fmt::format("{}/{}", gifts, UserProfile::kMaxGifts);
     place(giftNode, kit::sprite("Dialogs/AdventuresSelector/gifts_count_background.png"), kCounter,
-          {.z = 1, .scale = 0.8f});
-    place(giftNode, kit::label(count, gifts < 10 ? 30 : 24, {{128, 0, 0}, kWhite}), kCounter.moved(0, -2), 2);
+          {.z = kit::kAbovePlate, .scale = 0.8f});
+    place(giftNode, kit::label(count, gifts < 10 ? 30 : 24, {{128, 0, 0}, kWhite}), kCounter.moved(0, -2),
+          kit::kFront);
     if (gifts == UserProfile::kMaxGifts) {
         shakeGiftBox();
     }
@@ -97,7 +100,7 @@ void TZWindowAdventuresSelectorNew::onClickUnpackGifts() {
     busy = true;
     place(mainLayer,
           TZWindowAdventuresUnpackGifts::create({this, &TZWindowAdventuresSelectorNew::onUnpackerCallback}),
-          kit::kOrigin, 99);
+          kit::kOrigin, kUnpackerZ);
 }
 
 void TZWindowAdventuresSelectorNew::onUnpackerCallback(Node* sender) {
@@ -140,7 +143,7 @@ void TZWindowAdventuresSelectorNew::unpackFinalAnimationExtraGifts() {
 void TZWindowAdventuresSelectorNew::flyFromBox(const char* picture, int count, float hoverSeconds) {
     // Longer than any flight.
     constexpr float kSwarmSeconds = 3.5f;
-    Node* swarm = place(mapLayer, kit::group(), kit::kOrigin, 10);
+    Node* swarm = place(mapLayer, kit::group(), kit::kOrigin, kit::kOnTop);
     swarm->setPosition(giftNode->getPosition());
     swarm->runAction(act::sequence(act::delay(kSwarmSeconds), act::removeSelf()));
 
@@ -153,11 +156,11 @@ void TZWindowAdventuresSelectorNew::flyFromBox(const char* picture, int count, f
 }
 
 void TZWindowAdventuresSelectorNew::showClaim(const std::string& text) {
-    Node* bubble = place(giftNode, kit::group(), {150, 60}, {.z = 5, .scale = 0.8f});
+    Node* bubble = place(giftNode, kit::group(), {150, 60}, {.z = kit::kSparkle, .scale = 0.8f});
     const Sprite* plate = place(bubble, kit::sprite("Dialogs/AdventuresSelector/claim_background.png"),
                                 kit::kOrigin, {.opacity = 0});
     place(bubble, kit::label(text, 36, kTitleInk, {.fit = kit::designSize(plate) * 0.85f}), {0, 10},
-          {.z = 1, .opacity = 0});
+          {.z = kit::kAbovePlate, .opacity = 0});
     for (const auto& part : bubble->getChildren()) {
         part->runAction(act::sequence(act::fadeTo(0.2f, kOpaque), act::delay(1.6f), act::fadeTo(0.2f, 0)));
     }

@@ -53,7 +53,8 @@ bool TZWindowAdventuresUnpackGifts::init(Callback onOpened) {
         place(background, mask, kit::designSize(mask).at(1, 1), {.anchor = anchor::kTopRight});
     }
     const std::string word = kit::popupTexts("bonus_location/map")["unpack"];
-    place(this, kit::label(word, 36, {{64, 29, 35}, {251, 252, 192}}, {.fit = {240, 0}}), kit::kOrigin, 1);
+    place(this, kit::label(word, 36, {{64, 29, 35}, {251, 252, 192}}, {.fit = {240, 0}}), kit::kOrigin,
+          kit::kAbovePlate);
     return true;
 }
 

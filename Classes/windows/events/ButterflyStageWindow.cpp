@@ -28,8 +28,8 @@ void ButterflyStageWindow::addStageRow(const std::string& stageWord, Mark mark) 
     for (short number = 1; const kit::Spot& spot : kObelisks) {
         const char* const look = number < stage ? "" : number == stage ? own : "_inactive";
         add(kit::sprite(fmt::format("popup/butterfly/obelisk{}.png", look)), spot);
-        Sprite* plate =
-            add(kit::sprite(fmt::format("popup/butterfly/obelisk_info{}.png", look)), spot.moved(0, -65), 1);
+        Sprite* plate = add(kit::sprite(fmt::format("popup/butterfly/obelisk_info{}.png", look)),
+                            spot.moved(0, -65), kit::kAbovePlate);
         const std::string name = fmt::format("{} {}", stageWord, UIUtils::getRoman(number++));
         place(plate, kit::lightLabel(name, 24, {.fit = kit::designSize(plate) * 0.86f}), kit::kCenter);
     }
@@ -43,5 +43,5 @@ void ButterflyStageWindow::addMessage(const std::string& text) {
 void ButterflyStageWindow::addButton(kit::Skin skin, float x, Callback onClick) {
     add(kit::sprite(eventkit::kButtonPlaque), {0, -260});
     add(kit::sparkling(kit::button(skin, std::move(onClick))), {x, -260},
-        {.z = 2, .scale = 1.1f, .anchor = anchor::kBottomLeft});
+        {.z = kit::kFront, .scale = 1.1f, .anchor = anchor::kBottomLeft});
 }

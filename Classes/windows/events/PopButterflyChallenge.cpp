@@ -22,12 +22,12 @@ bool PopButterflyChallenge::init(Callback onClosed) {
     initFrame(eventkit::kFrame, std::move(onClosed));
     setTitle(event->getName());
     add(kit::label(texts[expired ? "expired" : "active"], 42, eventkit::kBrownInk, {.fit = {640, 0}}),
-        {0, 260}, 1);
+        {0, 260}, kit::kAbovePlate);
     add(kit::sprite(fmt::format("popup/butterfly/image_{}.png", look)), {0, 70});
     add(kit::sprite(fmt::format("popup/butterfly/timer_{}.png", look)), {0, -175});
     add(kit::countdown(kit::label("00:00", 42, eventkit::kTimerInk),
                        [event] { return event->getLeftTime(); }),
-        {0, -177}, 1);
+        {0, -177}, kit::kAbovePlate);
     add(kit::button(kit::kGreen, {350, 85}, caption, {this, &PopButterflyChallenge::onClickPlay}), {0, -280});
     return true;
 }

@@ -17,7 +17,7 @@ bool PopButterflyReward::init() {
     const Texts texts = kit::popupTexts("pop_butterfly_challenge");
     initFrame(eventkit::kFrame);
     setTitle(ButterflyChallenge::getInstance()->getName());
-    add(kit::label(texts["you_won"], 56, eventkit::kBrownInk, {.fit = {640, 0}}), {0, 260}, 1);
+    add(kit::label(texts["you_won"], 56, eventkit::kBrownInk, {.fit = {640, 0}}), {0, 260}, kit::kAbovePlate);
     add(kit::sprite("popup/butterfly/image_active.png"), {0, 70});
     add(kit::sprite("popup/butterfly/prize.png"), {15, -60});
     add(kit::button(kit::kGreen, {350, 85}, {texts["btn_claim"], 40}, {this, &PopButterflyReward::close}),

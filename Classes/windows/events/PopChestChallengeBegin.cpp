@@ -17,10 +17,12 @@ bool PopChestChallengeBegin::init(Callback onClosed) {
     initFrame(eventkit::kFrame, std::move(onClosed));
     setTitle(texts["title"]);
     add(kit::sprite("ChallengeEvent/level-up_mob_1_state.png"), {0, 80});
-    add(kit::countdown(kit::label("00:00", 48, eventkit::kTimerInk), secondsLeft, [] {}), {0, -75}, 1);
+    add(kit::countdown(kit::label("00:00", 48, eventkit::kTimerInk), secondsLeft, [] {}), {0, -75},
+        kit::kAbovePlate);
     add(kit::label(texts["description"], 42, eventkit::kBrownInk,
                    {.box = {kTextBox.width, 0}, .fit = kTextBox}),
         {0, -190});
-    add(kit::button(kit::kGreen, {200, 85}, {texts["button"], 44}, closing(Result::Go)), {0, -290}, 20);
+    add(kit::button(kit::kGreen, {200, 85}, {texts["button"], 44}, closing(Result::Go)), {0, -290},
+        eventkit::kButtonZ);
     return true;
 }

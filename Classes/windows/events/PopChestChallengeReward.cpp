@@ -66,13 +66,13 @@ void PopChestChallengeReward::addLights() {
 }
 
 void PopChestChallengeReward::addChest(const char* picture) {
-    chest = add(kit::sprite(picture), kChestSpot, 1);
+    chest = add(kit::sprite(picture), kChestSpot, kit::kAbovePlate);
     kit::loop(chest, act::sequence(act::ease(Ease::ExponentialIn, act::scaleTo(0.8f, 1, 0.9f)),
                                    act::elasticOut(act::scaleTo(0.8f, 1, 1)), act::delay(1)));
 }
 
 void PopChestChallengeReward::addPrize(const char* picture, const kit::Spot& spot) {
-    if (Sprite* prize = add(kit::sprite(picture), spot, {.z = 2, .opacity = 0})) {
+    if (Sprite* prize = add(kit::sprite(picture), spot, {.z = kit::kFront, .opacity = 0})) {
         prize->runAction(act::fadeIn(1));
         kit::loop(prize, act::sequence(drift(5), drift(-5)));
     }
@@ -81,7 +81,7 @@ void PopChestChallengeReward::addPrize(const char* picture, const kit::Spot& spo
 KXButton* PopChestChallengeReward::addButton(const char* textKey, Callback onClick) {
     KXButton* button =
         kit::button(kit::kGreen, {250, 85}, {kit::popupTexts(kSection)[textKey], 44}, std::move(onClick));
-    return add(button, {0, -290}, 20);
+    return add(button, {0, -290}, eventkit::kButtonZ);
 }
 
 void PopChestChallengeReward::onClickOpen(Node* button) {

@@ -81,13 +81,14 @@ bool PopDailyChallengeReward::init(Callback onClosed) {
     initFrame({750, 700}, std::move(onClosed));
     removeCloseButton();
     add(kit::sprite("DailyEvent/lucky_scratch_card_title.png"), {0, 230}, {.scale = kPictureScale});
-    add(kit::lightLabel(kit::popupTexts("pop_daily_event")["scratch"], 42, {.fit = {420, 50}}), {0, 236}, 1);
+    add(kit::lightLabel(kit::popupTexts("pop_daily_event")["scratch"], 42, {.fit = {420, 50}}), {0, 236},
+        kit::kAbovePlate);
     add(kit::sprite("DailyEvent/card.png"), {0, -20}, {.z = kCardZ, .scale = kPictureScale});
     add(kit::sprite(eventkit::kButtonPlaque), {0, -250});
 
     const kit::Caption caption{kit::popupTexts("pop_daily_event")["button_claim"], 44};
     claimButton = add(kit::button(kit::kGreen, {200, 85}, caption, {this, [this] { claimPrize(); }}),
-                      {0, -250}, {.z = 2, .opacity = 0});
+                      {0, -250}, {.z = kit::kFront, .opacity = 0});
     claimButton->setEnabled(false);
     addCells();
     addScratchLayer();

@@ -11,6 +11,13 @@
 
 using namespace engine;
 
+namespace {
+
+// Each reel shows between its backing and its frame, through the glass that holds the digits.
+constexpr int kReelFrameZ = 4;
+
+} // namespace
+
 PopDailyChallengeSlot* PopDailyChallengeSlot::create(Callback onClosed) {
     return engine::create<PopDailyChallengeSlot>(std::move(onClosed));
 }
@@ -27,8 +34,8 @@ bool PopDailyChallengeSlot::init(Callback onClosed) {
     addReels();
     addCups(freshDraw);
     add(kit::sprite(eventkit::kButtonPlaque), {0, -200});
-    playButton =
-        add(kit::button(kit::kGreen, {200, 85}, {texts["button"], 44}, closing(levelId)), {0, -200}, 20);
+    playButton = add(kit::button(kit::kGreen, {200, 85}, {texts["button"], 44}, closing(levelId)), {0, -200},
+                     eventkit::kButtonZ);
 
     if (freshDraw) {
         setPlayable(false);
@@ -41,7 +48,7 @@ bool PopDailyChallengeSlot::init(Callback onClosed) {
 
 void PopDailyChallengeSlot::addReels() {
     Node* masks = kit::group();
-    ClippingNode* glass = add(ClippingNode::create(masks), kit::kOrigin, 2);
+    ClippingNode* glass = add(ClippingNode::create(masks), kit::kOrigin, kit::kFront);
     glass->setAlphaThreshold(0.05f);
 
     // Each reel to the right starts a little faster.
@@ -50,8 +57,8 @@ void PopDailyChallengeSlot::addReels() {
     const std::string digits = fmt::format("{:04}", levelId);
     for (int column = 0; SlotReel * &reel : reels) {
         const kit::Spot spot{122 * column - 185, 0};
-        add(kit::sprite("DailyEvent/bg.png"), spot, {.z = 1, .scale = 0.5f});
-        add(kit::sprite("DailyEvent/frame.png"), spot, {.z = 4, .scale = 0.5f});
+        add(kit::sprite("DailyEvent/bg.png"), spot, {.z = kit::kAbovePlate, .scale = 0.5f});
+        add(kit::sprite("DailyEvent/frame.png"), spot, {.z = kReelFrameZ, .scale = 0.5f});
         place(masks, kit::sprite("DailyEvent/mask-2.png"), spot, {.scale = 0.5f});
         reel = place(glass,
                      SlotReel::create(digits[column] - '0',
@@ -68,8 +75,8 @@ void PopDailyChallengeSlot::addCups(bool freshDraw) {
         const kit::Spot spot{125 * static_cast<int>(i) - 190, 120};
         add(kit::sprite("DailyEvent/empty_kubok.png"), spot, {.scale = kScale});
         if (i < won) {
-            Sprite* cup =
-                add(kit::sprite("DailyEvent/kubok.png"), spot.moved(0, -2), {.z = 1, .scale = kScale});
+            Sprite* cup = add(kit::sprite("DailyEvent/kubok.png"), spot.moved(0, -2),
+                              {.z = kit::kAbovePlate, .scale = kScale});
             if (cup && freshDraw && i + 1 == won) {
                 celebrate(cup, spot);
             }

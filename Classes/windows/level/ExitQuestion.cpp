@@ -19,10 +19,10 @@ bool ExitQuestion::initWindow(TZDialogWindow& window, Callback onAnswer, Callbac
     window.initCustomFrame(window_look::kNoticeBackground, size, std::move(onClosed));
     window.removeCloseButton();
     window.add(kit::lightLabel(message, 42, {.box = {630, 140}, .verticalAlign = VAlign::Top}), kit::kOrigin,
-               1);
+               kit::kAbovePlate);
     window.add(kit::button(kRed, kButtonSize, {leave, 46, kOnRed}, onAnswer), {-buttonSpot.x, buttonSpot.y},
-               {.z = 2, .tag = kLeave});
+               {.z = kit::kFront, .tag = kLeave});
     window.add(kit::button(kit::kGreen, kButtonSize, {stay, 46, kit::kOnGreen}, std::move(onAnswer)),
-               buttonSpot, {.z = 2, .tag = kStay});
+               buttonSpot, {.z = kit::kFront, .tag = kStay});
     return true;
 }

@@ -15,7 +15,7 @@ namespace {
 
 // In the order in which they are earned.
 constexpr kit::Spot kPlaces[KeysRow::kKeyCount] = {{0, 200}, {-175, 160}, {175, 160}};
-constexpr int kKeyZ = 10;
+constexpr int kKeyZ = kit::kOnTop;
 
 void glintNowAndThen(Node* key) {
     key->runAction(

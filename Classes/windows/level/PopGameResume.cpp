@@ -20,9 +20,9 @@ bool PopGameResume::initGamePausedWithCallback(Callback onClosed) {
     initWithWintypeCallback(TZWindowType::Notice, std::move(onClosed));
     setDialogPosition(anchor::kCenter);
     removeCloseButton();
-    add(kit::lightLabel(texts["title"], 56, {.fit = {600, 60}}), {0, 30}, 1);
-    add(kit::lightLabel(texts["message"], 42, {.box = {700, 100}}), {0, -80}, 1);
-    add(kit::hitArea({700, 500}, {this, &PopGameResume::dialogGamePausedOnClose}), kit::kOrigin, 2);
+    add(kit::lightLabel(texts["title"], 56, {.fit = {600, 60}}), {0, 30}, kit::kAbovePlate);
+    add(kit::lightLabel(texts["message"], 42, {.box = {700, 100}}), {0, -80}, kit::kAbovePlate);
+    add(kit::hitArea({700, 500}, {this, &PopGameResume::dialogGamePausedOnClose}), kit::kOrigin, kit::kFront);
     return true;
 }
 

@@ -37,13 +37,17 @@ bool PopHitPandora::initPandoraPopWithCallback(int /*hitNumber*/, Callback onClo
 
 void PopHitPandora::prepareContent(const std::string& message, double price) {
     constexpr kit::Spot kPandora{-180, -10};
-    add(kit::darkLabel(message, 38, {.box = {360, 100}, .verticalAlign = VAlign::Top}), {110, 25}, 1);
+    // The pandora stands over the rest of the window: its orb, the glitter on it, then its icon.
+    constexpr int kOrbZ = kit::kOnTop - 1;
+    constexpr int kIconZ = kit::kOnTop + 1;
+    add(kit::darkLabel(message, 38, {.box = {360, 100}, .verticalAlign = VAlign::Top}), {110, 25},
+        kit::kAbovePlate);
     KXButton* buy = kit::button(kit::kGreen, {220, 90}, {this, &PopHitPandora::buttonBuyPandoraChanse});
-    add(kit::priced(buy, price, Currency::CRYSTALS, {-50, -2}), {110, -60}, 2);
-    add(kit::sprite("Dialogs/Shop/orb_big_unknown_background.png"), kPandora, {.z = 9, .scale = 1.2f});
-    add(TZSelectorBlink::create(), kPandora, 10);
-    add(kit::sprite("Dialogs/Interface/pandora_icon.png"), kPandora.moved(4, -2), 11);
-    timerLabel = add(kit::lightLabel("", 42, {.box = {600, 200}}), {0, -190}, 1);
+    add(kit::priced(buy, price, Currency::CRYSTALS, {-50, -2}), {110, -60}, kit::kFront);
+    add(kit::sprite("Dialogs/Shop/orb_big_unknown_background.png"), kPandora, {.z = kOrbZ, .scale = 1.2f});
+    add(TZSelectorBlink::create(), kPandora, kit::kOnTop);
+    add(kit::sprite("Dialogs/Interface/pandora_icon.png"), kPandora.moved(4, -2), kIconZ);
+    timerLabel = add(kit::lightLabel("", 42, {.box = {600, 200}}), {0, -190}, kit::kAbovePlate);
 }
 
 void PopHitPandora::scheduleTick() {

@@ -19,7 +19,7 @@ bool TZWindowExitToMainMenu::initExitToMainMenuWithCallback(Callback onClosed) {
                                 .buttonSpot = {170, -110}};
     question.initWindow(*this, {this, &TZWindowExitToMainMenu::dialogExitToMainMenuOnClose},
                         std::move(onClosed));
-    add(kit::lightLabel(texts["title"], 56, {.fit = {600, 60}}), {0, 110}, 1);
+    add(kit::lightLabel(texts["title"], 56, {.fit = {600, 60}}), {0, 110}, kit::kAbovePlate);
     return true;
 }
 

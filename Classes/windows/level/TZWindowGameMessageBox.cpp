@@ -27,9 +27,11 @@ bool TZWindowGameMessageBox::initSettingsWithCallback(const std::string& text, f
     displayTime = std::max(seconds, 0.0f);
     initCustomFrame("Dialogs/EndGameWin/win_level.png", kSize, std::move(onClosed));
     removeCloseButton();
-    add(kit::label(text, 45, {kWhite, {90, 31, 0}}, {.box = {550, 200}}), {0, -10}, 2);
-    goldPlate = add(media::spriteFromFile("Dialogs/EndGameWin/win_level_gold.png"), kit::kOrigin, -1);
-    add(kit::hitArea(kSize, {this, &TZWindowGameMessageBox::dialogMessageBoxOnClose}), kit::kOrigin, 2);
+    add(kit::label(text, 45, {kWhite, {90, 31, 0}}, {.box = {550, 200}}), {0, -10}, kit::kFront);
+    goldPlate =
+        add(media::spriteFromFile("Dialogs/EndGameWin/win_level_gold.png"), kit::kOrigin, kit::kBehind);
+    add(kit::hitArea(kSize, {this, &TZWindowGameMessageBox::dialogMessageBoxOnClose}), kit::kOrigin,
+        kit::kFront);
     return true;
 }
 
@@ -46,7 +48,7 @@ void TZWindowGameMessageBox::addLight() {
     rays->runAction(act::forever(act::rotateBy(1, 15)));
     rays->runAction(act::sequence(act::delay(0.5f), act::fadeTo(1, kOpaque)));
     rays->runAction(act::sequence(act::delay(0.5f), act::ease(Ease::SineIn, act::scaleTo(7, 5.5f))));
-    light = place(this, rays, {0, 140}, {.z = -1, .scale = 2.5f, .opacity = 0});
+    light = place(this, rays, {0, 140}, {.z = kit::kBehind, .scale = 2.5f, .opacity = 0});
 }
 
 void TZWindowGameMessageBox::close() {

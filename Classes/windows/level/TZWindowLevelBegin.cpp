@@ -56,7 +56,7 @@ Node* recordIcon(const NextTarget& target) {
         const Size room = frame->getContentSize() * 0.6f;
         const Size size = picture->getContentSize();
         const float scale = size.width > size.height ? room.width / size.width : room.height / size.height;
-        place(icon, picture, kit::kOrigin, {.z = -1, .scale = scale});
+        place(icon, picture, kit::kOrigin, {.z = kit::kBehind, .scale = scale});
     }
     return icon;
 }
@@ -82,7 +82,7 @@ bool TZWindowLevelBegin::init(std::uint16_t levelId, Callback onClosed) {
     add(BoosterRow::create(*this));
     add(kit::sprite("Dialogs/BeginEndLevel/bottom_frame_1_button.png"), kPlaySpot);
     playButton = add(kit::sparkling(kit::button(kit::kPlay, {this, &TZWindowLevelBegin::onClickPlay})),
-                     kPlaySpot, {.z = 5, .scale = 1.1f, .anchor = anchor::kBottomLeft});
+                     kPlaySpot, {.z = kit::kSparkle, .scale = 1.1f, .anchor = anchor::kBottomLeft});
     playButton->setEnabled(false);
 
     kit::listen(this, ScoreManager::sigHighScoresUpdated, &TZWindowLevelBegin::onHighScoreUpdated);
@@ -120,11 +120,11 @@ void TZWindowLevelBegin::aimAtNextFriend(NextTarget& target) const {
 
 void TZWindowLevelBegin::loadNextTarget(const KeyPictures& pictures) {
     const NextTarget target = calcNextTarget();
-    Node* frame = add(kit::sprite("Dialogs/BeginEndLevel/target_frame.png"), kTargetSpot, 1);
+    Node* frame = add(kit::sprite("Dialogs/BeginEndLevel/target_frame.png"), kTargetSpot, kit::kAbovePlate);
     place(frame, kit::label(fmt::format("{} {}", target.text, target.score), 34, {kWhite, {90, 31, 0}}),
           kit::kCenter);
     add(target.kind == NextTarget::Kind::Record ? recordIcon(target) : keysIcon(target.kind, pictures),
-        kTargetSpot.moved(-160, 0), {.z = 1, .scale = 1.1f});
+        kTargetSpot.moved(-160, 0), {.z = kit::kAbovePlate, .scale = 1.1f});
 }
 
 void TZWindowLevelBegin::loadFriends(bool fetchWhenMissing) {

@@ -43,7 +43,8 @@ std::string subtitleOf(ENDWINDOW_MODE mode, const Texts& texts) {
 
 KXLabelTTF* addAmount(Node* plate, float x) {
     const Size fit{0.7f * kit::designSize(plate).width, 47};
-    return place(plate, kit::label("0", 42, kWinningsInk, {.fit = fit}), kit::fraction(x, 0.15f), 1);
+    return place(plate, kit::label("0", 42, kWinningsInk, {.fit = fit}), kit::fraction(x, 0.15f),
+                 kit::kAbovePlate);
 }
 
 } // namespace
@@ -67,7 +68,7 @@ bool TZWindowLevelEnd::init(std::uint16_t levelId, ENDWINDOW_MODE mode, Callback
     setTag(static_cast<int>(Result::Dismissed));
     initFrame({680, 720}, std::move(onClosed));
     setTitle(fmt::format("{} {}", texts["level"], level));
-    add(KeysRow::create(attempt.keys, KeyPictures::ofCurrentMap()), kit::kOrigin, 2);
+    add(KeysRow::create(attempt.keys, KeyPictures::ofCurrentMap()), kit::kOrigin, kit::kFront);
     add(won ? makeGoodResultLayer() : makeBadResultLayer(subtitleOf(mode, texts)), {0, -10});
     addButtons(mode == ENDWINDOW_MODE::Good || passedBefore);
     loadFriends();
@@ -80,9 +81,10 @@ Node* TZWindowLevelEnd::makeGoodResultLayer() {
         place(layer, kit::sprite("Dialogs/BeginEndLevel/end_score_bg.png"), {0, 40}, {.scale = 0.9f});
     KXLabelTTF* score = kit::label("0", 65, kWinningsInk,
                                    {.fit = {0.9f * kit::designSize(plate).width, 60}, .shadowSize = 1.5f});
-    addCounter(place(plate, score, kit::fraction(0.5f, 0.385f), 1), attempt.score, kScoreTicks);
+    addCounter(place(plate, score, kit::fraction(0.5f, 0.385f), kit::kAbovePlate), attempt.score,
+               kScoreTicks);
     if (attempt.keys >= KeysRow::kKeyCount) {
-        place(plate, kit::sprite("Dialogs/BeginEndLevel/end_score_bg_ribbon.png"), kit::kCenter, 2);
+        place(plate, kit::sprite("Dialogs/BeginEndLevel/end_score_bg_ribbon.png"), kit::kCenter, kit::kFront);
     }
 
     if (mapId == kMainMapId) {
@@ -102,7 +104,8 @@ Node* TZWindowLevelEnd::makeBadResultLayer(const std::string& subtitle) {
     Node* layer = kit::group();
     Node* frame = place(layer, kit::plate("Dialogs/BeginEndLevel/subtitle_frame.png", kFrame), {0, 30});
     place(frame, kit::darkLabel(subtitle, 40, {.fit = {0.9f * kFrame.width, 50}}), kit::kCenter);
-    place(layer, kit::sprite("Dialogs/BeginEndLevel/end_lose_life.png"), {0, -80}, {.z = 2, .scale = 1.4f});
+    place(layer, kit::sprite("Dialogs/BeginEndLevel/end_lose_life.png"), {0, -80},
+          {.z = kit::kFront, .scale = 1.4f});
     return layer;
 }
 
@@ -125,16 +128,16 @@ void TZWindowLevelEnd::updateScoresAndCoins() {
 }
 
 void TZWindowLevelEnd::addButtons(bool offersNext) {
-    Node* buttons = add(kit::group(), kButtonsSpot, {.z = 2, .scale = 1.1f});
+    Node* buttons = add(kit::group(), kButtonsSpot, {.z = kit::kFront, .scale = 1.1f});
     replayButton = kit::button(kit::kReplay, {this, &TZWindowLevelEnd::onClickReplay});
     if (offersNext) {
         nextButton = kit::button(kit::kNextLevel, {this, &TZWindowLevelEnd::onClickNextLevel});
         add(kit::sprite("Dialogs/BeginEndLevel/bottom_frame_2_buttons.png"), kButtonsSpot);
-        place(buttons, replayButton, {-90, 0}, 5);
-        place(buttons, kit::sparkling(nextButton), {90, 0}, 5);
+        place(buttons, replayButton, {-90, 0}, kit::kSparkle);
+        place(buttons, kit::sparkling(nextButton), {90, 0}, kit::kSparkle);
     } else {
         add(kit::sprite("Dialogs/BeginEndLevel/bottom_frame_1_button.png"), kButtonsSpot);
-        place(buttons, kit::sparkling(replayButton), kit::kOrigin, 5);
+        place(buttons, kit::sparkling(replayButton), kit::kOrigin, kit::kSparkle);
     }
     setButtonsEnabled(false);
 }

@@ -32,7 +32,8 @@ bool TZWindowLevelFriendItem::init(const LevelFriendData& record) {
 
     place(this, kit::sprite("Dialogs/BeginEndLevel/friend_background.png"));
     if (Sprite* picture = PictureManager::getInstance()->getPicture(data.userId, data.picture)) {
-        place(this, picture, {-88, 2}, {.z = -1, .scale = kPictureWidth / kit::designSize(picture).width});
+        place(this, picture, {-88, 2},
+              {.z = kit::kBehind, .scale = kPictureWidth / kit::designSize(picture).width});
     }
     place(this, kit::darkLabel(std::to_string(data.place), 32, {.box = {40, 40}, .fit = {40, 40}}),
           {-127, 0});
@@ -40,7 +41,7 @@ bool TZWindowLevelFriendItem::init(const LevelFriendData& record) {
     place(this,
           kit::label(std::to_string(data.score), 28, kScoreInk,
                      {.box = {120, 40}, .fit = {120, 32}, .align = HAlign::Left}),
-          {5, -15}, 1);
+          {5, -15}, kit::kAbovePlate);
     if (isPlayer()) {
         addFlag();
     } else {
@@ -73,9 +74,9 @@ void TZWindowLevelFriendItem::addHeart() {
     constexpr kit::Spot kSpot{107, 0};
     place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart_mark.png"), kSpot);
     if (canReceiveLife()) {
-        heart = place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart.png"), kSpot, 1);
-        heartButton =
-            place(this, kit::hitArea({64, 64}, {this, &TZWindowLevelFriendItem::onClickSendLife}), kSpot, 2);
+        heart = place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart.png"), kSpot, kit::kAbovePlate);
+        heartButton = place(this, kit::hitArea({64, 64}, {this, &TZWindowLevelFriendItem::onClickSendLife}),
+                            kSpot, kit::kFront);
     }
 }
 

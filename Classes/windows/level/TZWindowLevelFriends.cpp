@@ -76,7 +76,8 @@ bool TZWindowLevelFriends::init(std::uint16_t mapId, std::uint16_t level) {
         label->fitTo({kSendToAllTextShare * sendToAllButton->getContentSize().width, 0});
     }
     // A full list pushes the button down, rather than lie under it.
-    place(this, sendToAllButton, {0, std::min(kSendToAllY, belowRows + 15)}, {.z = 2, .tag = kSendToAllTag});
+    place(this, sendToAllButton, {0, std::min(kSendToAllY, belowRows + 15)},
+          {.z = kit::kFront, .tag = kSendToAllTag});
     setEnabled(false);
     return true;
 }
@@ -111,7 +112,7 @@ void TZWindowLevelFriends::setEnabled(bool value) {
 void TZWindowLevelFriends::hideBehind(TZDialogWindow& window) {
     // A ranking that arrives late may find another window on top, through which it must take no taps.
     setPriorityBelow(*this, window.getDialogTouchPriority());
-    place(window.getBackground(), this, kit::kCenter, {.z = -1, .hidden = true});
+    place(window.getBackground(), this, kit::kCenter, {.z = kit::kBehind, .hidden = true});
 }
 
 void TZWindowLevelFriends::slideOut(float delay, float duration) {

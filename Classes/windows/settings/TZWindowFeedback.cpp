@@ -83,7 +83,8 @@ bool TZWindowFeedback::init(engine::Callback onClosed) {
     setTitle("");
     // A web view cannot fade.
     fadeEnabled = false;
-    statusLabel = place(this, kit::darkLabel("", 42, {.box = {650, 160}, .fit = {650, 0}}), {0, 0}, 1);
+    statusLabel =
+        place(this, kit::darkLabel("", 42, {.box = {650, 160}, .fit = {650, 0}}), {0, 0}, kit::kAbovePlate);
     return true;
 }
 

@@ -32,6 +32,8 @@ using Section = TZWindowSettingsTabsSections;
 namespace {
 
 constexpr Size kButtonSize{350, 75};
+// The arrows of the languages tab show over the flags and over the tap areas around them.
+constexpr int kArrowZ = 5;
 
 struct AimingMode {
     int tag;
@@ -96,12 +98,12 @@ bool TZWindowSettingsTabs::initBuyWithCallback(Callback onClosed) {
     tabLayer = add(kit::group());
     tabButtons = kit::addTabs(getContentLayer(), {texts["tab_1"], texts["tab_2"], texts["tab_3"]},
                               {this, &TZWindowSettingsTabs::tabButtonsOnClick});
-    add(kit::plate("Dialogs/frame_bg.png", {800, 445}), {0, -20}, -1);
+    add(kit::plate("Dialogs/frame_bg.png", {800, 445}), {0, -20}, kit::kBehind);
     addFeedbackRope();
-    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -285}, 2);
+    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -285}, kit::kFront);
     add(kit::button(kit::kGreen, kButtonSize, {texts["button_ok"], 46, kit::kOnGreen},
                     {this, &TZWindowSettingsTabs::buttonOkOnClick}),
-        {0, -285}, 2);
+        {0, -285}, kit::kFront);
 
     kit::listen(this, GState::nsSignOut, &TZWindowSettingsTabs::onSignOut);
     return true;
@@ -144,9 +146,10 @@ std::string TZWindowSettingsTabs::feedbackCaption() const {
 }
 
 void TZWindowSettingsTabs::addFeedbackRope() {
-    feedbackRope =
-        add(kit::sprite(picture("feedback_rope")), {0, 0}, {.z = -1, .anchor = anchor::kTop, .hidden = true});
-    auto* holder = place(feedbackRope, kit::group(), kit::fraction(0.5f, -0.26f), {.z = -1, .rotation = -90});
+    feedbackRope = add(kit::sprite(picture("feedback_rope")), {0, 0},
+                       {.z = kit::kBehind, .anchor = anchor::kTop, .hidden = true});
+    auto* holder =
+        place(feedbackRope, kit::group(), kit::fraction(0.5f, -0.26f), {.z = kit::kBehind, .rotation = -90});
     feedbackButton = place(holder, kit::button("Dialogs/Settings/feedback_label.png", kit::kOwnSize,
                                                {feedbackCaption(), 46, kit::kOnGreen},
                                                {this, &TZWindowSettingsTabs::onClickFeedback}));
@@ -187,14 +190,14 @@ void TZWindowSettingsTabs::tabGeneral() {
 }
 
 void TZWindowSettingsTabs::addVolumeRow(const std::string& icons, float y, float volume, Callback onChange) {
-    place(tabLayer, kit::sprite(picture(icons + "_off")), {-320, y}, -1);
-    place(tabLayer, kit::sprite(picture(icons + "_on")), {320, y}, -1);
+    place(tabLayer, kit::sprite(picture(icons + "_off")), {-320, y}, kit::kBehind);
+    place(tabLayer, kit::sprite(picture(icons + "_on")), {320, y}, kit::kBehind);
     auto* slider = KXSlider::create(picture("slider_background"), picture("slider_foreground"),
                                     picture("slider_slider"), std::move(onChange));
     if (slider) {
         slider->moveDuration = 0.1f;
         slider->setValue(volume);
-        place(tabLayer, slider, {0, y}, 10);
+        place(tabLayer, slider, {0, y}, kit::kOnTop);
     }
 }
 
@@ -205,9 +208,9 @@ void TZWindowSettingsTabs::addShareInfoLink() {
     label->updateTexture();
     const Size shown = label->getShownSize() * contentScale();
     place(label, ColorLayer::create(kGrey, kOpaque, kit::size(shown.width, 4)), {-shown.width / 2, -22});
-    auto* link =
-        place(tabLayer, kit::hitArea(shown, {this, &TZWindowSettingsTabs::onClickShareInfo}), {0, -5}, 10);
-    place(link, label, {0, 0}, 2);
+    auto* link = place(tabLayer, kit::hitArea(shown, {this, &TZWindowSettingsTabs::onClickShareInfo}),
+                       {0, -5}, kit::kOnTop);
+    place(link, label, {0, 0}, kit::kFront);
 }
 
 void TZWindowSettingsTabs::addAccountButtons() {
@@ -220,14 +223,14 @@ void TZWindowSettingsTabs::addAccountButtons() {
     const Callback onSign{this, guest ? &TZWindowSettingsTabs::onClickSignIn
                                       : &TZWindowSettingsTabs::onClickSignOut};
     place(tabLayer, kit::button(kit::kBlueSimple, kButtonSize, sign, onSign),
-          removalPending ? kLower : kUpper, 2);
+          removalPending ? kLower : kUpper, kit::kFront);
     if (removalPending) {
         place(tabLayer, kit::sprite("Dialogs/Shop/title_delimiter.png"), {0, -90});
     } else {
         place(tabLayer,
               kit::button(kit::kGreenSimple, kButtonSize, {texts["button_delete_account"], 46, kit::kOnBlue},
                           {this, &TZWindowSettingsTabs::onClickDeleteAccount}),
-              kLower, 2);
+              kLower, kit::kFront);
     }
 }
 
@@ -302,19 +305,19 @@ void TZWindowSettingsTabs::buttonSelectControlOnClick(Node* strip) {
 void TZWindowSettingsTabs::tabLanguages() {
     const Callback onStep{this, &TZWindowSettingsTabs::buttonChangeLanguageOnClick};
     place(tabLayer, kit::dragProof(kit::hitArea({300, 180}, onStep)), {-250, 0},
-          {.z = 2, .tag = TZTouchSlideLayer::kPrevious});
-    place(tabLayer, kit::hitArea({256, 180}, onStep), {0, 0}, {.z = 2, .tag = 0});
+          {.z = kit::kFront, .tag = TZTouchSlideLayer::kPrevious});
+    place(tabLayer, kit::hitArea({256, 180}, onStep), {0, 0}, {.z = kit::kFront, .tag = 0});
     place(tabLayer, kit::dragProof(kit::hitArea({300, 180}, onStep)), {250, 0},
-          {.z = 2, .tag = TZTouchSlideLayer::kNext});
+          {.z = kit::kFront, .tag = TZTouchSlideLayer::kNext});
 
     auto* swipe = TZTouchSlideLayer::create();
     swipe->setContentSize(kit::size(700, 320));
     swipe->onStep = onStep;
     place(tabLayer, swipe);
 
-    place(tabLayer, kit::frame("screenButtonPrevNormal.png"), {-320, 0}, {.z = 5, .scale = 0.6f});
-    place(tabLayer, kit::frame("screenButtonNextNormal.png"), {320, 0}, {.z = 5, .scale = 0.6f});
-    carousel = place(tabLayer, kit::group(), {0, 0}, 1);
+    place(tabLayer, kit::frame("screenButtonPrevNormal.png"), {-320, 0}, {.z = kArrowZ, .scale = 0.6f});
+    place(tabLayer, kit::frame("screenButtonNextNormal.png"), {320, 0}, {.z = kArrowZ, .scale = 0.6f});
+    carousel = place(tabLayer, kit::group(), {0, 0}, kit::kAbovePlate);
     update();
 }
 

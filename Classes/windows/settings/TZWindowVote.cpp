@@ -20,6 +20,8 @@ constexpr std::int64_t kNeverAgain = 2035689600;
 
 constexpr char kOrnament[] = "Dialogs/Interface/pattern_for-buttom.png";
 constexpr kit::Ink kOnRed{kWhite, {90, 31, 0}};
+// The girl in the screen's corner stands over the whole window.
+constexpr int kCornerZ = 100;
 
 } // namespace
 
@@ -35,26 +37,27 @@ bool TZWindowVote::init(Callback onClosed) {
     removeCloseButton();
     setTitle(texts["title"]);
 
-    add(kit::darkLabel(texts["message"], 36, {.box = {550, 210}, .fit = {500, 200}}), {0, 135}, 1);
+    add(kit::darkLabel(texts["message"], 36, {.box = {550, 210}, .fit = {500, 200}}), {0, 135},
+        kit::kAbovePlate);
     auto* rate = add(kit::button(kit::kGreenSimple, {450, 95}, {texts["button_1"], 46, kit::kOnGreen},
                                  voting(Result::Rated)),
-                     {0, 0}, 2);
+                     {0, 0}, kit::kFront);
     place(rate, kit::sprite(kOrnament), {-240, 0});
     place(rate, kit::flippedX(kit::sprite(kOrnament)), {240, 0});
 
     auto* lower = add(kit::group(), {0, -150}, {.scale = 0.9f});
     place(lower, kit::button(kit::kGreen, {410, 85}, {texts["button_2"], 42}, voting(Result::Later)), {0, 60},
-          2);
+          kit::kFront);
     place(lower, kit::sprite("Dialogs/Shop/title_delimiter.png"), {0, -5});
     place(lower,
           kit::button(kit::kRedSimple, {400, 75}, {texts["button_3"], 42, kOnRed}, voting(Result::Refused)),
-          {0, -60}, 2);
+          {0, -60}, kit::kFront);
     return true;
 }
 
 void TZWindowVote::open() {
     TZDialogWindow::open();
-    auto* corner = place(this, kit::group(), {0, 0}, 100);
+    auto* corner = place(this, kit::group(), {0, 0}, kCornerZ);
     corner->setPosition(convertToNodeSpace({0, 0}));
     if (Sprite* girl = kit::sprite("Dialogs/Vote/vote_girl.png")) {
         place(corner, girl, {0, 0}, {.opacity = 0, .anchor = anchor::kBottomLeft});

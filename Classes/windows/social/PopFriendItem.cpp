@@ -16,6 +16,9 @@ constexpr std::array kCheckMarks{"Dialogs/Interface/checkboxSelected.png",
                                  "Dialogs/Interface/checkboxDisabled.png"};
 constexpr float kAvatarSide = 52;
 constexpr int kSpringTag = 21845;
+// In a cell: the picture under its frame, the name and the check mark on it, and the tap area over all.
+constexpr int kAvatarZ = kit::kBehind - 1;
+constexpr int kHitAreaZ = kit::kFront + 1;
 
 } // namespace
 
@@ -42,9 +45,9 @@ void PopFriendItem::onLoad() {
         return;
     }
     holder = place(this, kit::group(), {175, 30});
-    place(holder, kit::sprite("Dialogs/FacebookFriends/friend_item_bg.png"), {0, 0}, 1);
+    place(holder, kit::sprite("Dialogs/FacebookFriends/friend_item_bg.png"), {0, 0}, kit::kAbovePlate);
     place(holder, kit::darkLabel(data.name, 27, {.box = {200, 60}, .fit = {200, 55}, .align = HAlign::Left}),
-          {-10, 0}, 2);
+          {-10, 0}, kit::kFront);
     showAvatar();
     refreshView();
 
@@ -52,7 +55,7 @@ void PopFriendItem::onLoad() {
         kit::hitArea({340, 50}, {this, [this](Node* sender) { onClick(static_cast<KXButton&>(*sender)); }}));
     area->setPriority(priority);
     area->setDelegate(this);
-    place(holder, area, {0, 0}, 3);
+    place(holder, area, {0, 0}, kHitAreaZ);
 }
 
 void PopFriendItem::onUnload() {
@@ -63,13 +66,14 @@ void PopFriendItem::onUnload() {
 void PopFriendItem::refreshView() {
     if (holder) {
         holder->removeChild(checkMark);
-        checkMark = place(holder, kit::sprite(kCheckMarks[static_cast<int>(state)]), {145, 0}, 2);
+        checkMark = place(holder, kit::sprite(kCheckMarks[static_cast<int>(state)]), {145, 0}, kit::kFront);
     }
 }
 
 void PopFriendItem::showAvatar() {
     holder->removeChild(avatar);
-    avatar = place(holder, PictureManager::getInstance()->getPicture(data.id, data.picture), {-144, 0}, -2);
+    avatar =
+        place(holder, PictureManager::getInstance()->getPicture(data.id, data.picture), {-144, 0}, kAvatarZ);
     if (avatar) {
         const Size size = kit::designSize(avatar);
         avatar->setScaleX(kAvatarSide / size.width);

@@ -81,7 +81,7 @@ bool PopFriends::init(Mode kind, Callback onClosed) {
     allFriends = storedFriends();
 
     addTab(texts["tab_tz_friends"]);
-    add(kit::plate("Dialogs/frame_bg.png", {760, 440}), {0, -20}, -1);
+    add(kit::plate("Dialogs/frame_bg.png", {760, 440}), {0, -20}, kit::kBehind);
     list = add(KXLayerScrollVertical::create(kListSize, {kListSize.width, 250}),
                {-kListSize.width / 2, -20 - kListSize.height / 2});
     add(kit::sprite("Dialogs/FacebookFriends/search_field_bg.png"), kSearchPlateSpot);
@@ -91,7 +91,7 @@ bool PopFriends::init(Mode kind, Callback onClosed) {
     auto* request = kit::button(kit::kGreenSimple, {350, 75}, {texts[infoOf(mode).button], 36, kit::kOnGreen},
                                 {this, &PopFriends::onClickMakeRequest});
     request->setSwallowsTouches(true);
-    add(request, {180, -280}, 2);
+    add(request, {180, -280}, kit::kFront);
 
     search("");
     return true;
@@ -104,14 +104,15 @@ void PopFriends::addTab(const std::string& title) {
     strip->setColorSelected(kCream, kBlack);
     strip->addButton("Dialogs/Buy/tabButtonInactive.png", "Dialogs/Buy/tabButtonActive.png", title,
                      kFriendsTab, kit::point(-250, 0), kit::size(220, 60));
-    add(strip, {0, 235}, 1);
+    add(strip, {0, 235}, kit::kAbovePlate);
 }
 
 void PopFriends::addCheckAll(const std::string& caption) {
     checkAll = KXCheckbox::create("Dialogs/Interface/checkboxNormal.png",
                                   "Dialogs/Interface/checkboxSelected.png", {this, &PopFriends::onCheckAll});
-    add(checkAll, {-320, -280}, 2)->update();
-    add(kit::darkLabel(caption, 32, {.box = {200, 40}, .align = HAlign::Left}), {-190, -280}, 1);
+    add(checkAll, {-320, -280}, kit::kFront)->update();
+    add(kit::darkLabel(caption, 32, {.box = {200, 40}, .align = HAlign::Left}), {-190, -280},
+        kit::kAbovePlate);
 }
 
 void PopFriends::open() {

@@ -27,13 +27,13 @@ bool PopInbox::init(Callback onClosed) {
     setTitle(Localization::getInstance()->getHintsDictionary()["inbox_19"]);
     getContentLayer()->setPosition(kit::point(0, -10));
 
-    add(kit::plate("Dialogs/frame_bg.png", {760, 525}), {0, 30}, -1);
+    add(kit::plate("Dialogs/frame_bg.png", {760, 525}), {0, 30}, kit::kBehind);
     list = add(KXLayerScrollVertical::create(kListSize, {720, 100}),
                {-kListSize.width / 2, 32 - kListSize.height / 2});
-    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -270}, 2);
+    add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -270}, kit::kFront);
     const kit::Caption caption{kit::popupTexts("popup_REQUESTS")["button"], 42, kit::kOnGreen};
     acceptAllButton = add(kit::button(kit::kGreen, {350, 80}, caption, {this, &PopInbox::dialogUserCallback}),
-                          {0, -270}, 2);
+                          {0, -270}, kit::kFront);
 
     inboxConnection = kit::listen(this, InboxManager::sigUpdate, &PopInbox::onInboxUpdated);
     return true;
@@ -103,7 +103,7 @@ void PopInbox::addHeader(const std::string& text, float depth) {
     if (plate) {
         auto* label = Label::create(text, Fonts::DEFAULT, Fonts::getSize(32), plate->getContentSize(),
                                     HAlign::Center, VAlign::Center);
-        place(plate, label, kit::kCenter, {.z = 1, .color = kBlack});
+        place(plate, label, kit::kCenter, {.z = kit::kAbovePlate, .color = kBlack});
     }
 }
 

@@ -47,6 +47,15 @@ constexpr kit::Spot kAvatarSpot{-310, -10};
 constexpr float kAvatarSide = 60;
 constexpr float kFullLivesSeconds = 3;
 
+// In a row, from the back: the description, the tap area, the highlight of a selected row, its buttons, the
+// sender with the arrow and the icon, and the avatar's frame.
+constexpr int kDescriptionZ = 10;
+constexpr int kHitAreaZ = 12;
+constexpr int kHighlightZ = 15;
+constexpr int kButtonZ = 16;
+constexpr int kSenderZ = 20;
+constexpr int kAvatarFrameZ = 21;
+
 constexpr int kAcceptTag = 1;
 constexpr int kDeleteTag = -1;
 constexpr int kHitAreaTag = 777;
@@ -120,7 +129,8 @@ void PopInboxItem::setSelected(bool value) {
         return;
     }
     if (selected && !view.highlight) {
-        view.highlight = place(view.holder, kit::sprite("Menu/Inbox/inbox_selected_item.png"), {0, 0}, 15);
+        view.highlight =
+            place(view.holder, kit::sprite("Menu/Inbox/inbox_selected_item.png"), {0, 0}, kHighlightZ);
     } else if (!selected) {
         view.holder->removeChild(std::exchange(view.highlight, nullptr));
     }
@@ -148,33 +158,34 @@ void PopInboxItem::onLoad() {
     addSender();
     const char* arrow =
         message.isRequest ? "Menu/Inbox/inbox_icon_arrow_left.png" : "Menu/Inbox/inbox_icon_arrow_right.png";
-    place(view.holder, kit::sprite(arrow), {-260, -10}, 20);
+    place(view.holder, kit::sprite(arrow), {-260, -10}, kSenderZ);
     if (const Kind* kind = kindOf(message)) {
-        place(view.holder, kit::sprite(kind->icon), {-220, -10}, 20);
+        place(view.holder, kit::sprite(kind->icon), {-220, -10}, kSenderZ);
     }
     place(view.holder, kit::darkLabel(description, 30, {.box = {530, 100}, .align = HAlign::Left}), {85, -5},
-          10);
+          kDescriptionZ);
     addButtons();
     setSelected(selected);
 }
 
 void PopInboxItem::addSender() {
     const vyr::FriendProfile sender = senderOf(message);
-    place(view.holder, kit::sprite("Menu/Inbox/inbox_avatar_frame.png"), kAvatarSpot, 21);
+    place(view.holder, kit::sprite("Menu/Inbox/inbox_avatar_frame.png"), kAvatarSpot, kAvatarFrameZ);
     if (Sprite* avatar =
             PictureManager::getInstance()->getPicture(sender.getCorvexId(), sender.getPicture())) {
         const Size size = kit::designSize(avatar);
         place(view.holder, avatar, kAvatarSpot,
-              {.z = 20, .scale = kAvatarSide / std::max(size.width, size.height)});
+              {.z = kSenderZ, .scale = kAvatarSide / std::max(size.width, size.height)});
     }
-    view.name = place(view.holder, kit::darkLabel(sender.getName(), 30, {.fit = {80, 30}}), {-310, 30}, 20);
+    view.name =
+        place(view.holder, kit::darkLabel(sender.getName(), 30, {.fit = {80, 30}}), {-310, 30}, kSenderZ);
 }
 
 void PopInboxItem::addButtons() {
     auto* area = kit::dragProof(kit::hitArea(kSize, {this, &PopInboxItem::inboxButtonActionOnTouch}));
     area->setDelegate(this);
     area->setPriority(priority);
-    place(view.holder, area, {0, 0}, {.z = 12, .tag = kHitAreaTag});
+    place(view.holder, area, {0, 0}, {.z = kHitAreaZ, .tag = kHitAreaTag});
 
     const Callback onAction{this, &PopInboxItem::inboxWindowInboxItemAction};
     view.actionButton = kit::button(kit::kGreenSimple, {350, 75}, {action, 38, kit::kOnGreen}, onAction);
@@ -183,8 +194,8 @@ void PopInboxItem::addButtons() {
         button->setPriority(priority);
         button->setSwallowsTouches(true);
     }
-    place(view.holder, view.actionButton, {50, 0}, {.z = 16, .tag = kAcceptTag});
-    place(view.holder, view.deleteButton, {300, 0}, {.z = 16, .tag = kDeleteTag});
+    place(view.holder, view.actionButton, {50, 0}, {.z = kButtonZ, .tag = kAcceptTag});
+    place(view.holder, view.deleteButton, {300, 0}, {.z = kButtonZ, .tag = kDeleteTag});
 }
 
 void PopInboxItem::onUnload() {
