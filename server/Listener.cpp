@@ -15,6 +15,18 @@ namespace {
 
 constexpr int kPatienceSeconds = 20;
 
+/// Lends the listener's workers to the HTTP library, which deletes the queue that it is given.
+class LentWorkers final : public httplib::TaskQueue {
+public:
+    explicit LentWorkers(Workers& workers) : workers(workers) {}
+
+    void enqueue(std::function<void()> task) override { workers.enqueue(std::move(task)); }
+    void shutdown() override { workers.shutdown(); }
+
+private:
+    Workers& workers;
+};
+
 void send(const Reply& reply, httplib::Response& response) {
     response.status = static_cast<int>(reply.status);
     response.headers.insert(reply.headers.begin(), reply.headers.end());
@@ -74,9 +86,10 @@ void explainFailures(httplib::Server& http) {
 
 Listener::Listener(int port, const Certificate& certificate, const Service& service,
                    const std::filesystem::path& contentFolder)
-    : http(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
+    : workers(std::make_unique<Workers>()),
+      http(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),
                                                 certificate.keyFile.c_str())) {
-    http->new_task_queue = [] { return new Workers; };
+    http->new_task_queue = [this] { return new LentWorkers(*workers); };
     http->set_socket_options(Port::share);
     http->set_tcp_nodelay(true);
     http->set_payload_max_length(kMaxBodyBytes);
@@ -106,6 +119,8 @@ Listener::Listener(int port, const Certificate& certificate, const Service& serv
 
 Listener::~Listener() {
     http->stop();
+    // The listener may be waiting for a free thread, for a connection that it had taken before the stop.
+    workers->close();
     thread.join();
 }
 

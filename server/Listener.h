@@ -11,6 +11,7 @@ class SSLServer;
 namespace server {
 
 class Service;
+class Workers;
 struct Certificate;
 
 inline constexpr char kLoopback[] = "127.0.0.1";
@@ -23,6 +24,7 @@ public:
     ~Listener();
 
 private:
+    std::unique_ptr<Workers> workers;
     std::unique_ptr<httplib::SSLServer> http;
     std::thread thread;
 };

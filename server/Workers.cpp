@@ -1,5 +1,7 @@
 #include "server/Workers.h"
 
+#include <fmt/format.h>
+
 namespace server {
 
 Workers::~Workers() {
@@ -7,13 +9,26 @@ Workers::~Workers() {
 }
 
 void Workers::enqueue(std::function<void()> task) {
-    const std::lock_guard lock{mutex};
+    std::unique_lock lock{mutex};
+    if (pending >= kMaxThreads && !closed && !reported) {
+        reported = true;
+        fmt::print(stderr, "server: all {} threads are serving connections; the next ones wait to be taken\n",
+                   kMaxThreads);
+    }
+    threadFreed.wait(lock, [this] { return pending < kMaxThreads || closed; });
+    ++pending;
     tasks.push_back(std::move(task));
     // Each idle thread takes one task, so only those beyond their number need a new thread.
-    if (tasks.size() > idle && threads.size() < kMaxThreads) {
+    if (tasks.size() > idle) {
         threads.emplace_back([this] { work(); });
     }
-    wakeUp.notify_one();
+    taskCame.notify_one();
+}
+
+void Workers::close() {
+    const std::lock_guard lock{mutex};
+    closed = true;
+    threadFreed.notify_all();
 }
 
 void Workers::shutdown() {
@@ -23,7 +38,7 @@ void Workers::shutdown() {
         stopping = true;
         started.swap(threads);
     }
-    wakeUp.notify_all();
+    taskCame.notify_all();
     for (std::thread& thread : started) {
         thread.join();
     }
@@ -33,7 +48,7 @@ void Workers::work() {
     std::unique_lock lock{mutex};
     for (;;) {
         ++idle;
-        wakeUp.wait(lock, [this] { return !tasks.empty() || stopping; });
+        taskCame.wait(lock, [this] { return !tasks.empty() || stopping; });
         --idle;
         if (tasks.empty()) {
             return;
@@ -42,7 +57,12 @@ void Workers::work() {
         tasks.pop_front();
         lock.unlock();
         task();
+        task = nullptr;
         lock.lock();
+        if (--pending == 0) {
+            reported = false;
+        }
+        threadFreed.notify_one();
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -13,30 +11,41 @@
 namespace server {
 
 /// The threads that serve connections. A connection keeps its thread while it waits for its client, so one
-/// more thread is started whenever a connection comes and none is free, up to a bound; a client that sends
-/// nothing holds back nobody else.
-class Workers final : public httplib::TaskQueue {
+/// more thread is started whenever a connection comes and none is free, up to a bound. At the bound the
+/// listener waits for a free thread before it takes the next connection, and says so once: the connections
+/// beyond it wait with the system, so that a crowd of silent clients holds only so many descriptors, and a
+/// stop waits on no more than the connections in hand.
+class Workers {
 public:
     /// Far more than the game ever has open at once.
     static constexpr std::size_t kMaxThreads = 64;
 
     Workers() = default;
-    ~Workers() override;
+    ~Workers();
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
-    void enqueue(std::function<void()> task) override;
-    /// Lets the queued tasks run, then joins every thread.
-    void shutdown() override;
+    /// Hands the task to a thread; while every thread is busy, waits for one, unless closed.
+    void enqueue(std::function<void()> task);
+    /// Waits for no thread any more, since the listener takes no more connections.
+    void close();
+    /// Lets the tasks run, then joins every thread.
+    void shutdown();
 
 private:
     void work();
 
     std::mutex mutex;
-    std::condition_variable wakeUp;
+    std::condition_variable taskCame;
+    std::condition_variable threadFreed;
     std::deque<std::function<void()>> tasks;
     std::vector<std::thread> threads;
     std::size_t idle = 0;
+    /// Tasks waiting or running; never above the bound until closed, and so neither are the threads.
+    std::size_t pending = 0;
+    /// Whether the bound was reported since the last time that every thread was free.
+    bool reported = false;
+    bool closed = false;
     bool stopping = false;
 };
 

@@ -115,7 +115,9 @@ void MenuBottomBar::addPurse(Node* buttons) {
     const auto addAmount = [this](float height) {
         constexpr Size kBox{100, 40};
         KXLabelTTF* label = cornerLabel("0", 30, kit::kLight, {.box = kBox, .align = HAlign::Right});
-        return place(leftCorner, label, kit::fraction(0.25f, height), kit::kAbovePlate);
+        // The box ends a quarter of the way into the corner, and the icon stands after it.
+        return place(leftCorner, label, kit::fraction(0.25f, height).movedByPoints(-kBox.width / 2, 0),
+                     kit::kAbovePlate);
     };
     crystalsLabel = addAmount(0.49f);
     coinsLabel = addAmount(0.22f);

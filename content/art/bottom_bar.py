@@ -91,9 +91,10 @@ def neck(x, y):
 
 
 def left_corner():
+    """The game ends each amount a quarter of the way in, so the sign stands after it, before the plus."""
     return [
         ledge(),
-        [[counter(3, y, 151), put(sign, 20, y, 34)] for y, sign in ((82, crystal()), (125, coin()))],
+        [[counter(-12, y, 160), put(sign, 124, y, 34)] for y, sign in ((82, crystal()), (125, coin()))],
         neck(*GLASS_CENTRE),
     ]
 

@@ -93,14 +93,15 @@ def rosette(colour, *emblem):
 
 
 def best_ribbon():
-    """200 x 78, of which the top is clear.
+    """200 x 72, of which the top is clear.
 
-    The game centres it a little below the pack's price and writes its text 18 above its foot. The band lies
-    just under the price's figures, and ends above the amount of a pack in the row below, where a payer's
+    The game centres it a little below the pack's price and writes its text 18 above its foot. Cropped to the
+    band alone, it would lie over the price's figures; as it is, the band crosses the foot of the price's plate
+    just under its figures, and ends a little above the amount of a pack in the row below, where a payer's
     largest pack stands over another.
     """
-    band = polygon([(4, 46), (196, 46), (186, 60.5), (196, 75), (4, 75), (14, 60.5)], 3)
-    return svg(200, 78, solid(band, dark(RED, 0.1), 1.5, 1.5, cast=False))
+    band = polygon([(4, 40), (196, 40), (186, 54.5), (196, 69), (4, 69), (14, 54.5)], 3)
+    return svg(200, 72, solid(band, dark(RED, 0.1), 1.5, 1.5, cast=False))
 
 
 def five_shots():

@@ -78,6 +78,18 @@ TEST(MenuBottomBar, TheLivesShowThroughTheGlass) {
     }
 }
 
+TEST(MenuBottomBar, EndsTheCurrenciesAQuarterIntoTheCorner) {
+    Driver game{inWorld({.coins = 12400, .crystals = 64, .events = false})};
+    MenuBottomBar* bar = enterMap(game)->getMenuBottomBar();
+    engine::Node* corner = bar->getLivesIcon()->getParent()->getParent();
+    for (const char* amount : {"64", "12400"}) {
+        KXLabelTTF* label = labelSaying(corner, amount);
+        ASSERT_EQ(label->getParent(), corner);
+        const float rightEdge = label->getPositionX() + label->getDimensions().width / 2;
+        EXPECT_NEAR(rightEdge, 0.25f * corner->getContentSize().width, 0.01f) << amount;
+    }
+}
+
 TEST(SideButtons, ShowTheirCountdownsOnTheMapItself) {
     Driver game{inWorld({.events = false})};
     for (engine::Node* button :
@@ -123,7 +135,7 @@ TEST(AdventureFinish, HangsEachMessageFromTheTopOfItsBox) {
     }
 }
 
-TEST(AdventureMap, PutsTheInboxCountOverItsBackground) {
+TEST(AdventureMap, SetsTheInboxButtonInAndItsCountOverItsBackground) {
     Driver game{inWorld({.lastLevel = 40, .signedIn = true})};
     enterMap(game);
     AdventureSelector::create()->open();
@@ -139,6 +151,15 @@ TEST(AdventureMap, PutsTheInboxCountOverItsBackground) {
     const auto labels = findAll<KXLabelTTF>(plate->getParent(), Hidden::Included);
     ASSERT_THAT(labels, SizeIs(1));
     EXPECT_EQ(labels[0]->getZOrder(), 2);
+
+    // In from the right edge by 0.7 of its width.
+    const engine::Node* button = plate->getParent()->getParent();
+    ASSERT_TRUE(dynamic_cast<const KXButton*>(button));
+    const float halfWidth = (button->convertToWorldSpace({button->getContentSize().width, 0}) -
+                             button->convertToWorldSpace({0, 0}))
+                                .x /
+                            2;
+    EXPECT_NEAR(centerOf(*button).x + halfWidth, engine::winSize().width - 1.4f * halfWidth, 0.5f);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "server/Text.h"
+#include "server/Workers.h"
 #include "tests/server/ServerTest.h"
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace server {
 namespace {
@@ -16,6 +18,34 @@ using Serving = ServerTest;
 
 Json batchItem(int id, const std::string& path, const char* method = "GET") {
     return {{"requestId", id}, {"url", "/v2.0" + path}, {"method", method}, {"body", Json::object()}};
+}
+
+/// A connection to the port that sends nothing; it does not wait to be accepted.
+int connectSilently(int port) {
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
+/// The connections that a server of this process has accepted on the port and still holds.
+std::size_t acceptedConnections(int port) {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator{"/proc/self/fd"}) {
+        const int socket = std::stoi(entry.path().filename().string());
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t localSize = sizeof local;
+        socklen_t peerSize = sizeof peer;
+        if (::getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
+            ::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 TEST_F(Serving, ABatchAnswersEachItemByItself) {
@@ -230,6 +260,36 @@ TEST_F(Serving, ConnectionsThatSendNothingHoldUpNoOne) {
     for (const int socket : silent) {
         ::close(socket);
     }
+}
+
+TEST_F(Serving, ACrowdOfSilentConnectionsIsHeldToTheThreadsAndSaidSo) {
+    const int port = backend->port();
+    const auto accepted = [&](std::size_t wanted) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+        while (acceptedConnections(port) < wanted && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+    };
+    testing::internal::CaptureStderr();
+    // Each thread waits on one of them, and the listener holds the next until a thread is free. The rest wait
+    // with the system.
+    const std::size_t held = Workers::kMaxThreads + 1;
+    std::vector<int> silent;
+    while (silent.size() < held + 6) {
+        silent.push_back(connectSilently(port));
+        accepted(std::min(silent.size(), held));
+    }
+    EXPECT_EQ(acceptedConnections(port), held);
+    for (const int socket : silent) {
+        ::close(socket);
+    }
+
+    httplib::Client client{backend->address()};
+    client.set_ca_cert_path(backend->caFile());
+    const auto avatar = client.Get("/avatars/avatar_1.png");
+    EXPECT_TRUE(avatar && avatar->body == "picture");
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex(fmt::format("server: all {} threads [^\n]*\n", Workers::kMaxThreads)));
 }
 
 TEST_F(Serving, TheProgramPrintsItsAddressAndEndsOnASignal) {

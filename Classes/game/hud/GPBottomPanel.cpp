@@ -48,8 +48,10 @@ std::string nextBubbleFrame(int color) {
     return fmt::format("bottom_bar/bubble_{}.png", color);
 }
 
+constexpr Size kCounterBox{100, 40};
+
 KXLabelTTF* counter() {
-    return KXLabelTTF::create("0", {100, 40}, HAlign::Right, VAlign::Center, Fonts::DEFAULT, 30);
+    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, VAlign::Center, Fonts::DEFAULT, 30);
 }
 
 Node* signedNumber(int value) {
@@ -130,8 +132,9 @@ void GPBottomPanel::addScoreBar(Node* batch) {
 }
 
 void GPBottomPanel::fillLeftCorner() {
-    crystalsLabel = place(left, counter(), fraction(0.25f, 0.49f));
-    coinsLabel = place(left, counter(), fraction(0.25f, 0.22f));
+    // Each box ends a quarter of the way into the corner, and the icon stands after it.
+    crystalsLabel = place(left, counter(), fraction(0.25f, 0.49f).movedByPoints(-kCounterBox.width / 2, 0));
+    coinsLabel = place(left, counter(), fraction(0.25f, 0.22f).movedByPoints(-kCounterBox.width / 2, 0));
     lives = place(left, LivesGlass::create(left->getContentSize(), {{90, 31, 0}, kWhite}, 28));
 
     Node* plusHolder = place(left, Node::create(), fraction(0.48f, 0.5f).moved(0, -2 * contentScale()),

@@ -103,7 +103,8 @@ void TZWindowAdventuresSelectorNew::updateTitle() {
 
 void TZWindowAdventuresSelectorNew::addInboxButton() {
     KXButton* button = claim(kit::button(kInbox, {this, &TZWindowAdventuresSelectorNew::onClickInbox}));
-    place(titleNode, button, {titleBarReach() - 0.6f * kit::designSize(button).width, 0});
+    // Further in from the right edge than the back button is from the left: 0.7 of its width to 0.1.
+    place(titleNode, button, {titleBarReach() - 1.2f * kit::designSize(button).width, 0});
     inboxBadge = place(button, kit::group(), {50, 25}, {.z = kit::kAbovePlate, .scale = 0.8f});
     fadeIn(place(inboxBadge, kit::sprite("Dialogs/AdventuresSelector/inbox_count_background.png"),
                  kit::kOrigin, kit::kAbovePlate));

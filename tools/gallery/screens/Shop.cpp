@@ -68,12 +68,16 @@ void showOfferButton(Driver& game) {
 
 const test::Setup kVeteran = returning(
     {.lastLevel = 30, .coins = 12400, .crystals = 64, .lives = 2, .boosters = {Bomb}, .offers = true});
+// Has bought before, and so sees the largest packs first.
+const test::Setup kPayer =
+    returning({.lastLevel = 30, .coins = 12400, .crystals = 64, .fields = {{"paidUser", "1"}}});
 
 const gallery::Screens screens{
     {"shop-boosters", shown<TZWindowShop>(Wealth), kVeteran},
     {"shop-boosters-owned", shown<TZWindowShop>(Bomb), kVeteran},
     {"shop-boosters-locked", shown<TZWindowShop>(Detonator), returning({.lastLevel = 14})},
     {"shop-crystals", currencyShop(TZWindowBuySections::Crystals), kVeteran},
+    {"shop-crystals-payer", currencyShop(TZWindowBuySections::Crystals), kPayer},
     {"shop-coins", currencyShop(TZWindowBuySections::Coins), kVeteran},
     {"shop-bundles", currencyShop(TZWindowBuySections::Bundles), kVeteran},
     {"shop-lives", shown<TZWindowBuyLives>(), kVeteran},
