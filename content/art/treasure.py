@@ -162,6 +162,16 @@ def score_numerals(size=40):
     return glyphs
 
 
+def infinity_mark():
+    """The sign of unlimited lives, which hangs at the foot of the tilted heart of the badge.
+
+    The badge turns this picture with the heart, a quarter of a right angle, and puts its middle at the heart's
+    point, which leans towards the pack's amount. So the sign is drawn turned back, to read level, and off to
+    the right of the middle, to hang under the heart and clear of the amount.
+    """
+    return svg(220, 120, put(infinity(GOLD), 160, 39, 84, rotate=-45))
+
+
 def build(out):
     pictures = {
         # A little left of the middle, to leave a four-figure price the room to their right.
@@ -173,7 +183,7 @@ def build(out):
         "BeginEndLevel/key_present": icon(140, glow(0, 0, 50, YELLOW, 0.6), put(key(), size=96, rotate=25)),
         "BeginEndLevel/key_empty": icon(140, put(key_hollow(), size=90, rotate=25)),
         "BeginEndLevel/button_heart": icon(64, heart()),
-        "Buy/Infinity_life": svg(120, 72, put(infinity(GOLD), 60, 34, 120)),
+        "Buy/Infinity_life": infinity_mark(),
         **{f"Buy/coins{n}": pack(parts, GOLD) for n, parts in enumerate(coin_packs(), 1)},
         **{f"Buy/cristal{n}": pack(parts, CRYSTAL) for n, parts in enumerate(crystal_packs(), 1)},
     }

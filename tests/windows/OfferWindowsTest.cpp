@@ -2,6 +2,7 @@
 
 #include "dialogs/Kit.h"
 #include "dialogs/TZSelectorBlink.h"
+#include "dialogs/TZUnlimitedLivesMark.h"
 #include "state/player/ProfileStore.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
@@ -18,6 +19,7 @@
 #include "windows/offers/TZWindowDynamicSpecialOffer.h"
 #include "windows/offers/TZWindowNonPayerOffer.h"
 #include "windows/offers/TZWindowSpecialOffer.h"
+#include "windows/shop/TZWindowBuy.h"
 #include "windows/shop/TZWindowBuyLives.h"
 #include "windows/shop/TZWindowShop.h"
 
@@ -226,6 +228,27 @@ TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
     });
     for (engine::Node* ornament : picturesIn(window, "Dialogs/Interface/pattern_for-buttom.png")) {
         EXPECT_TRUE(drawnOver(*ornament, *game.findText(texts["description_2"])));
+    }
+}
+
+// The three largest packs of each kind come with unlimited lives, and their amounts run to six figures.
+TEST(CurrencyShop, HangsTheUnlimitedLivesBadgeAtTheAmountsEndBehindIt) {
+    Driver game{returning({})};
+    auto* shop = opened(game, TZWindowBuy::create());
+    for (const auto tab : {TZWindowBuySections::Crystals, TZWindowBuySections::Coins}) {
+        shop->setOpenTab(tab);
+        game.wait(1);
+        const std::vector<TZUnlimitedLivesMark*> badges = findAll<TZUnlimitedLivesMark>(shop);
+        ASSERT_EQ(badges.size(), 3);
+        for (TZUnlimitedLivesMark* badge : badges) {
+            expectLayout({{"badge", badge, {{78, 83}, 1}}});
+            const std::vector<KXLabelTTF*> labels = findAll<KXLabelTTF>(badge->getParent());
+            const auto amount = std::ranges::find_if(labels, [](KXLabelTTF* label) {
+                return label->getParent() != nullptr && placingOf(*label).place == engine::Vec2(0, 81);
+            });
+            ASSERT_NE(amount, labels.end());
+            EXPECT_TRUE(drawnOver(**amount, *badge));
+        }
     }
 }
 
