@@ -165,7 +165,7 @@ def score_numerals(size=40):
 def infinity_mark():
     """The sign of unlimited lives, which hangs at the foot of the tilted heart of the badge.
 
-    The badge turns this picture with the heart, a quarter of a right angle, and puts its middle at the heart's
+    The badge turns this picture with the heart by 45 degrees and puts its middle at the heart's
     point, which leans towards the pack's amount. So the sign is drawn turned back, to read level, and off to
     the right of the middle, to hang under the heart and clear of the amount.
     """
