@@ -26,6 +26,8 @@ from kit.svg import (
 
 NUMERAL_FACE = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf"
 NUMERAL_MARGIN = 4
+# The goods of a currency pack, in hundredths of its picture.
+PACK_SIZE = 80
 
 
 def stack(x, y, count, size=36):
@@ -133,8 +135,11 @@ def crystal_packs():
 
 
 def pack(parts, colour):
+    """A pack of the currency shop, drawn small enough in its picture to keep clear of the price below it and
+    for the special offer to show the goblet of coins much enlarged as its bonus, under the offer's title."""
     glints = sparkle(-33, -20, 7), sparkle(36, -10, 5), sparkle(20, -36, 4)
-    return icon(160, glow(0, 2, 48, light(colour), 0.5), ground_shadow(0, 40, 47, 8), parts, glints)
+    goods = glow(0, 2, 48, light(colour), 0.5), ground_shadow(0, 40, 47, 8), parts, glints
+    return icon(160, put(goods, size=PACK_SIZE))
 
 
 def banknote():

@@ -3,6 +3,7 @@
 #include "dialogs/Kit.h"
 #include "dialogs/TZSelectorBlink.h"
 #include "dialogs/TZUnlimitedLivesMark.h"
+#include "engine/render/NineSlice.h"
 #include "state/player/ProfileStore.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
@@ -13,6 +14,7 @@
 #include "ui/KXLabelTTF.h"
 #include "utils/Localization.h"
 #include "utils/TimeUtils.h"
+#include "windows/offers/TZDynamicSpecialOffer.h"
 #include "windows/offers/TZWindow4LifeLost.h"
 #include "windows/offers/TZWindowBubblesCrystalsDirectPayment.h"
 #include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
@@ -178,6 +180,28 @@ TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
 
     expectLayout({{"buy button", buy, {{0, -4}, 2}}, {"price", priceOn(buy), {{20, -5}, 2}}});
     EXPECT_EQ(priceOn(buy)->getFitScaleX(), 1);
+}
+
+// Every booster that could come with the offer is owned, so the bonus is coins.
+TEST(DynamicOffer, ShowsItsCoinBonusMuchEnlargedWithTheAmountOverItsFoot) {
+    Driver game{returning({.lastLevel = 10, .boosters = {Wealth}, .offers = true})};
+    auto* window = TZWindowDynamicSpecialOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+    engine::Node* coins = pictureIn(window, "Dialogs/Buy/coins5.png");
+    KXLabelTTF* amount = labelOf(game, "2000");
+    ASSERT_TRUE(coins && amount);
+
+    const engine::Vec2 bonus = TZDynamicSpecialOffer::getInstance()->getParameterPoint("booster");
+    EXPECT_FLOAT_EQ(coins->getScale(), 1.9f);
+    EXPECT_EQ(coins->getZOrder(), 3);
+    expectLayout({{"amount", amount, {bonus + engine::Vec2(0, -60), 4}}});
+    EXPECT_EQ(letteringOf(*amount), (Lettering{60, kBlack, kWhite}));
+    // The amount stands on the picture itself.
+    for (engine::NineSlice* plate : findAll<engine::NineSlice>(window->getContentLayer())) {
+        EXPECT_NE(plate->getPosition(), amount->getPosition());
+    }
+    EXPECT_EQ(window->getContentLayer()->getZOrder(), 1000);
 }
 
 TEST(DailyDeal, TagsItsTwoButtonsAndStretchesItsRibbonText) {
