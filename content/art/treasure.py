@@ -179,8 +179,9 @@ def infinity_mark():
 
 def build(out):
     pictures = {
-        # A little left of the middle, to leave a four-figure price the room to their right.
-        "Shop/priceIconCoin": svg(52, 52, put(coin(), 23, 26, 46)),
+        # Left of the middle, to leave a four-figure price the room to their right. Coins are priced in four
+        # figures, and the extra shots' button puts them only 55 right of the coin's place.
+        "Shop/priceIconCoin": svg(88, 52, put(coin(), 21, 26, 39)),
         "Shop/priceIconCrystal": svg(52, 52, put(crystal(), 23, 26, 46)),
         "Interface/priceIconCoin": icon(44, coin()),
         "Interface/priceIconCrystal": icon(44, crystal()),

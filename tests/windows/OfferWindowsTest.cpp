@@ -22,6 +22,7 @@
 #include "windows/offers/TZWindowNonPayerOffer.h"
 #include "windows/offers/TZWindowSpecialOffer.h"
 #include "windows/shop/TZWindowBuy.h"
+#include "windows/shop/TZWindowBuyAdditionalBubblesAndOrbs.h"
 #include "windows/shop/TZWindowBuyLives.h"
 #include "windows/shop/TZWindowShop.h"
 
@@ -225,6 +226,23 @@ TEST(NonPayerOffer, TagsItsBuyButton) {
     opened(game, window);
 
     EXPECT_EQ(parentOf(labelOf(game, "1.99 USD"))->getTag(), TZWindowNonPayerOffer::kBuyTag);
+}
+
+// The first extra shots of an attempt cost coins, in four figures.
+TEST(ExtraShotsOffer, WritesItsPriceInFullRightOfTheCoin) {
+    Driver game{returning({})};
+    // A label measures its text when it is first drawn.
+    game.setDrawing(true);
+    opened(game, TZWindowBuyAdditionalBubblesAndOrbs::create(0));
+    KXLabelTTF* price = labelOf(game, "2500");
+    ASSERT_NE(price, nullptr);
+    engine::Node* buy = price->getParent();
+
+    expectLayout({
+        {"price", price, {{185, -5}, 2}},
+        {"coin", pictureIn(buy, "Dialogs/Shop/priceIconCoin.png"), {{130, -2}, 10}},
+    });
+    EXPECT_EQ(price->getFitScaleX(), 1);
 }
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
