@@ -53,6 +53,13 @@ def slot(piece):
     return svg(260, 72, plate(22, 5, 232, 60, dark(VIOLET, 0.45), 28), put(piece, 34, 35, 64))
 
 
+def counter_plus(pressed):
+    """The booster shop's "+" on a counter. The shop centres this picture a little right of the counter's middle,
+    where the amount stands, so the button is drawn at the picture's right end: at the counter's end, clear of
+    the amount. The rest of the picture is clear, and taps there count too."""
+    return svg(266, 76, put(round_button(GREEN, plus(CREAM), pressed=pressed), 232, 34, 68))
+
+
 def pack_cell():
     face = card(5, 5, 170, 168, 20, light(YELLOW, 0.72), dark(GOLD, 0.2))
     return svg(180, 180, face, line(box(13, 13, 154, 152, 13), dark(GOLD, 0.1), 1.5, opacity=0.6))
@@ -152,7 +159,7 @@ def build(out):
     for state, pressed in (("normal", False), ("pressed", True)):
         sign = back_button(dark(VIOLET, 0.3), pressed)
         pictures[f"Shop/back_button_{state}"] = svg(134, 53, put(sign, size=70))
-        pictures[f"Shop/button_plus_{state}"] = icon(92, round_button(GREEN, plus(CREAM), pressed=pressed))
+        pictures[f"Shop/button_plus_{state}"] = counter_plus(pressed)
     for name, picture in pictures.items():
         out.picture(f"Dialogs/{name}.png", picture)
     out.picture("Dialogs/Shop/background_book.jpg", book())

@@ -166,6 +166,29 @@ TEST(BoosterShop, ItsBuyButtonHasAnEmptyCaptionAndAFullSizePrice) {
     EXPECT_EQ(letteringOf(*priceOn(buy)), (Lettering{56, kPriceText, kPriceOutline}));
 }
 
+// Each counter's "+" stands a little right of the counter's middle, 0.32 of its height up, and is drawn at
+// the counter's end. It opens the currency shop on its own tab.
+TEST(BoosterShop, PutsTheCountersPlusButtonsWhereTheLayoutSaysAndSellsFromThem) {
+    Driver game{returning({})};
+    opened(game, TZWindowShop::create());
+    const std::vector<engine::Node*> pluses = picturesIn(game.scene(), "Dialogs/Shop/button_plus_normal.png");
+    ASSERT_EQ(pluses.size(), 2);
+
+    for (const auto& [plus, tab] : {std::pair{pluses[0], TZWindowBuySections::Coins},
+                                    std::pair{pluses[1], TZWindowBuySections::Crystals}}) {
+        engine::Node* button = plus->getParent();
+        ASSERT_NE(dynamic_cast<KXButton*>(button), nullptr);
+        expectLayout({{"plus", button, {{116, 23.04f}, 2}}});
+        EXPECT_FLOAT_EQ(button->getScale(), 0.73f);
+
+        game.tap(button->getParent()->convertToWorldSpace(kit::point(224, 36)));
+        auto* currencyShop = game.waitFor<TZWindowBuy>();
+        EXPECT_EQ(currencyShop->getOpenTab(), tab);
+        currencyShop->close();
+        game.waitUntilGone<TZWindowBuy>();
+    }
+}
+
 TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
     Driver game{returning({.lastLevel = 10, .offers = true})};
     auto* window = TZWindowDynamicSpecialOffer::create();
