@@ -166,6 +166,31 @@ TEST(BoosterShop, ItsBuyButtonHasAnEmptyCaptionAndAFullSizePrice) {
     EXPECT_EQ(letteringOf(*priceOn(buy)), (Lettering{56, kPriceText, kPriceOutline}));
 }
 
+// The frame holds a second medallion, which holds the orb of a booster that is for sale and is empty for a
+// locked one.
+TEST(BoosterShop, RebuildsTheMedallionThatHoldsTheOrb) {
+    Driver game{returning({.lastLevel = 10})};
+    auto* shop = opened(game, TZWindowShop::create(Wealth));
+    const auto holder = [&] {
+        const std::vector<engine::Node*> medallions =
+            picturesIn(shop, "Dialogs/Shop/orb_big_unknown_background.png");
+        return medallions.size() == 2 ? medallions[1] : nullptr;
+    };
+    engine::Node* frame = parentOf(holder());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(placingOf(*holder()), (Placing{kit::designSize(frame).center(), 2}));
+    engine::Node* orb = pictureIn(holder(), fmt::format("shop_sphere_{}.png", static_cast<int>(Wealth)));
+    ASSERT_NE(orb, nullptr);
+    EXPECT_EQ(placingOf(*orb), (Placing{kit::designSize(holder()).center(), 1}));
+
+    // Detonator is unlocked later on.
+    shop->setSelectedItem("detonator");
+    shop->updateInfo();
+    ASSERT_NE(holder(), nullptr);
+    EXPECT_EQ(holder()->getZOrder(), 1);
+    EXPECT_TRUE(holder()->getChildren().empty());
+}
+
 // Each counter's "+" stands a little right of the counter's middle, 0.32 of its height up, and is drawn at
 // the counter's end. It opens the currency shop on its own tab.
 TEST(BoosterShop, PutsTheCountersPlusButtonsWhereTheLayoutSaysAndSellsFromThem) {

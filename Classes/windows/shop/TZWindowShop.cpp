@@ -196,10 +196,13 @@ void TZWindowShop::showOrb(bool available) {
     if (!orbBackground) {
         return;
     }
-    orbBackground->removeAllChildren();
+    if (orbPicture) {
+        orbPicture->removeFromParent();
+    }
+    orbPicture = place(orbBackground, shop::goodsFrame(), kit::kCenter, available ? 2 : 1);
     if (available) {
-        place(orbBackground, kit::orb(static_cast<int>(selectedType)), kit::kCenter,
-              {.scale = kit::toPoints(2) * 0.93f});
+        place(orbPicture, kit::orb(static_cast<int>(selectedType)), kit::kCenter,
+              {.z = 1, .scale = kit::toPoints(2) * 0.93f});
     }
 }
 
