@@ -24,6 +24,7 @@
 #include "windows/shop/TZWindowBuy.h"
 #include "windows/shop/TZWindowBuyAdditionalBubblesAndOrbs.h"
 #include "windows/shop/TZWindowBuyLives.h"
+#include "windows/shop/TZWindowNewOrbAvailable.h"
 #include "windows/shop/TZWindowShop.h"
 
 #include <fmt/format.h>
@@ -123,6 +124,35 @@ TEST(StuckOffer, NamesItsBoosterAboveThePriceAndThePriceInCrystals) {
         {"crystal", pictureIn(buy, "Dialogs/Shop/priceIconCrystal.png"), {{-50, -1}, 10}},
     });
     EXPECT_EQ(outOfLives->getBuster(), Additional4Lives);
+}
+
+// The offers of one booster stand its frame in an empty layer, which scales it.
+TEST(BoosterOffers, StandTheFrameInALayerOfItsOwn) {
+    Driver game{returning({.lastLevel = 30})};
+    struct Case {
+        const char* window;
+        std::function<TZDialogWindow*()> create;
+        float scale;
+        int frameZ;
+    };
+    const Case cases[] = {
+        {"stuck", [] { return TZWindow4LifeLost::create(); }, 1.1f, 0},
+        {"out of lives", [] { return TZWindowBuyOrbAndBonusLives::create(); }, 1.2f, 2},
+        {"new booster", [] { return TZWindowNewOrbAvailable::create(26); }, 1.2f, 2},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.window);
+        TZDialogWindow* window = opened(game, one.create());
+        engine::Node* frame = pictureIn(window, "Dialogs/Shop/orb_big_unknown_background.png");
+        ASSERT_NE(frame, nullptr);
+        engine::Node* layer = frame->getParent();
+        ASSERT_EQ(layer->getParent(), window->getContentLayer());
+        EXPECT_EQ(layer->getContentSize(), engine::Size{});
+        EXPECT_FLOAT_EQ(layer->getScale(), one.scale);
+        expectLayout({{"layer", layer, {{-160, 120}, 2}}, {"frame", frame, {{0, 0}, one.frameZ}}});
+        window->close();
+        game.wait(1);
+    }
 }
 
 TEST(StuckOffer, WritesAPriceInCoinsBesideTheCoin) {
