@@ -155,6 +155,18 @@ TEST(BoosterOffers, StandTheFrameInALayerOfItsOwn) {
     }
 }
 
+// Lightning costs coins in four figures.
+TEST(NewBoosterAnnouncement, WritesAFourFigurePriceAtFullSize) {
+    Driver game{returning({.lastLevel = 30})};
+    game.setDrawing(true);
+    opened(game, TZWindowNewOrbAvailable::create(26));
+    KXLabelTTF* price = labelOf(game, "3500");
+    ASSERT_NE(price, nullptr);
+
+    expectLayout({{"price", price, {{25, -5}, 2}}});
+    EXPECT_EQ(price->getFitScaleX(), 1);
+}
+
 TEST(StuckOffer, WritesAPriceInCoinsBesideTheCoin) {
     Driver game{returning({.lastLevel = 10, .boosters = {EthernalLife}})};
     ASSERT_EQ(opened(game, TZWindow4LifeLost::create())->getBuster(), Wealth);
