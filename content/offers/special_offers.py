@@ -20,8 +20,8 @@ DAY = 24 * 60 * 60
 PICTURE = 660, 384
 BANNER = 4, 4, 652, 232, 20
 TIMER = 160, 208
-# The bonus: a booster's orb, or the goblet of coins enlarged, which fills the banner's height, with the coins'
-# amount over its foot.
+# The bonus: a booster's orb, or the goblet of coins enlarged, which fills the banner's height, with the
+# coins' amount over its foot.
 BONUS = 536, 118
 SIDE_BUTTON = 190, 170
 SIDE_TIMER = 95, 142

@@ -1,9 +1,12 @@
 // Where the selling windows put their parts, and in what lettering.
 
 #include "dialogs/Kit.h"
+#include "dialogs/TZPrice.h"
 #include "dialogs/TZSelectorBlink.h"
 #include "dialogs/TZUnlimitedLivesMark.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "state/player/ProfileStore.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
@@ -316,6 +319,65 @@ TEST(NonPayerOffer, TagsItsBuyButton) {
     opened(game, window);
 
     EXPECT_EQ(parentOf(labelOf(game, "1.99 USD"))->getTag(), TZWindowNonPayerOffer::kBuyTag);
+}
+
+// The part of a picture that a sprite shows, as fractions of the whole picture from its top left corner.
+engine::Rect shownPart(engine::Node* picture) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(picture);
+    if (!sprite) {
+        return {};
+    }
+    const engine::Size whole = sprite->getTexture()->getContentSize();
+    const engine::Rect part = sprite->getTextureRect();
+    return {{part.origin.x / whole.width, part.origin.y / whole.height},
+            {part.size.width / whole.width, part.size.height / whole.height}};
+}
+
+TEST(NonPayerOffer, LaysOutItsSceneryGoodsAndOldPriceAsDesigned) {
+    Driver game{returning({.crystals = 0})};
+    profile::write<std::string>("nonpayer_offer_conversion", "crystals45:3:5");
+    auto* window = TZWindowNonPayerOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+    engine::Node* scenery = pictureIn(window, "Splash/splash_background.jpg");
+    engine::Node* girl = pictureIn(window, "Dialogs/Vote/vote_girl.png");
+    engine::Node* strip = pictureIn(window, "Dialogs/Buy/tabs_bg.png");
+    engine::Node* medallion = pictureIn(window, "Dialogs/Shop/orb_big_unknown_background.png");
+    const std::vector<TZPrice*> prices = findAll<TZPrice>(window);
+    const std::vector<engine::Node*> strokes = picturesIn(window, "Dialogs/BeginEndLevel/target_frame.png");
+    ASSERT_TRUE(scenery && girl && strip && medallion);
+    ASSERT_EQ(prices.size(), 1);
+    ASSERT_EQ(strokes.size(), 2);
+
+    expectLayout({
+        {"scenery", scenery, {{0, 40}, 1}},
+        {"girl", girl, {{-250, 30}, 13}},
+        {"strip", strip, {{0, -125}, 14}},
+        {"medallion", medallion, {{100, 40}, 9}},
+        {"count", labelOf(game, "45"), {{100, 40}, 12}},
+        {"old price", prices[0], {{100, -50}, 9}},
+        {"stroke", strokes[0], {{100, -50}, 9}},
+        {"stroke", strokes[1], {{100, -50}, 9}},
+    });
+    EXPECT_FLOAT_EQ(scenery->getScale(), 0.64f);
+    const engine::Rect part = shownPart(scenery);
+    EXPECT_NEAR(part.origin.x, 0, 0.001);
+    EXPECT_NEAR(part.origin.y, 0.2, 0.001);
+    EXPECT_NEAR(part.size.width, 0.5, 0.001);
+    EXPECT_NEAR(part.size.height, 0.5, 0.001);
+    EXPECT_NEAR(shownPart(girl).size.height, 0.51, 0.001);
+    EXPECT_FLOAT_EQ(strip->getScale(), 0.83f);
+    EXPECT_FLOAT_EQ(medallion->getScale(), 1.2f);
+    EXPECT_EQ(medallion->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(prices[0]->getRotation(), -5);
+    EXPECT_EQ(strokes[0]->getRotation(), -20);
+    EXPECT_EQ((engine::Vec2{strokes[0]->getScaleX(), strokes[0]->getScaleY()}), engine::Vec2(0.25f, 0.15f));
+    EXPECT_EQ(strokes[1]->getRotation(), 10);
+    EXPECT_EQ((engine::Vec2{strokes[1]->getScaleX(), strokes[1]->getScaleY()}), engine::Vec2(0.27f, 0.15f));
+    // The count stands on the crystals themselves.
+    for (engine::NineSlice* plate : findAll<engine::NineSlice>(window->getContentLayer())) {
+        EXPECT_NE(plate->getPosition(), kit::point(100, 40));
+    }
 }
 
 // The first extra shots of an attempt cost coins, in four figures.
