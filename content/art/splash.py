@@ -142,7 +142,7 @@ def backdrop():
     )
     spirits = (
         (PINK, 535, 112, 110, -14),
-        (light(TEAL), 1740, 330, 104, 12),
+        (light(TEAL), 1760, 560, 104, 12),
         (light(YELLOW), 1270, 690, 110, 10),
     )
     return [
