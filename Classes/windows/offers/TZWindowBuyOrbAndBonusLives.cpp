@@ -25,7 +25,7 @@ bool TZWindowBuyOrbAndBonusLives::initBuyOrbAndBonusLivesWithCallback(Callback o
     setTitle(texts["title"]);
     getContentLayer()->setPosition(kit::point(0, -30));
 
-    addShowcase({.scale = 1.2f, .sparkleZ = 5, .orbZ = 1});
+    addShowcase({.scale = 1.2f, .frameZ = 2, .sparkleZ = 5, .orbZ = 1});
     addLives();
     addHeading(boosterName(), {120, 180});
     addBuyButton(texts["button"], 200, {120, 120}, {.crystal = {-50, -1}, .coin = {-50, -3}});

@@ -13,6 +13,7 @@ namespace {
 
 constexpr char kNotificationTick[] = "TZNotificationUpdateSpecialOfferExpiriedTime";
 constexpr kit::Ink kDescriptionInk{{100, 8, 8}, {245, 245, 220}};
+constexpr int kContentZ = 1000;
 
 TZDynamicSpecialOffer* offer() {
     return TZDynamicSpecialOffer::getInstance();
@@ -49,6 +50,7 @@ bool TZWindowDynamicSpecialOffer::init(Callback onClosed) {
     const Params texts = offer()->getTranslation();
     initFrame({750, 600}, std::move(onClosed));
     setTitle(texts.get("title", ""));
+    getContentLayer()->setZOrder(kContentZ);
     if (const std::string picture = offer()->getParameterFile("big_image"); !picture.empty()) {
         add(kit::sprite(picture), {0, 30}, 2);
     }
@@ -71,8 +73,7 @@ void TZWindowDynamicSpecialOffer::addBonus() {
         shop::bob(
             add(kit::orb(static_cast<int>(bonus.booster)), spot, {.z = 3, .scale = kit::toPoints(2.5f)}));
     } else if (bonus.coins > 0) {
-        shop::bob(add(kit::sprite("Dialogs/Buy/coins5.png"), spot, {.z = 3, .scale = 1.1f}));
-        add(kit::plate("Dialogs/background_yelow.png", {150, 64}), spot.moved(0, -60), 4);
+        shop::bob(add(kit::sprite("Dialogs/Buy/coins5.png"), spot, {.z = 3, .scale = 1.9f}));
         add(kit::darkLabel(std::to_string(bonus.coins), 60), spot.moved(0, -60), 4);
     }
 }

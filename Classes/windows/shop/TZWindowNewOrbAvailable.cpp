@@ -42,7 +42,7 @@ bool TZWindowNewOrbAvailable::init(std::uint16_t level, Callback onClosed) {
     }
     const Texts texts = kit::popupTexts("pop_NEW_EXTRA");
     setTitle(texts["title"]);
-    addShowcase({.scale = 1.2f, .sparkleZ = 5, .orbZ = 1});
+    addShowcase({.scale = 1.2f, .frameZ = 2, .sparkleZ = 5, .orbZ = 1});
     addPitch(texts["line_1"], {0, -90});
     if (BusterManager::getInstance()->canPurchase(booster)) {
         addHeading(boosterName(), kHeading);
