@@ -175,8 +175,7 @@ Sprite* currencyIcon(std::string_view currency) {
 }
 
 KXButton* priced(KXButton* button, double amount, std::string_view currency, Spot icon) {
-    place(button, label(fmt::format("{:.0f}", std::trunc(amount)), 56, kPriceInk, {.fit = kPriceFit}),
-          {25, -5}, kFront);
+    place(button, label(fmt::format("{:.0f}", std::trunc(amount)), 56, kPriceInk), {25, -5}, kFront);
     place(button, currencyIcon(currency), icon, kOnTop);
     return button;
 }

@@ -137,8 +137,6 @@ KXButton* sparkling(KXButton* button);
 // Prices. A currency is "coins" or "crystals"; any other has no icon.
 
 inline constexpr Spot kPriceIconSpot{-50, -3};
-// The room between the icon and the button's end.
-inline constexpr engine::Size kPriceFit{92, 0};
 
 engine::Sprite* currencyIcon(std::string_view currency);
 // Writes the whole amount and the currency's icon on a button.

@@ -6,7 +6,23 @@ from art.controls import back_button
 from art.treasure import chest, goblet, pouch, stack
 from kit.objects import bubble, coin, crystal, heart, pandora, plus
 from kit.ornaments import flourishes, plate
-from kit.palette import CREAM, GOLD, GREEN, INK, PARCHMENT, RED, VIOLET, WHITE, WOOD, WOOD_DARK, YELLOW, dark, light, mix
+from kit.palette import (
+    CREAM,
+    GOLD,
+    GREEN,
+    INK,
+    PARCHMENT,
+    RED,
+    STONE,
+    VIOLET,
+    WHITE,
+    WOOD,
+    WOOD_DARK,
+    YELLOW,
+    dark,
+    light,
+    mix,
+)
 from kit.shading import glow, ground_shadow, solid, sparkle, tube
 from kit.surfaces import card, corner_mount, parchment, round_button
 from kit.svg import box, disc, ellipse, grain, group, icon, line, linear, polygon, put, rect, star, svg
@@ -51,6 +67,20 @@ def list_edges():
 def slot(piece):
     """A counter, drawn at the size at which it is shown: its icon would not survive stretching."""
     return svg(260, 72, plate(22, 5, 232, 60, dark(VIOLET, 0.45), 28), put(piece, 34, 35, 64))
+
+
+# Pixels of the waving sorceress to a unit of her figure, which is 272 units tall from her hat to her feet.
+FIGURE_SCALE = 306 / 272
+
+
+def counter_plus(pressed):
+    """The booster shop's "+" on a counter.
+
+    The shop centres this picture a little right of the counter's middle, where the amount stands, so the
+    button is drawn at the picture's right end: at the counter's end, clear of the amount. The rest of the
+    picture is clear, and taps there count too.
+    """
+    return svg(266, 76, put(round_button(GREEN, plus(CREAM), pressed=pressed), 232, 34, 68))
 
 
 def pack_cell():
@@ -123,11 +153,30 @@ def cushion():
 
 
 def waving_sorceress():
-    """280 x 540, off her pedestal, with a pandora over her raised hand."""
+    """162 x 600: the sorceress with a pandora over her raised hand, on a column of old stone.
+
+    The welcome offer shows the picture's upper half, which holds all of her down to her feet, so the edge
+    where it is cut lies along the top of the column. The rate window stands her in the screen's lower left
+    corner, beside the window, and there the column raises her to the window's height.
+    """
+    bottom = 600 / FIGURE_SCALE
+    courses = "".join(f"M15 {y}H79" for y in range(400, round(bottom) - 20, 46))
     _, *body = sorceress.figure()
     arm = group(sorceress.arm(), transform="translate(60 127) rotate(-72) translate(-46 -7)")
-    parts = [body, arm, put(sorceress.sleeve_cap(), 30, 103), put(pandora(mood="joy"), 117, 78, 46)]
-    return svg(280, 540, put(parts, 4, 2, 192))
+    shaft = [
+        sorceress.piece(box(15, 340, 64, bottom - 350, 3), STONE),
+        line(courses, dark(STONE, 0.4), 1, opacity=0.6),
+        sorceress.piece(box(5, bottom - 16, 84, 18, 4), light(STONE, 0.2)),
+    ]
+    parts = [
+        shaft,
+        sorceress.pedestal(),
+        body,
+        arm,
+        put(sorceress.sleeve_cap(), 30, 103),
+        put(pandora(mood="joy"), 117, 78, 46),
+    ]
+    return svg(162, 600, put(parts, 2, 0, 100 * FIGURE_SCALE))
 
 
 def build(out):
@@ -153,7 +202,7 @@ def build(out):
     for state, pressed in (("normal", False), ("pressed", True)):
         sign = back_button(dark(VIOLET, 0.3), pressed)
         pictures[f"Shop/back_button_{state}"] = svg(134, 53, put(sign, size=70))
-        pictures[f"Shop/button_plus_{state}"] = icon(92, round_button(GREEN, plus(CREAM), pressed=pressed))
+        pictures[f"Shop/button_plus_{state}"] = counter_plus(pressed)
     for name, picture in pictures.items():
         out.picture(f"Dialogs/{name}.png", picture)
     out.picture("Dialogs/Shop/background_book.jpg", book())

@@ -42,10 +42,14 @@ MIDDLE = 1200
 WING = 456
 WIDTH = MIDDLE + 2 * WING
 CENTRE = WIDTH / 2
-# The game puts its settings and game-service buttons in the lower left, at fractions of the height from
-# the screen's left edge, which at 4:3 is the middle's. The sorceress stands at that edge, on higher ground
-# than their tops.
-HEROINE = WING + 6, 207, 145
+# The pictures have 7 pixels for every 6 of the drawing. The start screen fits them to its height; the welcome
+# offer shows the middle's upper left quarter, below its top fifth, at 0.64 of its size, and this scale lays
+# the quarter's lower edge under the rod that runs across the foot of that window.
+SCALE = 7 / 6
+# The welcome offer's own sorceress stands in front of that quarter, so this one stands in the right half:
+# at the middle's right edge, facing the middle, under the storm. The game's buttons in the lower left stay
+# clear, and only its maker's name, small, stands in the lower right.
+HEROINE = WING + MIDDLE - 6, 207, 145
 
 
 def land():
@@ -63,13 +67,13 @@ def land():
         (WIDTH, 720),
     )
     features = (
-        Landmark(castle(), 1500, 640, 300),
+        Landmark(castle(), 1330, 640, 300),
         Landmark(windmill(), 362, 640, 230),
         Landmark(cottage(), 120, 610, 130),
         Pool(230, 860, 190, 40),
         Heavenly([glow(0, 0, 50, CREAM, 0.85), rays(WHITE, 18, opacity=0.55)], CENTRE, 980, 1500),
     )
-    clearings = [(CENTRE, 700, 130), (CENTRE, 840, 200), (HEROINE[0] + 70, HEROINE[1] + 420, 120)]
+    clearings = [(CENTRE, 700, 130), (CENTRE, 840, 200), (HEROINE[0] - 70, HEROINE[1] + 420, 120)]
     scene = Scene(
         replace(MEADOW, sky=sky),
         WIDTH,
@@ -87,7 +91,7 @@ def land():
         put(gem(TEAL), OBELISK_SIZE / 2, OBELISK_SIZE / 2, 24),
         put(flame(0.2), OBELISK_SIZE / 2, 7, 190),
     ]
-    feet = (290, 752), (1350, 774), (1600, 724), (1830, 730)
+    feet = (290, 752), (1350, 774), (1830, 730)
     return [paint(scene), [put(beacon, x - 46, y - 84, 110) for x, y in feet]]
 
 
@@ -129,7 +133,7 @@ def caught_pandora(colour):
 
 def backdrop():
     marbles = (
-        (4, 790, 440, 64),
+        (4, 720, 420, 64),
         (2, 400, 470, 50),
         (5, 350, 380, 46),
         (3, 330, 200, 66),
@@ -138,13 +142,13 @@ def backdrop():
     )
     spirits = (
         (PINK, 535, 112, 110, -14),
-        (light(TEAL), 1640, 400, 104, 12),
+        (light(TEAL), 1760, 560, 104, 12),
         (light(YELLOW), 1270, 690, 110, 10),
     )
     return [
         land(),
         storm(),
-        put(heroine(), *HEROINE),
+        put(heroine(), *HEROINE, flip=True),
         [put(bubble(number), x, y, size) for number, x, y, size in marbles],
         [
             put(pandora(light(colour, 0.2), "joy" if turn < 0 else "happy"), x, y, size, turn)
@@ -195,7 +199,9 @@ def maker_logo():
 def build(out):
     scenery = backdrop()
     for name, left, width in (("_left", 0, WING), ("", WING, MIDDLE), ("_right", WING + MIDDLE, WING)):
-        out.picture(f"Splash/splash_background{name}.jpg", svg(width, HEIGHT, put(scenery, -left)), 92)
+        size = round(width * SCALE), round(HEIGHT * SCALE)
+        picture = svg(*size, put(scenery, -left * SCALE, 0, 100 * SCALE))
+        out.picture(f"Splash/splash_background{name}.jpg", picture, 92)
 
     pictures = {
         "tezmo_text": svg(760, 280, logo()),

@@ -26,6 +26,8 @@ from kit.svg import (
 
 NUMERAL_FACE = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf"
 NUMERAL_MARGIN = 4
+# The goods of a currency pack, in hundredths of its picture.
+PACK_SIZE = 80
 
 
 def stack(x, y, count, size=36):
@@ -133,8 +135,11 @@ def crystal_packs():
 
 
 def pack(parts, colour):
+    """A pack of the currency shop, drawn small enough in its picture to keep clear of the price below it and
+    for the special offer to show the goblet of coins much enlarged as its bonus, under the offer's title."""
     glints = sparkle(-33, -20, 7), sparkle(36, -10, 5), sparkle(20, -36, 4)
-    return icon(160, glow(0, 2, 48, light(colour), 0.5), ground_shadow(0, 40, 47, 8), parts, glints)
+    goods = glow(0, 2, 48, light(colour), 0.5), ground_shadow(0, 40, 47, 8), parts, glints
+    return icon(160, put(goods, size=PACK_SIZE))
 
 
 def banknote():
@@ -162,10 +167,21 @@ def score_numerals(size=40):
     return glyphs
 
 
+def infinity_mark():
+    """The sign of unlimited lives, which hangs at the foot of the tilted heart of the badge.
+
+    The badge turns this picture with the heart by 45 degrees and puts its middle at the heart's
+    point, which leans towards the pack's amount. So the sign is drawn turned back, to read level, and off to
+    the right of the middle, to hang under the heart and clear of the amount.
+    """
+    return svg(220, 120, put(infinity(GOLD), 160, 39, 84, rotate=-45))
+
+
 def build(out):
     pictures = {
-        # A little left of the middle, to leave a four-figure price the room to their right.
-        "Shop/priceIconCoin": svg(52, 52, put(coin(), 23, 26, 46)),
+        # Left of the middle, to leave a four-figure price the room to their right. Coins are priced in four
+        # figures, and the extra shots' button puts them only 55 right of the coin's place.
+        "Shop/priceIconCoin": svg(88, 52, put(coin(), 21, 26, 39)),
         "Shop/priceIconCrystal": svg(52, 52, put(crystal(), 23, 26, 46)),
         "Interface/priceIconCoin": icon(44, coin()),
         "Interface/priceIconCrystal": icon(44, crystal()),
@@ -173,7 +189,7 @@ def build(out):
         "BeginEndLevel/key_present": icon(140, glow(0, 0, 50, YELLOW, 0.6), put(key(), size=96, rotate=25)),
         "BeginEndLevel/key_empty": icon(140, put(key_hollow(), size=90, rotate=25)),
         "BeginEndLevel/button_heart": icon(64, heart()),
-        "Buy/Infinity_life": svg(120, 72, put(infinity(GOLD), 60, 34, 120)),
+        "Buy/Infinity_life": infinity_mark(),
         **{f"Buy/coins{n}": pack(parts, GOLD) for n, parts in enumerate(coin_packs(), 1)},
         **{f"Buy/cristal{n}": pack(parts, CRYSTAL) for n, parts in enumerate(crystal_packs(), 1)},
     }

@@ -22,7 +22,23 @@ from kit.palette import (
 )
 from kit.shading import gem, solid, sparkle, tube
 from kit.surfaces import corner_mount, gold_trim, well, wood, wood_frame
-from kit.svg import bevel, box, circle, grain, group, icon, line, linear, path, put, radial, rect, smooth, svg
+from kit.svg import (
+    bevel,
+    box,
+    circle,
+    disc,
+    grain,
+    group,
+    icon,
+    line,
+    linear,
+    path,
+    put,
+    radial,
+    rect,
+    smooth,
+    svg,
+)
 
 ROYAL = "#6A35B5"
 TWILIGHT = "#4F3F9E"
@@ -89,6 +105,23 @@ def vine(flip):
     return svg(44, 480, group(parts, transform="translate(44 0) scale(-1 1)" if flip else None))
 
 
+def tab_rod():
+    """750 x 78: a turned wooden rod with a gold knob at each end, on which the tabs of a wide window hang.
+
+    The tabs hide all but its ends. The welcome offer lays it, smaller, along the foot of its landscape, just
+    above its buy button: so the rod is slim, to hide that edge and leave the button be.
+    """
+    rod = [
+        tube("M24 39H726", dark(WOOD, 0.1), 9, rim=1.5),
+        [tube(f"M{x} 35V43", GOLD, 4, rim=1) for x in (30, 720)],
+    ]
+    knobs = [
+        [solid(disc(x, 39, 12), GOLD, rim=1.5, depth=2), circle(x - 4, 35, 3.5, WHITE, opacity=0.6)]
+        for x in (14, 736)
+    ]
+    return svg(750, 78, rod, knobs)
+
+
 def table_top():
     """Behind the full-screen shop. Only the middle two fifths show on a 16:9 screen."""
     planks = [
@@ -127,7 +160,7 @@ def build(out):
         "Teil": speech_tail(),
         "Shop/background_shop": table_top(),
         "Shop/title_delimiter": delimiter(),
-        "Buy/tabs_bg": svg(750, 78, wood(3, 3, 744, 72, 22), well(11, 8, 728, 61, 17, WOOD_DARK)),
+        "Buy/tabs_bg": tab_rod(),
         "Buy/item_count_bg_brown": svg(150, 54, solid(box(4, 3, 142, 45, 15), dark(WOOD, 0.08), 2, 2)),
         "BeginEndLevel/target_frame": svg(420, 64, plate(4, 2, 412, 57, dark(RED, 0.3), 28)),
         "BeginEndLevel/bottom_frame_1_button": button_plaque(),

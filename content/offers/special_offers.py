@@ -20,7 +20,9 @@ DAY = 24 * 60 * 60
 PICTURE = 660, 384
 BANNER = 4, 4, 652, 232, 20
 TIMER = 160, 208
-BONUS = 548, 118
+# The bonus: a booster's orb, or the goblet of coins enlarged, which fills the banner's height, with the
+# coins' amount over its foot.
+BONUS = 536, 118
 SIDE_BUTTON = 190, 170
 SIDE_TIMER = 95, 142
 
@@ -44,12 +46,13 @@ def banner(colour, *goods):
 def treasure_trove():
     return banner(
         VIOLET,
-        put(bundle_goods(2), 322, 112, 240),
+        put(bundle_goods(2), 300, 112, 220),
         amount(crystal(), "100", 48, 96, 40),
         amount(coin(), "25000", 48, 146, 36),
-        put(rosette(RED, figure("-50%", 11, 31, dark(RED, 0.5))), 178, 46, 96, -12),
+        put(rosette(RED, figure("-50%", 11, 31, dark(RED, 0.5))), 170, 46, 96, -12),
         put(hollow_rays(YELLOW, 12, 0.9), *BONUS, 250),
-        put(plus(GREEN), 452, 118, 44),
+        glow(BONUS[0], BONUS[1] + 60, 120, light(YELLOW, 0.7)),
+        put(plus(GREEN), 412, 118, 44),
     )
 
 

@@ -1,7 +1,12 @@
 // Where the selling windows put their parts, and in what lettering.
 
 #include "dialogs/Kit.h"
+#include "dialogs/TZPrice.h"
 #include "dialogs/TZSelectorBlink.h"
+#include "dialogs/TZUnlimitedLivesMark.h"
+#include "engine/render/NineSlice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "state/player/ProfileStore.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
@@ -12,13 +17,17 @@
 #include "ui/KXLabelTTF.h"
 #include "utils/Localization.h"
 #include "utils/TimeUtils.h"
+#include "windows/offers/TZDynamicSpecialOffer.h"
 #include "windows/offers/TZWindow4LifeLost.h"
 #include "windows/offers/TZWindowBubblesCrystalsDirectPayment.h"
 #include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
 #include "windows/offers/TZWindowDynamicSpecialOffer.h"
 #include "windows/offers/TZWindowNonPayerOffer.h"
 #include "windows/offers/TZWindowSpecialOffer.h"
+#include "windows/shop/TZWindowBuy.h"
+#include "windows/shop/TZWindowBuyAdditionalBubblesAndOrbs.h"
 #include "windows/shop/TZWindowBuyLives.h"
+#include "windows/shop/TZWindowNewOrbAvailable.h"
 #include "windows/shop/TZWindowShop.h"
 
 #include <fmt/format.h>
@@ -120,6 +129,47 @@ TEST(StuckOffer, NamesItsBoosterAboveThePriceAndThePriceInCrystals) {
     EXPECT_EQ(outOfLives->getBuster(), Additional4Lives);
 }
 
+// The offers of one booster stand its frame in an empty layer, which scales it.
+TEST(BoosterOffers, StandTheFrameInALayerOfItsOwn) {
+    Driver game{returning({.lastLevel = 30})};
+    struct Case {
+        const char* window;
+        std::function<TZDialogWindow*()> create;
+        float scale;
+        int frameZ;
+    };
+    const Case cases[] = {
+        {"stuck", [] { return TZWindow4LifeLost::create(); }, 1.1f, 0},
+        {"out of lives", [] { return TZWindowBuyOrbAndBonusLives::create(); }, 1.2f, 2},
+        {"new booster", [] { return TZWindowNewOrbAvailable::create(26); }, 1.2f, 2},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.window);
+        TZDialogWindow* window = opened(game, one.create());
+        engine::Node* frame = pictureIn(window, "Dialogs/Shop/orb_big_unknown_background.png");
+        ASSERT_NE(frame, nullptr);
+        engine::Node* layer = frame->getParent();
+        ASSERT_EQ(layer->getParent(), window->getContentLayer());
+        EXPECT_EQ(layer->getContentSize(), engine::Size{});
+        EXPECT_FLOAT_EQ(layer->getScale(), one.scale);
+        expectLayout({{"layer", layer, {{-160, 120}, 2}}, {"frame", frame, {{0, 0}, one.frameZ}}});
+        window->close();
+        game.wait(1);
+    }
+}
+
+// Lightning costs coins in four figures.
+TEST(NewBoosterAnnouncement, WritesAFourFigurePriceAtFullSize) {
+    Driver game{returning({.lastLevel = 30})};
+    game.setDrawing(true);
+    opened(game, TZWindowNewOrbAvailable::create(26));
+    KXLabelTTF* price = labelOf(game, "3500");
+    ASSERT_NE(price, nullptr);
+
+    expectLayout({{"price", price, {{25, -5}, 2}}});
+    EXPECT_EQ(price->getFitScaleX(), 1);
+}
+
 TEST(StuckOffer, WritesAPriceInCoinsBesideTheCoin) {
     Driver game{returning({.lastLevel = 10, .boosters = {EthernalLife}})};
     ASSERT_EQ(opened(game, TZWindow4LifeLost::create())->getBuster(), Wealth);
@@ -161,6 +211,54 @@ TEST(BoosterShop, ItsBuyButtonHasAnEmptyCaptionAndAFullSizePrice) {
     EXPECT_EQ(letteringOf(*priceOn(buy)), (Lettering{56, kPriceText, kPriceOutline}));
 }
 
+// The frame holds a second medallion, which holds the orb of a booster that is for sale and is empty for a
+// locked one.
+TEST(BoosterShop, RebuildsTheMedallionThatHoldsTheOrb) {
+    Driver game{returning({.lastLevel = 10})};
+    auto* shop = opened(game, TZWindowShop::create(Wealth));
+    const auto holder = [&] {
+        const std::vector<engine::Node*> medallions =
+            picturesIn(shop, "Dialogs/Shop/orb_big_unknown_background.png");
+        return medallions.size() == 2 ? medallions[1] : nullptr;
+    };
+    engine::Node* frame = parentOf(holder());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(placingOf(*holder()), (Placing{kit::designSize(frame).center(), 2}));
+    engine::Node* orb = pictureIn(holder(), fmt::format("shop_sphere_{}.png", static_cast<int>(Wealth)));
+    ASSERT_NE(orb, nullptr);
+    EXPECT_EQ(placingOf(*orb), (Placing{kit::designSize(holder()).center(), 1}));
+
+    // Detonator is unlocked later on.
+    shop->setSelectedItem("detonator");
+    shop->updateInfo();
+    ASSERT_NE(holder(), nullptr);
+    EXPECT_EQ(holder()->getZOrder(), 1);
+    EXPECT_TRUE(holder()->getChildren().empty());
+}
+
+// Each counter's "+" stands a little right of the counter's middle, 0.32 of its height up, and is drawn at
+// the counter's end. It opens the currency shop on its own tab.
+TEST(BoosterShop, PutsTheCountersPlusButtonsWhereTheLayoutSaysAndSellsFromThem) {
+    Driver game{returning({})};
+    opened(game, TZWindowShop::create());
+    const std::vector<engine::Node*> pluses = picturesIn(game.scene(), "Dialogs/Shop/button_plus_normal.png");
+    ASSERT_EQ(pluses.size(), 2);
+
+    for (const auto& [plus, tab] : {std::pair{pluses[0], TZWindowBuySections::Coins},
+                                    std::pair{pluses[1], TZWindowBuySections::Crystals}}) {
+        engine::Node* button = plus->getParent();
+        ASSERT_NE(dynamic_cast<KXButton*>(button), nullptr);
+        expectLayout({{"plus", button, {{116, 23.04f}, 2}}});
+        EXPECT_FLOAT_EQ(button->getScale(), 0.73f);
+
+        game.tap(button->getParent()->convertToWorldSpace(kit::point(224, 36)));
+        auto* currencyShop = game.waitFor<TZWindowBuy>();
+        EXPECT_EQ(currencyShop->getOpenTab(), tab);
+        currencyShop->close();
+        game.waitUntilGone<TZWindowBuy>();
+    }
+}
+
 TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
     Driver game{returning({.lastLevel = 10, .offers = true})};
     auto* window = TZWindowDynamicSpecialOffer::create();
@@ -176,6 +274,28 @@ TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
 
     expectLayout({{"buy button", buy, {{0, -4}, 2}}, {"price", priceOn(buy), {{20, -5}, 2}}});
     EXPECT_EQ(priceOn(buy)->getFitScaleX(), 1);
+}
+
+// Every booster that could come with the offer is owned, so the bonus is coins.
+TEST(DynamicOffer, ShowsItsCoinBonusMuchEnlargedWithTheAmountOverItsFoot) {
+    Driver game{returning({.lastLevel = 10, .boosters = {Wealth}, .offers = true})};
+    auto* window = TZWindowDynamicSpecialOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+    engine::Node* coins = pictureIn(window, "Dialogs/Buy/coins5.png");
+    KXLabelTTF* amount = labelOf(game, "2000");
+    ASSERT_TRUE(coins && amount);
+
+    const engine::Vec2 bonus = TZDynamicSpecialOffer::getInstance()->getParameterPoint("booster");
+    EXPECT_FLOAT_EQ(coins->getScale(), 1.9f);
+    EXPECT_EQ(coins->getZOrder(), 3);
+    expectLayout({{"amount", amount, {bonus + engine::Vec2(0, -60), 4}}});
+    EXPECT_EQ(letteringOf(*amount), (Lettering{60, kBlack, kWhite}));
+    // The amount stands on the picture itself.
+    for (engine::NineSlice* plate : findAll<engine::NineSlice>(window->getContentLayer())) {
+        EXPECT_NE(plate->getPosition(), amount->getPosition());
+    }
+    EXPECT_EQ(window->getContentLayer()->getZOrder(), 1000);
 }
 
 TEST(DailyDeal, TagsItsTwoButtonsAndStretchesItsRibbonText) {
@@ -199,6 +319,82 @@ TEST(NonPayerOffer, TagsItsBuyButton) {
     opened(game, window);
 
     EXPECT_EQ(parentOf(labelOf(game, "1.99 USD"))->getTag(), TZWindowNonPayerOffer::kBuyTag);
+}
+
+// The part of a picture that a sprite shows, as fractions of the whole picture from its top left corner.
+engine::Rect shownPart(engine::Node* picture) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(picture);
+    if (!sprite) {
+        return {};
+    }
+    const engine::Size whole = sprite->getTexture()->getContentSize();
+    const engine::Rect part = sprite->getTextureRect();
+    return {{part.origin.x / whole.width, part.origin.y / whole.height},
+            {part.size.width / whole.width, part.size.height / whole.height}};
+}
+
+TEST(NonPayerOffer, LaysOutItsSceneryGoodsAndOldPriceAsDesigned) {
+    Driver game{returning({.crystals = 0})};
+    profile::write<std::string>("nonpayer_offer_conversion", "crystals45:3:5");
+    auto* window = TZWindowNonPayerOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+    engine::Node* scenery = pictureIn(window, "Splash/splash_background.jpg");
+    engine::Node* girl = pictureIn(window, "Dialogs/Vote/vote_girl.png");
+    engine::Node* strip = pictureIn(window, "Dialogs/Buy/tabs_bg.png");
+    engine::Node* medallion = pictureIn(window, "Dialogs/Shop/orb_big_unknown_background.png");
+    const std::vector<TZPrice*> prices = findAll<TZPrice>(window);
+    const std::vector<engine::Node*> strokes = picturesIn(window, "Dialogs/BeginEndLevel/target_frame.png");
+    ASSERT_TRUE(scenery && girl && strip && medallion);
+    ASSERT_EQ(prices.size(), 1);
+    ASSERT_EQ(strokes.size(), 2);
+
+    expectLayout({
+        {"scenery", scenery, {{0, 40}, 1}},
+        {"girl", girl, {{-250, 30}, 13}},
+        {"strip", strip, {{0, -125}, 14}},
+        {"medallion", medallion, {{100, 40}, 9}},
+        {"count", labelOf(game, "45"), {{100, 40}, 12}},
+        {"old price", prices[0], {{100, -50}, 9}},
+        {"stroke", strokes[0], {{100, -50}, 9}},
+        {"stroke", strokes[1], {{100, -50}, 9}},
+    });
+    EXPECT_FLOAT_EQ(scenery->getScale(), 0.64f);
+    const engine::Rect part = shownPart(scenery);
+    EXPECT_NEAR(part.origin.x, 0, 0.001);
+    EXPECT_NEAR(part.origin.y, 0.2, 0.001);
+    EXPECT_NEAR(part.size.width, 0.5, 0.001);
+    EXPECT_NEAR(part.size.height, 0.5, 0.001);
+    EXPECT_NEAR(shownPart(girl).size.height, 0.51, 0.001);
+    EXPECT_FLOAT_EQ(strip->getScale(), 0.83f);
+    EXPECT_FLOAT_EQ(medallion->getScale(), 1.2f);
+    EXPECT_EQ(medallion->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(prices[0]->getRotation(), -5);
+    EXPECT_EQ(strokes[0]->getRotation(), -20);
+    EXPECT_EQ((engine::Vec2{strokes[0]->getScaleX(), strokes[0]->getScaleY()}), engine::Vec2(0.25f, 0.15f));
+    EXPECT_EQ(strokes[1]->getRotation(), 10);
+    EXPECT_EQ((engine::Vec2{strokes[1]->getScaleX(), strokes[1]->getScaleY()}), engine::Vec2(0.27f, 0.15f));
+    // The count stands on the crystals themselves.
+    for (engine::NineSlice* plate : findAll<engine::NineSlice>(window->getContentLayer())) {
+        EXPECT_NE(plate->getPosition(), kit::point(100, 40));
+    }
+}
+
+// The first extra shots of an attempt cost coins, in four figures.
+TEST(ExtraShotsOffer, WritesItsPriceInFullRightOfTheCoin) {
+    Driver game{returning({})};
+    // A label measures its text when it is first drawn.
+    game.setDrawing(true);
+    opened(game, TZWindowBuyAdditionalBubblesAndOrbs::create(0));
+    KXLabelTTF* price = labelOf(game, "2500");
+    ASSERT_NE(price, nullptr);
+    engine::Node* buy = price->getParent();
+
+    expectLayout({
+        {"price", price, {{185, -5}, 2}},
+        {"coin", pictureIn(buy, "Dialogs/Shop/priceIconCoin.png"), {{130, -2}, 10}},
+    });
+    EXPECT_EQ(price->getFitScaleX(), 1);
 }
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
@@ -226,6 +422,27 @@ TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
     });
     for (engine::Node* ornament : picturesIn(window, "Dialogs/Interface/pattern_for-buttom.png")) {
         EXPECT_TRUE(drawnOver(*ornament, *game.findText(texts["description_2"])));
+    }
+}
+
+// The three largest packs of each kind come with unlimited lives, and their amounts run to six figures.
+TEST(CurrencyShop, HangsTheUnlimitedLivesBadgeAtTheAmountsEndBehindIt) {
+    Driver game{returning({})};
+    auto* shop = opened(game, TZWindowBuy::create());
+    for (const auto tab : {TZWindowBuySections::Crystals, TZWindowBuySections::Coins}) {
+        shop->setOpenTab(tab);
+        game.wait(1);
+        const std::vector<TZUnlimitedLivesMark*> badges = findAll<TZUnlimitedLivesMark>(shop);
+        ASSERT_EQ(badges.size(), 3);
+        for (TZUnlimitedLivesMark* badge : badges) {
+            expectLayout({{"badge", badge, {{78, 83}, 1}}});
+            const std::vector<KXLabelTTF*> labels = findAll<KXLabelTTF>(badge->getParent());
+            const auto amount = std::ranges::find_if(labels, [](KXLabelTTF* label) {
+                return label->getParent() != nullptr && placingOf(*label).place == engine::Vec2(0, 81);
+            });
+            ASSERT_NE(amount, labels.end());
+            EXPECT_TRUE(drawnOver(**amount, *badge));
+        }
     }
 }
 

@@ -30,7 +30,7 @@ bool TZWindow4LifeLost::init4LifeLostWithCallback(Callback onClosed) {
         KXStrings::Replace(texts["title"], "@@", std::to_string(GState::getInstance()->getCurrentLevel())));
     getContentLayer()->setPosition(kit::point(0, -30));
 
-    addShowcase({.scale = 1.1f, .sparkleZ = kit::kPlate, .orbZ = kit::kPlate});
+    addShowcase({.scale = 1.1f, .frameZ = kit::kPlate, .sparkleZ = kit::kPlate, .orbZ = kit::kPlate});
     addHeading(boosterName(), {100, 160});
     addBuyButton(texts["button"], 250, {100, 100}, {.crystal = {-60, -1}, .coin = {-60, -3}});
     addPitch(texts["seccond_text"], {0, -90});

@@ -35,7 +35,7 @@ bool TZWindowBuyOrbAndBonusLives::initBuyOrbAndBonusLivesWithCallback(Callback o
     setTitle(texts["title"]);
     getContentLayer()->setPosition(kit::point(0, -30));
 
-    addShowcase({.scale = 1.2f, .sparkleZ = kit::kSparkle, .orbZ = kit::kAbovePlate});
+    addShowcase({.scale = 1.2f, .frameZ = kit::kFront, .sparkleZ = kit::kSparkle, .orbZ = kit::kAbovePlate});
     addLives();
     addHeading(boosterName(), {120, 180});
     addBuyButton(texts["button"], 200, {120, 120}, {.crystal = {-50, -1}, .coin = {-50, -3}});

@@ -13,8 +13,9 @@ namespace {
 
 constexpr char kNotificationTick[] = "TZNotificationUpdateSpecialOfferExpiriedTime";
 constexpr kit::Ink kDescriptionInk{{100, 8, 8}, {245, 245, 220}};
-// From the back: the row of the buy button, the offer's picture, its text and its bonus, the amount of bonus
-// coins, and the countdown.
+constexpr int kContentZ = 1000;
+// In the content, from the back: the row of the buy button, the offer's picture, its text and its bonus, the
+// amount of bonus coins, and the countdown.
 constexpr int kBuyRowZ = -10;
 constexpr int kTextZ = kit::kFront + 1;
 constexpr int kBonusZ = kTextZ;
@@ -55,6 +56,7 @@ bool TZWindowDynamicSpecialOffer::init(Callback onClosed) {
     const Params texts = offer()->getTranslation();
     initFrame({750, 600}, std::move(onClosed));
     setTitle(texts.get("title", ""));
+    getContentLayer()->setZOrder(kContentZ);
     if (const std::string picture = offer()->getParameterFile("big_image"); !picture.empty()) {
         add(kit::sprite(picture), {0, 30}, kit::kFront);
     }
@@ -77,8 +79,7 @@ void TZWindowDynamicSpecialOffer::addBonus() {
         shop::bob(add(kit::orb(static_cast<int>(bonus.booster)), spot,
                       {.z = kBonusZ, .scale = kit::toPoints(2.5f)}));
     } else if (bonus.coins > 0) {
-        shop::bob(add(kit::sprite("Dialogs/Buy/coins5.png"), spot, {.z = kBonusZ, .scale = 1.1f}));
-        add(kit::plate("Dialogs/background_yelow.png", {150, 64}), spot.moved(0, -60), kBonusAmountZ);
+        shop::bob(add(kit::sprite("Dialogs/Buy/coins5.png"), spot, {.z = kBonusZ, .scale = 1.9f}));
         add(kit::darkLabel(std::to_string(bonus.coins), 60), spot.moved(0, -60), kBonusAmountZ);
     }
 }

@@ -21,13 +21,13 @@ constexpr char kShownInSession[] = "show_non_payer_offer";
 enum Setting { kReferenceProduct, kSessionsBefore, kSessionsBetween, kSettingCount };
 
 constexpr kit::Spot kGoods{100, 40};
-// Over the scenery and the buy button, from the back: the small piles; the glitter and the unlimited-lives
-// mark; the large pile and the ribbon; the ribbon's heading, the goods' count and the old price; the girl;
-// the strip at her feet.
+// Over the scenery and the buy button, from the back: the goods' frame, the small piles and the old price;
+// the glitter and the unlimited-lives mark; the large pile and the ribbon; the ribbon's heading and the
+// goods' count; the girl; the strip at her feet.
 constexpr int kRibbonZ = shop::kGoodsZ;
 constexpr int kHeadingZ = kRibbonZ + 1;
-constexpr int kOverGoodsZ = shop::kGoodsZ + 1;
-constexpr int kGirlZ = kOverGoodsZ + 1;
+constexpr int kCountZ = shop::kGoodsZ + 1;
+constexpr int kGirlZ = kCountZ + 1;
 constexpr int kStripZ = kGirlZ + 1;
 
 TZPriceType plateFor(const Price& price) {
@@ -119,37 +119,35 @@ void TZWindowNonPayerOffer::addScenery() {
 
     add(stretched(kit::sprite("Dialogs/Interface/big_red_lenta.png"), 1, 1.3f), kRibbon, kRibbonZ);
     add(kit::label(kit::windowTexts("special_nonpayer_offer")["title"], 56, kHeadingInk), kRibbon, kHeadingZ);
-    // The splash's own sorceress stands in its left third; the part shown leaves her out, since ours stands
-    // here.
-    add(cropped(kit::sprite("Splash/splash_background.jpg"), {0.3f, 0.24f}, {0.7f, 0.42f}), {0, 40},
-        {.z = kit::kAbovePlate, .scale = 0.786f});
-    add(cropped(kit::sprite("Dialogs/Vote/vote_girl.png"), {0, 0}, {1, 0.51f}), {-205, 30}, kGirlZ);
-    add(stretched(kit::sprite("Dialogs/Buy/tabs_bg.png"), 0.9f, 0.25f), {0, -110}, kStripZ);
+    add(cropped(kit::sprite("Splash/splash_background.jpg"), {0, 0.2f}, {0.5f, 0.5f}), {0, 40},
+        {.z = kit::kAbovePlate, .scale = 0.64f});
+    add(cropped(kit::sprite("Dialogs/Vote/vote_girl.png"), {0, 0}, {1, 0.51f}), {-250, 30}, kGirlZ);
+    add(kit::sprite("Dialogs/Buy/tabs_bg.png"), {0, -125}, {.z = kStripZ, .scale = 0.83f});
 }
 
 void TZWindowNonPayerOffer::addCrystals(int count) {
     constexpr kit::Ink kCountInk{{255, 245, 192}, {110, 0, 82}};
 
+    add(shop::goodsFrame(), kGoods, {.z = shop::kBehindGoodsZ, .scale = 1.2f, .opacity = 0});
+    add(TZSelectorBlink::create(), kGoods, shop::kGlitterZ);
+    add(kit::sprite("Dialogs/Buy/cristal6.png"), kGoods, {.z = shop::kGoodsZ, .scale = 1.2f});
     for (const float x : {-70.0f, 70.0f}) {
         add(kit::sprite("Dialogs/Buy/cristal3.png"), kGoods.moved(x, -70),
             {.z = shop::kBehindGoodsZ, .scale = 1.3f});
     }
-    add(TZSelectorBlink::create(), kGoods, shop::kGlitterZ);
-    add(kit::sprite("Dialogs/Buy/cristal6.png"), kGoods, {.z = shop::kGoodsZ, .scale = 1.2f});
-    add(kit::plate("Dialogs/Buy/item_count_bg_brown.png", {124, 80}), kGoods, kOverGoodsZ);
-    add(kit::label(std::to_string(count), 64, kCountInk), kGoods, kOverGoodsZ)
+    add(kit::label(std::to_string(count), 64, kCountInk), kGoods, kCountZ)
         ->runAction(act::forever(act::sequence(act::ease(Ease::SineInOut, act::scaleTo(1, 1.5f)),
                                                act::ease(Ease::SineInOut, act::scaleTo(1, 1)))));
 }
 
 void TZWindowNonPayerOffer::addOldPrice(const Price& old, const Price& price) {
-    constexpr kit::Spot kSpot = kGoods.moved(0, -100);
+    constexpr kit::Spot kSpot = kGoods.moved(0, -90);
     constexpr char kStroke[] = "Dialogs/BeginEndLevel/target_frame.png";
 
     add(TZPrice::create(plateFor(price), shop::cataloguePriceText(old)), kSpot,
-        {.z = kOverGoodsZ, .rotation = -5});
-    add(stretched(kit::sprite(kStroke), 0.35f, 0.07f), kSpot, {.z = kOverGoodsZ, .rotation = -20});
-    add(stretched(kit::sprite(kStroke), 0.37f, 0.07f), kSpot, {.z = kOverGoodsZ, .rotation = 10});
+        {.z = shop::kBehindGoodsZ, .rotation = -5});
+    add(stretched(kit::sprite(kStroke), 0.25f, 0.15f), kSpot, {.z = shop::kBehindGoodsZ, .rotation = -20});
+    add(stretched(kit::sprite(kStroke), 0.27f, 0.15f), kSpot, {.z = shop::kBehindGoodsZ, .rotation = 10});
 }
 
 void TZWindowNonPayerOffer::addBuyButton(const Price& price) {

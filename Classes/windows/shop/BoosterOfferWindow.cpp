@@ -12,7 +12,8 @@ using namespace engine;
 void BoosterOfferWindow::addShowcase(const Showcase& look) {
     constexpr float kOrbShare = 0.6f;
 
-    auto* frame = add(shop::goodsFrame(), {-160, 120}, {.z = kit::kFront, .scale = look.scale});
+    auto* picture = add(kit::group(), {-160, 120}, {.z = kit::kFront, .scale = look.scale});
+    auto* frame = place(picture, shop::goodsFrame(), kit::kOrigin, look.frameZ);
     place(frame, TZSelectorBlink::create(), kit::kCenter, look.sparkleZ);
     if (auto* orb = place(frame, kit::orb(static_cast<int>(booster)), kit::kCenter, look.orbZ)) {
         orb->setScale(kOrbShare * kit::designSize(frame).width / kit::designSize(orb).width);

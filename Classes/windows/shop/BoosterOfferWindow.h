@@ -14,9 +14,10 @@ public:
     BusterType getBuster() const { return booster; }
 
 protected:
-    // How the booster's orb is shown in its frame.
+    // How the booster's orb is shown in its frame, which stands in a layer of its own.
     struct Showcase {
         float scale;
+        int frameZ;
         int sparkleZ;
         int orbZ;
     };

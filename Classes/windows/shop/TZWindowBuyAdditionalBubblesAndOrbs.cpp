@@ -84,13 +84,8 @@ void TZWindowBuyAdditionalBubblesAndOrbs::addButtons(const Texts& texts, const k
     auto* buy = kit::button(kit::kGreen, {500, 85}, {texts["button1"], 48, kit::kDark},
                             {this, &TZWindowBuyAdditionalBubblesAndOrbs::buttonBuyOnClick});
     buy->setTextPositionX(buy->getTextPositionX() - kit::toPoints(50));
-    // The text keeps clear of the price to its right, however long its translation.
-    if (KXLabelTTF* label = buy->getTextLabel()) {
-        label->fitTo({kit::toPoints(215), 0});
-    }
-    place(buy, kit::label(std::to_string(price.getAmountInt()), 56, kit::kPriceInk, {.fit = kit::kPriceFit}),
-          {180, -5}, kit::kFront);
-    place(buy, kit::currencyIcon(icon), {105, -2}, kit::kOnTop);
+    place(buy, kit::label(std::to_string(price.getAmountInt()), 56, kit::kPriceInk), {185, -5}, kit::kFront);
+    place(buy, kit::currencyIcon(icon), {130, -2}, kit::kOnTop);
     add(buy, spot, kit::kFront);
 
     add(kit::button(kit::kRedSimple, {200, 75}, {texts["button2"], 38},

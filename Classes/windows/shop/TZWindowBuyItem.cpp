@@ -74,7 +74,7 @@ bool TZWindowBuyItem::init(BuyItemType type, Callback callback) {
         addBestRibbon(*pack->ribbonY);
     }
     if (const auto seconds = product.getProperty<std::int64_t>("immortality", {}, 0); seconds > 0) {
-        place(cellLayer, TZUnlimitedLivesMark::create(seconds), {98, 72}, kit::kAbovePlate);
+        place(cellLayer, TZUnlimitedLivesMark::create(seconds), {78, 83}, kit::kAbovePlate);
     }
 
     auto* touchArea = kit::hitArea({0.8f * side, side}, {this, &TZWindowBuyItem::onClickPurchase});

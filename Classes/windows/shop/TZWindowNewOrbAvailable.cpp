@@ -44,7 +44,7 @@ bool TZWindowNewOrbAvailable::init(std::uint16_t level, Callback onClosed) {
     }
     const Texts texts = kit::popupTexts("pop_NEW_EXTRA");
     setTitle(texts["title"]);
-    addShowcase({.scale = 1.2f, .sparkleZ = kit::kSparkle, .orbZ = kit::kAbovePlate});
+    addShowcase({.scale = 1.2f, .frameZ = kit::kFront, .sparkleZ = kit::kSparkle, .orbZ = kit::kAbovePlate});
     addPitch(texts["line_1"], {0, -90});
     if (BusterManager::getInstance()->canPurchase(booster)) {
         addHeading(boosterName(), kHeading);

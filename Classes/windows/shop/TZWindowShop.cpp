@@ -137,8 +137,9 @@ void TZWindowShop::addBackButton() {
 
 KXLabelTTF* TZWindowShop::addCounter(const char* slotPicture, float x, int amount, Callback onPlus) {
     auto* slot = place(currencyLayer, kit::plate(slotPicture, {260, 72}), {x, -48});
-    place(slot, kit::button(kPlusSkin, std::move(onPlus)), kit::fraction(1, 0.5f).moved(-34, 0),
-          {.z = kit::kFront, .scale = 0.73f, .anchor = anchor::kBottomLeft});
+    place(slot, kit::button(kPlusSkin, std::move(onPlus)), kit::fraction(0.5f, 0.32f).moved(-14, 0),
+          {.z = kit::kFront, .scale = 0.73f})
+        ->setIgnoreAnchorPointForPosition(true);
     return place(slot, kit::lightLabel(std::to_string(amount), 48, {.fit = {130, 0}}),
                  kit::fraction(0.5f, 0.46f));
 }
@@ -196,10 +197,14 @@ void TZWindowShop::showOrb(bool available) {
     if (!orbBackground) {
         return;
     }
-    orbBackground->removeAllChildren();
+    if (orbPicture) {
+        orbPicture->removeFromParent();
+    }
+    orbPicture =
+        place(orbBackground, shop::goodsFrame(), kit::kCenter, available ? kit::kFront : kit::kAbovePlate);
     if (available) {
-        place(orbBackground, kit::orb(static_cast<int>(selectedType)), kit::kCenter,
-              {.scale = kit::toPoints(2) * 0.93f});
+        place(orbPicture, kit::orb(static_cast<int>(selectedType)), kit::kCenter,
+              {.z = kit::kAbovePlate, .scale = kit::toPoints(2) * 0.93f});
     }
 }
 

@@ -56,6 +56,8 @@ private:
     KXLabelTTF* activeLabel = nullptr;
     KXLabelTTF* needLevelLabel = nullptr;
     engine::Node* orbBackground = nullptr;
+    // A second medallion on the frame, rebuilt with each booster; it holds the booster's orb.
+    engine::Node* orbPicture = nullptr;
 
     KXButton* buyButton = nullptr;
     KXLabelTTF* priceLabel = nullptr;
