@@ -10,6 +10,7 @@
 #include "state/player/ProfileStore.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
+#include "state/shop/UserShop.h"
 #include "tests/support/Measure.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Player.h"
@@ -48,6 +49,12 @@ Window* opened(Driver& game, Window* window) {
     window->open();
     game.wait(1);
     return window;
+}
+
+// The start-up's replies may still rewrite the profile and the store's prices: let them come in first.
+void settle(Driver& game) {
+    game.waitForBackend();
+    game.waitUntil([] { return !UserShop::getInstance()->getStorePrice("crystals7", {}).empty(); });
 }
 
 KXLabelTTF* labelOf(Driver& game, const std::string& text) {
@@ -313,6 +320,7 @@ TEST(DailyDeal, TagsItsTwoButtonsAndStretchesItsRibbonText) {
 
 TEST(NonPayerOffer, TagsItsBuyButton) {
     Driver game{returning({.crystals = 0})};
+    settle(game);
     profile::write<std::string>("nonpayer_offer_conversion", "crystals45:3:5");
     auto* window = TZWindowNonPayerOffer::create();
     ASSERT_NE(window, nullptr);
@@ -335,6 +343,7 @@ engine::Rect shownPart(engine::Node* picture) {
 
 TEST(NonPayerOffer, LaysOutItsSceneryGoodsAndOldPriceAsDesigned) {
     Driver game{returning({.crystals = 0})};
+    settle(game);
     profile::write<std::string>("nonpayer_offer_conversion", "crystals45:3:5");
     auto* window = TZWindowNonPayerOffer::create();
     ASSERT_NE(window, nullptr);
