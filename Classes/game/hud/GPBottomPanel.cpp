@@ -50,8 +50,13 @@ std::string nextBubbleFrame(int color) {
 
 constexpr Size kCounterBox{100, 40};
 
-KXLabelTTF* counter() {
-    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, VAlign::Center, Fonts::DEFAULT, 30);
+KXLabelTTF* counter(VAlign align) {
+    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, align, Fonts::DEFAULT, 30);
+}
+
+// A counter's box ends at its place, and its digits with it.
+kit::Spot endingAt(float x, float y) {
+    return fraction(x, y).movedByPoints(-kCounterBox.width / 2, 0);
 }
 
 Node* signedNumber(int value) {
@@ -132,9 +137,9 @@ void GPBottomPanel::addScoreBar(Node* batch) {
 }
 
 void GPBottomPanel::fillLeftCorner() {
-    // Each box ends a quarter of the way into the corner, and the icon stands after it.
-    crystalsLabel = place(left, counter(), fraction(0.25f, 0.49f).movedByPoints(-kCounterBox.width / 2, 0));
-    coinsLabel = place(left, counter(), fraction(0.25f, 0.22f).movedByPoints(-kCounterBox.width / 2, 0));
+    // Each amount ends a quarter of the way into the corner, and the icon stands after it.
+    crystalsLabel = place(left, counter(VAlign::Center), endingAt(0.25f, 0.49f));
+    coinsLabel = place(left, counter(VAlign::Center), endingAt(0.25f, 0.22f));
     lives = place(left, LivesGlass::create(left->getContentSize(), {{90, 31, 0}, kWhite}, 28));
 
     Node* plusHolder = place(left, Node::create(), fraction(0.48f, 0.5f).moved(0, -2 * contentScale()),
@@ -152,7 +157,7 @@ void GPBottomPanel::fillRightCorner(int touchPriority) {
     place(right, media::sprite("bottom_bar/bubble_decoration.png"), fraction(0.28f, 0.345f));
     arrow = place(right, media::sprite("bottom_bar/bubble_arrow.png"), fraction(0.48f, 0.09f),
                   {.anchor = anchor::kBottomRight});
-    scoreLabel = place(right, counter(), fraction(0.78f, 0.48f));
+    scoreLabel = place(right, counter(VAlign::Top), endingAt(0.78f, 0.48f));
     shotsLabel =
         place(right, KXLabelTTF::create("0", Fonts::DEFAULT, 46), fraction(0.308f, 0.35f), {.opacity = 220});
 
