@@ -1,5 +1,6 @@
 #include "dialogs/LivesGlass.h"
 #include "dialogs/TZDialogWindow.h"
+#include "engine/text/Label.h"
 #include "game/hud/GPBottomPanel.h"
 #include "game/hud/GPLeftPanel.h"
 #include "game/hud/GPMatrixView.h"
@@ -177,7 +178,7 @@ TEST(BottomPanel, StandsEachPartWhereItBelongs) {
     Driver game{seasoned({.coins = 12400, .crystals = 64})};
     Level level{game, kPlainLevel};
     GPBottomPanel* panel = level->getBottomPanel();
-    panel->setScore(1234567);
+    panel->setScore(123456);
     panel->setShoots(23);
     panel->setNextBubbleColor(BubbleColor::None);
 
@@ -190,7 +191,7 @@ TEST(BottomPanel, StandsEachPartWhereItBelongs) {
     } labels[] = {
         {"64", {0.25f, 0.49f}, engine::anchor::kRight, 30, engine::VAlign::Center},
         {"12400", {0.25f, 0.22f}, engine::anchor::kRight, 30, engine::VAlign::Center},
-        {"1234567", {0.78f, 0.48f}, engine::anchor::kRight, 30, engine::VAlign::Top},
+        {"123456", {0.78f, 0.48f}, engine::anchor::kRight, 30, engine::VAlign::Top},
         {"23", {0.308f, 0.35f}, engine::anchor::kCenter, 46, engine::VAlign::Top},
     };
     for (const auto& expected : labels) {
@@ -223,6 +224,21 @@ TEST(BottomPanel, StandsEachPartWhereItBelongs) {
                        expected.frame);
             EXPECT_EQ(found[i]->getAnchorPoint(), expected.anchor) << expected.frame;
         }
+    }
+}
+
+TEST(BottomPanel, SetsALongNumberSmallerToKeepItOnOneLineOfItsBox) {
+    Driver game{seasoned({.coins = 1234567})};
+    Level level{game, kPlainLevel};
+    level->getBottomPanel()->setScore(7654321);
+    level->getBottomPanel()->setScore(12);
+    level->getBottomPanel()->setScore(9876543);
+    for (const char* number : {"1234567", "9876543"}) {
+        const KXLabelTTF& label = labelSaying(level->getBottomPanel(), number);
+        const float width =
+            engine::Label::create(number, label.getFontName(), label.getFontSize())->getContentSize().width;
+        EXPECT_LE(width, label.getDimensions().width) << number;
+        EXPECT_GT(width, 0.9f * label.getDimensions().width) << number;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
 #include "game/Dice.h"
 #include "game/Media.h"
 #include "game/Running.h"
@@ -49,9 +50,21 @@ std::string nextBubbleFrame(int color) {
 }
 
 constexpr Size kCounterBox{100, 40};
+constexpr float kCounterFontSize = 30;
 
 KXLabelTTF* counter(VAlign align) {
-    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, align, Fonts::DEFAULT, 30);
+    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, align, Fonts::DEFAULT, kCounterFontSize);
+}
+
+// The box would wrap a number that is wider than it and cut off its last digits, so such a number is set
+// smaller, to fill the box's width on one line.
+void writeCounter(KXLabelTTF& label, std::int64_t amount) {
+    const std::string text = std::to_string(amount);
+    const Label* probe = Label::create(text, Fonts::DEFAULT, kCounterFontSize);
+    const float width = probe ? probe->getContentSize().width : 0;
+    label.setFontSize(width > kCounterBox.width ? kCounterFontSize * kCounterBox.width / width
+                                                : kCounterFontSize);
+    label.setString(text);
 }
 
 // A counter's box ends at its place, and its digits with it.
@@ -167,7 +180,7 @@ void GPBottomPanel::fillRightCorner(int touchPriority) {
 }
 
 void GPBottomPanel::setScore(int score) {
-    scoreLabel->setString(std::to_string(score));
+    writeCounter(*scoreLabel, score);
     const LevelData* level = running::level().getLevel();
     const std::int64_t goal = level ? level->getScoreByKey(static_cast<int>(kKeyMarks.size()) - 1) : 0;
     progressBar->setPercentage(goal > 0 ? static_cast<float>(score) * 100 / static_cast<float>(goal) : 0);
@@ -284,8 +297,8 @@ Vec2 GPBottomPanel::getShootsWorldPosition() const {
 }
 
 void GPBottomPanel::onUpdateCurrency() {
-    crystalsLabel->setString(std::to_string(UserProfile::getInstance()->getMoney()));
-    coinsLabel->setString(std::to_string(UserProfile::getInstance()->getCoins()));
+    writeCounter(*crystalsLabel, UserProfile::getInstance()->getMoney());
+    writeCounter(*coinsLabel, UserProfile::getInstance()->getCoins());
 }
 
 void GPBottomPanel::onUpdateLife() {
