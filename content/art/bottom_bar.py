@@ -100,9 +100,11 @@ def left_corner():
 
 
 def right_corner():
+    """The level ends its score 0.78 of the way in, in a box 100 wide, so the well holds that box and a little more.
+    The map centres its keys in the same well and stands their sign after it."""
     return [
         group(ledge(), transform=f"translate({CORNER[0]} 0) scale(-1 1)"),
-        counter(190, 83, 178),
+        counter(178, 83, 138),
         solid(disc(117, 101, 54), GOLD, 1.2, 2),
         well(69, 53, 96, 96, 48, WOOD_DARK),
     ]

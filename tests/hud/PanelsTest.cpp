@@ -1,5 +1,6 @@
 #include "dialogs/LivesGlass.h"
 #include "dialogs/TZDialogWindow.h"
+#include "engine/text/Label.h"
 #include "game/hud/GPBottomPanel.h"
 #include "game/hud/GPLeftPanel.h"
 #include "game/hud/GPMatrixView.h"
@@ -47,6 +48,31 @@ bool isFilledTo(const LivesGlass& glass, int level) {
 
 int usesOf(BusterType type) {
     return BusterManager::getInstance()->getItem(type).getCount();
+}
+
+// The sprites below the node, shown or not, that show this sheet frame.
+std::vector<engine::Sprite*> picturesOf(engine::Node* root, const std::string& frame) {
+    std::vector<engine::Sprite*> found;
+    for (engine::Sprite* sprite : findAll<engine::Sprite>(root, Hidden::Included)) {
+        if (showsFrame(*sprite, frame)) {
+            found.push_back(sprite);
+        }
+    }
+    return found;
+}
+
+void expectNear(engine::Vec2 actual, engine::Vec2 expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
+}
+
+KXLabelTTF& labelSaying(engine::Node* root, const std::string& text) {
+    const auto labels = findAll<KXLabelTTF>(root, Hidden::Included);
+    const auto found = std::ranges::find(labels, text, &KXLabelTTF::getString);
+    if (found == labels.end()) {
+        throw std::runtime_error("no label says " + text);
+    }
+    return **found;
 }
 
 TEST(LivesGlass, StandsAsHighAsTheLivesAreMany) {
@@ -144,6 +170,76 @@ TEST(BottomPanel, FollowsTheScoreAndItsKeys) {
     EXPECT_THAT(game.soundsPlayed(), Contains("Sounds/game_key.mp3").Times(3));
     level.wait(2);
     EXPECT_THAT(game.texts(), Not(Contains("+120")));
+}
+
+// Places are shares of the corner that holds the part; a label's anchor is the point of its box that stands
+// there.
+TEST(BottomPanel, StandsEachPartWhereItBelongs) {
+    Driver game{seasoned({.coins = 12400, .crystals = 64})};
+    Level level{game, kPlainLevel};
+    GPBottomPanel* panel = level->getBottomPanel();
+    panel->setScore(123456);
+    panel->setShoots(23);
+    panel->setNextBubbleColor(BubbleColor::None);
+
+    const struct {
+        const char* text;
+        engine::Vec2 place;
+        engine::Vec2 anchor;
+        float fontSize;
+        engine::VAlign align;
+    } labels[] = {
+        {"64", {0.25f, 0.49f}, engine::anchor::kRight, 30, engine::VAlign::Center},
+        {"12400", {0.25f, 0.22f}, engine::anchor::kRight, 30, engine::VAlign::Center},
+        {"123456", {0.78f, 0.48f}, engine::anchor::kRight, 30, engine::VAlign::Top},
+        {"23", {0.308f, 0.35f}, engine::anchor::kCenter, 46, engine::VAlign::Top},
+    };
+    for (const auto& expected : labels) {
+        const KXLabelTTF& label = labelSaying(panel, expected.text);
+        const engine::Node& corner = *label.getParent();
+        const engine::Vec2 point =
+            label.getPosition() + label.getDimensions().at(expected.anchor.x - 0.5f, 0);
+        expectNear(point, corner.getContentSize().at(expected.place.x, expected.place.y), expected.text);
+        EXPECT_EQ(label.getFontSize(), expected.fontSize) << expected.text;
+        EXPECT_EQ(label.getVerticalAlignment(), expected.align) << expected.text;
+    }
+    EXPECT_EQ(labelSaying(panel, "23").getOpacity(), 220);
+
+    const struct {
+        const char* frame;
+        std::vector<engine::Vec2> places;
+        engine::Vec2 anchor = engine::anchor::kCenter;
+    } pictures[] = {
+        {"bottom_bar/key_circle.png", {{0.58f, 0.23f}, {0.74f, 0.23f}, {0.88f, 0.23f}}},
+        {"bottom_bar/bubble_0.png", {{0.308f, 0.37f}}},
+        {"bottom_bar/bubble_decoration.png", {{0.28f, 0.345f}}},
+        {"bottom_bar/bubble_arrow.png", {{0.48f, 0.09f}}, engine::anchor::kBottomRight},
+    };
+    for (const auto& expected : pictures) {
+        const std::vector<engine::Sprite*> found = picturesOf(panel, expected.frame);
+        ASSERT_EQ(found.size(), expected.places.size()) << expected.frame;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const engine::Size corner = found[i]->getParent()->getContentSize();
+            expectNear(found[i]->getPosition(), corner.at(expected.places[i].x, expected.places[i].y),
+                       expected.frame);
+            EXPECT_EQ(found[i]->getAnchorPoint(), expected.anchor) << expected.frame;
+        }
+    }
+}
+
+TEST(BottomPanel, SetsALongNumberSmallerToKeepItOnOneLineOfItsBox) {
+    Driver game{seasoned({.coins = 1234567})};
+    Level level{game, kPlainLevel};
+    level->getBottomPanel()->setScore(7654321);
+    level->getBottomPanel()->setScore(12);
+    level->getBottomPanel()->setScore(9876543);
+    for (const char* number : {"1234567", "9876543"}) {
+        const KXLabelTTF& label = labelSaying(level->getBottomPanel(), number);
+        const float width =
+            engine::Label::create(number, label.getFontName(), label.getFontSize())->getContentSize().width;
+        EXPECT_LE(width, label.getDimensions().width) << number;
+        EXPECT_GT(width, 0.9f * label.getDimensions().width) << number;
+    }
 }
 
 TEST(BottomPanel, TheBarStaysEmptyWithoutAThirdKeyScore) {

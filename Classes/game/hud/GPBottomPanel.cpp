@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
 #include "game/Dice.h"
 #include "game/Media.h"
 #include "game/Running.h"
@@ -49,9 +50,26 @@ std::string nextBubbleFrame(int color) {
 }
 
 constexpr Size kCounterBox{100, 40};
+constexpr float kCounterFontSize = 30;
 
-KXLabelTTF* counter() {
-    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, VAlign::Center, Fonts::DEFAULT, 30);
+KXLabelTTF* counter(VAlign align) {
+    return KXLabelTTF::create("0", kCounterBox, HAlign::Right, align, Fonts::DEFAULT, kCounterFontSize);
+}
+
+// The box would wrap a number that is wider than it and cut off its last digits, so such a number is set
+// smaller, to fill the box's width on one line.
+void writeCounter(KXLabelTTF& label, std::int64_t amount) {
+    const std::string text = std::to_string(amount);
+    const Label* probe = Label::create(text, Fonts::DEFAULT, kCounterFontSize);
+    const float width = probe ? probe->getContentSize().width : 0;
+    label.setFontSize(width > kCounterBox.width ? kCounterFontSize * kCounterBox.width / width
+                                                : kCounterFontSize);
+    label.setString(text);
+}
+
+// A counter's box ends at its place, and its digits with it.
+kit::Spot endingAt(float x, float y) {
+    return fraction(x, y).movedByPoints(-kCounterBox.width / 2, 0);
 }
 
 Node* signedNumber(int value) {
@@ -132,9 +150,9 @@ void GPBottomPanel::addScoreBar(Node* batch) {
 }
 
 void GPBottomPanel::fillLeftCorner() {
-    // Each box ends a quarter of the way into the corner, and the icon stands after it.
-    crystalsLabel = place(left, counter(), fraction(0.25f, 0.49f).movedByPoints(-kCounterBox.width / 2, 0));
-    coinsLabel = place(left, counter(), fraction(0.25f, 0.22f).movedByPoints(-kCounterBox.width / 2, 0));
+    // Each amount ends a quarter of the way into the corner, and the icon stands after it.
+    crystalsLabel = place(left, counter(VAlign::Center), endingAt(0.25f, 0.49f));
+    coinsLabel = place(left, counter(VAlign::Center), endingAt(0.25f, 0.22f));
     lives = place(left, LivesGlass::create(left->getContentSize(), {{90, 31, 0}, kWhite}, 28));
 
     Node* plusHolder = place(left, Node::create(), fraction(0.48f, 0.5f).moved(0, -2 * contentScale()),
@@ -152,7 +170,7 @@ void GPBottomPanel::fillRightCorner(int touchPriority) {
     place(right, media::sprite("bottom_bar/bubble_decoration.png"), fraction(0.28f, 0.345f));
     arrow = place(right, media::sprite("bottom_bar/bubble_arrow.png"), fraction(0.48f, 0.09f),
                   {.anchor = anchor::kBottomRight});
-    scoreLabel = place(right, counter(), fraction(0.78f, 0.48f));
+    scoreLabel = place(right, counter(VAlign::Top), endingAt(0.78f, 0.48f));
     shotsLabel =
         place(right, KXLabelTTF::create("0", Fonts::DEFAULT, 46), fraction(0.308f, 0.35f), {.opacity = 220});
 
@@ -162,7 +180,7 @@ void GPBottomPanel::fillRightCorner(int touchPriority) {
 }
 
 void GPBottomPanel::setScore(int score) {
-    scoreLabel->setString(std::to_string(score));
+    writeCounter(*scoreLabel, score);
     const LevelData* level = running::level().getLevel();
     const std::int64_t goal = level ? level->getScoreByKey(static_cast<int>(kKeyMarks.size()) - 1) : 0;
     progressBar->setPercentage(goal > 0 ? static_cast<float>(score) * 100 / static_cast<float>(goal) : 0);
@@ -279,8 +297,8 @@ Vec2 GPBottomPanel::getShootsWorldPosition() const {
 }
 
 void GPBottomPanel::onUpdateCurrency() {
-    crystalsLabel->setString(std::to_string(UserProfile::getInstance()->getMoney()));
-    coinsLabel->setString(std::to_string(UserProfile::getInstance()->getCoins()));
+    writeCounter(*crystalsLabel, UserProfile::getInstance()->getMoney());
+    writeCounter(*coinsLabel, UserProfile::getInstance()->getCoins());
 }
 
 void GPBottomPanel::onUpdateLife() {
