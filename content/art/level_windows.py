@@ -5,7 +5,7 @@ from art.treasure import heap
 from art.window_frames import ROYAL
 from kit.objects import coin, gold_star, heart, life_glass, pandora, tick
 from kit.ornaments import flourishes, plate, ribbon
-from kit.palette import CREAM, GOLD, GREEN, ORANGE, PINK, RED, TEAL, WHITE, WOOD, WOOD_DARK, dark, light
+from kit.palette import CREAM, GOLD, GREEN, ORANGE, PINK, RED, TEAL, WHITE, WOOD, WOOD_DARK, light
 from kit.shading import gem, glow, solid, sparkle, tube
 from kit.surfaces import button, card, gold_trim, well, wood, wood_frame
 from kit.svg import box, circle, disc, group, icon, line, mask, polygon, put, rect, svg
