@@ -26,7 +26,7 @@ std::vector<std::string> flushes;
 } // namespace
 
 // Stands in for the C library's, which it calls.
-extern "C" int fsync(int descriptor) noexcept {
+extern "C" int fsync(int descriptor) {
     static const auto original = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     if (watchingFlushes) {
         std::error_code error;
