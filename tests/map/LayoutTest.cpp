@@ -113,16 +113,24 @@ TEST(LevelBegin, WritesTheTargetAtItsOwnSize) {
     EXPECT_EQ(target->getShownSize(), target->getContentSize());
 }
 
-TEST(AdventureFinish, HangsEachMessageFromTheTopOfItsBox) {
-    Driver game{inWorld({.lastLevel = 40})};
+// Goes from the map through the adventure selector into the coral adventure's own map.
+TZWindowAdventuresSelectorNew* openCoralShore(Driver& game) {
     enterMap(game);
     AdventureSelector::create()->open();
     game.wait(1);
     const auto tiles = game.findAll<TZAdventureDesc>();
     const auto tile = std::ranges::find(tiles, kCoralShore.mapId, &TZAdventureDesc::getMapId);
-    ASSERT_NE(tile, tiles.end());
+    if (tile == tiles.end()) {
+        ADD_FAILURE() << "the selector shows no coral adventure";
+        return nullptr;
+    }
     game.tap(*tile);
-    game.waitFor<TZWindowAdventuresSelectorNew>();
+    return game.waitFor<TZWindowAdventuresSelectorNew>();
+}
+
+TEST(AdventureFinish, HangsEachMessageFromTheTopOfItsBox) {
+    Driver game{inWorld({.lastLevel = 40})};
+    openCoralShore(game);
 
     auto* window =
         TZWindowAdventureFinish::create(AdventureManager::getInstance()->getAdventure(kCoralShore.name));
@@ -137,14 +145,8 @@ TEST(AdventureFinish, HangsEachMessageFromTheTopOfItsBox) {
 
 TEST(AdventureMap, SetsTheInboxButtonInAndItsCountOverItsBackground) {
     Driver game{inWorld({.lastLevel = 40, .signedIn = true})};
-    enterMap(game);
-    AdventureSelector::create()->open();
-    game.wait(1);
-    const auto tiles = game.findAll<TZAdventureDesc>();
-    const auto tile = std::ranges::find(tiles, kCoralShore.mapId, &TZAdventureDesc::getMapId);
-    ASSERT_NE(tile, tiles.end());
-    game.tap(*tile);
-    auto* map = game.waitFor<TZWindowAdventuresSelectorNew>();
+    auto* map = openCoralShore(game);
+    ASSERT_NE(map, nullptr);
 
     engine::Node* plate = pictureOf(map, "Dialogs/AdventuresSelector/inbox_count_background.png");
     EXPECT_EQ(plate->getZOrder(), 1);

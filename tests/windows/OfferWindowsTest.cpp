@@ -318,13 +318,18 @@ TEST(DailyDeal, TagsItsTwoButtonsAndStretchesItsRibbonText) {
     EXPECT_FLOAT_EQ(labelOf(game, texts["label"])->getScaleY(), 1.1f);
 }
 
-TEST(NonPayerOffer, TagsItsBuyButton) {
-    Driver game{returning({.crystals = 0})};
+// The welcome offer for 45 crystals, open once the start-up has settled.
+TZWindowNonPayerOffer* openWelcomeOffer(Driver& game) {
     settle(game);
     profile::write<std::string>("nonpayer_offer_conversion", "crystals45:3:5");
     auto* window = TZWindowNonPayerOffer::create();
+    return window ? opened(game, window) : nullptr;
+}
+
+TEST(NonPayerOffer, TagsItsBuyButton) {
+    Driver game{returning({.crystals = 0})};
+    auto* window = openWelcomeOffer(game);
     ASSERT_NE(window, nullptr);
-    opened(game, window);
 
     EXPECT_EQ(parentOf(labelOf(game, "1.99 USD"))->getTag(), TZWindowNonPayerOffer::kBuyTag);
 }
@@ -343,11 +348,8 @@ engine::Rect shownPart(engine::Node* picture) {
 
 TEST(NonPayerOffer, LaysOutItsSceneryGoodsAndOldPriceAsDesigned) {
     Driver game{returning({.crystals = 0})};
-    settle(game);
-    profile::write<std::string>("nonpayer_offer_conversion", "crystals45:3:5");
-    auto* window = TZWindowNonPayerOffer::create();
+    auto* window = openWelcomeOffer(game);
     ASSERT_NE(window, nullptr);
-    opened(game, window);
     engine::Node* scenery = pictureIn(window, "Splash/splash_background.jpg");
     engine::Node* girl = pictureIn(window, "Dialogs/Vote/vote_girl.png");
     engine::Node* strip = pictureIn(window, "Dialogs/Buy/tabs_bg.png");
