@@ -1,3 +1,4 @@
+#include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
 #include "map/DailyEventButton.h"
 #include "map/MainMap.h"
@@ -11,7 +12,9 @@
 #include "state/player/UserProfile.h"
 #include "state/shop/UserShop.h"
 #include "tests/map/World.h"
+#include "tests/support/TempFolder.h"
 #include "ui/KXButton.h"
+#include "ui/KXLayerScrollVertical.h"
 #include "utils/MapManager.h"
 #include "utils/ScreenLocker.h"
 #include "windows/account/PopConnect.h"
@@ -151,6 +154,10 @@ TEST(MenuTopBar, ShowsASignedInPlayerTheInbox) {
     game.waitUntil([] { return InboxManager::getInstance()->getMessageCount() > 0; });
     EXPECT_THAT(textsIn(bar), Contains(std::to_string(InboxManager::getInstance()->getMessageCount())));
 
+    const std::vector<engine::Node*> inbox = picturesIn(bar, "Menu/Interface/inbox_convert.png");
+    ASSERT_THAT(inbox, SizeIs(1));
+    EXPECT_EQ(inbox.front()->getParent()->getTag(), 0);
+
     tapPicture(game, "Menu/Interface/avatar_frame.png");
     EXPECT_EQ(KXDialog::getCountOfOpenedWindows(), 0);
     tapPicture(game, "Menu/Interface/inbox_convert.png");
@@ -167,6 +174,44 @@ TEST(MapSelector, IgnoresALockedChapterAndTheOneThatIsShown) {
     game.wait(2);
     EXPECT_FALSE(game.find<MapSelector>());
     EXPECT_TRUE(map && map->isRunning());
+}
+
+// A map said to show this chapter, whether or not the chapter list holds it.
+class MapOfChapter : public MainMap {
+public:
+    explicit MapOfChapter(std::uint16_t chapter) { chapterId = chapter; }
+};
+
+// Where the chapter list stands when the selector opens over a map of this chapter.
+float listOffsetOver(Driver& game, std::uint16_t chapter) {
+    const engine::Ref<MapOfChapter> map{engine::make<MapOfChapter>(chapter)};
+    GState::getInstance()->setMapScene(map.get());
+    auto* selector = MapSelector::create({});
+    selector->open();
+    game.wait(1);
+    const float offset = findAll<KXLayerScrollVertical>(selector).at(0)->getContentLayer()->getPositionY();
+    selector->close();
+    game.waitUntilGone<MapSelector>();
+    GState::getInstance()->setMapScene(nullptr);
+    return offset;
+}
+
+TEST(MapSelector, ScrollsToTheShownChapterOnlyWhenTheListHoldsIt) {
+    Driver game{returning({.lastLevel = 4, .events = false})};
+    // Enough rows to scroll: the two chapters three times over.
+    const TempFolder content;
+    std::string chapters;
+    for (int copy = 0; copy < 3; ++copy) {
+        chapters += R"(<map id="0" first_level="1" count_levels="200"/>)"
+                    R"(<map id="1" first_level="201" count_levels="200"/>)";
+    }
+    writeFile(content / "maps/info/config.xml", "<maps>" + chapters + "</maps>");
+    std::vector<std::string> paths = engine::Files::searchPaths();
+    paths.insert(paths.begin(), content.path().string());
+    engine::Files::setSearchPaths(paths);
+    MapManager::getInstance()->load();
+
+    EXPECT_EQ(listOffsetOver(game, 7), listOffsetOver(game, 1));
 }
 
 TEST(MapSelector, ShowsThePickedChapterAtThePlayersLevel) {

@@ -8,7 +8,9 @@
 #include "state/shop/UserShop.h"
 #include "tests/shop/Shopping.h"
 #include "tests/support/Level.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TempFolder.h"
+#include "ui/KXLabelTTF.h"
 #include "utils/ScreenLocker.h"
 #include "utils/TimeUtils.h"
 #include "windows/offers/TZDynamicSpecialOffer.h"
@@ -118,6 +120,29 @@ TEST(SpecialOffer, NamesNoPictureOutsideItsPackageAndNothingThatTheStoreCannotSe
 
     game.editProduct("gold12500", [](vyr::Product& product) { product.props.erase("store_id"); });
     EXPECT_EQ(OfferWindow::create(), nullptr);
+}
+
+// The package's places are design pixels, which the window puts on whole points.
+TEST(SpecialOffer, PutsItsCountdownAndBonusOnWholePoints) {
+    Shopping game{{.lastLevel = 10, .boosters = {Wealth}, .offers = true}};
+    ASSERT_EQ(engine::contentScale(), 2);
+    ASSERT_TRUE(
+        chooseWith("product_id='crystals100coins25000' discount_id='special_offer' countdown_timer='600' "
+                   "window_timer_x='-171' window_timer_y='15' booster_x='207' booster_y='-105' "
+                   "booster_unavailable_coins='2000'"));
+    auto* window = game.open(OfferWindow::create());
+    ASSERT_NE(window, nullptr);
+
+    const std::vector<KXLabelTTF*> labels = findAll<KXLabelTTF>(window);
+    const auto countdown = std::ranges::find_if(
+        labels, [](const KXLabelTTF* label) { return label->getString().ends_with("m 00s"); });
+    ASSERT_NE(countdown, labels.end());
+    const engine::Node* coins = picturesIn(window, "Dialogs/Buy/coins5.png").at(0);
+    const engine::Node* amount = game.findText("2000");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ((*countdown)->getParent()->getPosition(), engine::Vec2(-85, 7));
+    EXPECT_EQ(coins->getPositionX(), 103);
+    EXPECT_EQ(amount->getPosition(), engine::Vec2(103, -82));
 }
 
 TEST(SpecialOffer, ForRealMoneyComesWithItsBoosterOnlyWhenPaid) {

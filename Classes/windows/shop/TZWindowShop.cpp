@@ -140,8 +140,15 @@ KXLabelTTF* TZWindowShop::addCounter(const char* slotPicture, float x, int amoun
     place(slot, kit::button(kPlusSkin, std::move(onPlus)), kit::fraction(0.5f, 0.32f).moved(-14, 0),
           {.z = kit::kFront, .scale = 0.73f})
         ->setIgnoreAnchorPointForPosition(true);
-    return place(slot, kit::lightLabel(std::to_string(amount), 48, {.fit = {130, 0}}),
-                 kit::fraction(0.5f, 0.46f));
+    // Narrowed once, for the amount that the shop opens with. The holder keeps that narrowing for later
+    // amounts, as a fit of the label itself would not.
+    constexpr float kWidest = 130;
+    KXLabelTTF* counter = kit::lightLabel(std::to_string(amount), 48);
+    Node* holder = place(slot, kit::group(), kit::fraction(0.5f, 0.46f));
+    if (const float width = counter->getContentSize().width * contentScale(); width > kWidest) {
+        holder->setScaleX(kWidest / width);
+    }
+    return place(holder, counter);
 }
 
 void TZWindowShop::open() {
