@@ -55,8 +55,8 @@ Landing follow(Level& level, BubbleColor color, float angle) {
     return landingOf(level, *shot);
 }
 
-// Level 2 of the main map, played down to the pandoras' rows. The shot banks off both walls and climbs slowly to
-// the right-hand pandora.
+// Level 2 of the main map, played down to the pandoras' rows. The shot banks off both walls and climbs slowly
+// to the right-hand pandora.
 TEST(Landing, AFlatShotReachesTheGrid) {
     Driver game{seasoned()};
     Level level{game,
@@ -121,7 +121,8 @@ struct Tally {
     std::vector<std::string> lost;
 };
 
-// Plain bubbles of three colours with gaps between them, pandoras, and now and then a rubber bubble or a ghost.
+// Plain bubbles of three colours with gaps between them, pandoras, and now and then a rubber bubble or a
+// ghost.
 std::string randomCell() {
     switch (randomInt(0, 39)) {
     case 0: return "7";
@@ -163,8 +164,8 @@ void shootAround(Driver& game, unsigned seed, Tally& tally) {
         ++tally.shots;
         ++tally.landings[landing];
         if (landing == Landing::Lost) {
-            tally.lost.push_back(
-                fmt::format("seed {}, shot {} at {} degrees into\n{}", seed, shot, angle, fmt::join(before, "\n")));
+            tally.lost.push_back(fmt::format("seed {}, shot {} at {} degrees into\n{}", seed, shot, angle,
+                                             fmt::join(before, "\n")));
         }
         if (level->hasState(GPState::Playing)) {
             level.settle();
@@ -181,10 +182,10 @@ TEST(Landing, EveryShotJoinsTheGridOrIsLostByARule) {
     for (unsigned seed = firstSeed; seed < firstSeed + kLevels; ++seed) {
         shootAround(game, seed, tally);
     }
-    std::cout << fmt::format("{} shots: {} joined, {} off rubber, {} in the last row, {} on the floor, {} lost\n",
-                             tally.shots, tally.landings[Landing::Joined],
-                             tally.landings[Landing::BouncedOffRubber], tally.landings[Landing::LostInLastRow],
-                             tally.landings[Landing::BurstOnTheFloor], tally.lost.size());
+    std::cout << fmt::format(
+        "{} shots: {} joined, {} off rubber, {} in the last row, {} on the floor, {} lost\n", tally.shots,
+        tally.landings[Landing::Joined], tally.landings[Landing::BouncedOffRubber],
+        tally.landings[Landing::LostInLastRow], tally.landings[Landing::BurstOnTheFloor], tally.lost.size());
     EXPECT_EQ(tally.lost, std::vector<std::string>{});
 }
 
