@@ -87,10 +87,12 @@ Bubble* GPMatrix::findFreeCell(const Bubble* shot, CellTile tile) const {
         return cell;
     }
     const std::vector<CellTile>& path = shot->getFlightPath();
-    const auto earlier = std::ranges::find_if(path | std::views::reverse, [this](CellTile passed) {
-        return hasRoom(getUnsafeBubble(passed.column, passed.row));
-    });
-    return earlier == path.rend() ? nullptr : getUnsafeBubble(earlier->column, earlier->row);
+    for (auto earlier = path.rbegin(); earlier != path.rend(); ++earlier) {
+        if (Bubble* cell = getUnsafeBubble(earlier->column, earlier->row); hasRoom(cell)) {
+            return cell;
+        }
+    }
+    return nullptr;
 }
 
 // A shot can come into the grid straight into a full cell, and then its path holds no room. It takes the cell
