@@ -187,7 +187,7 @@ TEST(LevelEnd, OffersNextAfterAWinOrOnALevelPassedBefore) {
         const char* text;
     } cases[] = {
         {4, ENDWINDOW_MODE::PressExit, false, "You left the level"},
-        {3, ENDWINDOW_MODE::NoBubble, true, "You ran out of bubbles"},
+        {3, ENDWINDOW_MODE::NoBubble, true, "You ran out of shots"},
         {4, ENDWINDOW_MODE::Good, true, "0"},
         {4, ENDWINDOW_MODE::Final, false, "0"},
     };

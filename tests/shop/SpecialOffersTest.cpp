@@ -11,6 +11,7 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/TempFolder.h"
 #include "ui/KXLabelTTF.h"
+#include "ui/KXStrings.h"
 #include "utils/ScreenLocker.h"
 #include "utils/TimeUtils.h"
 #include "windows/offers/TZDynamicSpecialOffer.h"
@@ -20,6 +21,7 @@
 #include "windows/shop/TZWindowBuy.h"
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 namespace test {
 namespace {
@@ -159,6 +161,30 @@ TEST(SpecialOffer, ForRealMoneyComesWithItsBoosterOnlyWhenPaid) {
     game.awaitResult();
     game.expectOwned({Lightning, Wealth});
     game.expectBalance({25000, 100});
+}
+
+// Its picture shows the product's crystals and coins, which the text is to name too, however a language
+// groups the digits.
+TEST(SpecialOffer, TheFirstNamesInEveryLanguageTheCurrencyThatItSells) {
+    Shopping game{{.lastLevel = 10, .offers = true}};
+    const Product product = UserShop::getInstance()->getProduct(offer()->getParameterString("product_id"));
+    const std::string discount = offer()->getParameterString("discount_id");
+    const std::string crystals = std::to_string(product.getProperty("crystals", discount, 0));
+    const std::string coins = std::to_string(product.getProperty("coins", discount, 0));
+
+    const PackageManager* packages = PackageManager::getInstance();
+    const auto installed = packages->getPackages(PackageManager::PackageType::SPECIAL_OFFER);
+    pugi::xml_document data;
+    ASSERT_TRUE(data.load_file((packages->getPackagePath(installed.at(0)) + "data.xml").c_str()));
+    const pugi::xml_node translations = data.select_node("/container/translations").node();
+    ASSERT_EQ(std::distance(translations.begin(), translations.end()), 16);
+    for (const pugi::xml_node language : translations.children()) {
+        std::string text = language.attribute("description").value();
+        for (const char* separator : {",", ".", " ", "\u00a0"}) {
+            text = KXStrings::ReplaceAll(std::move(text), separator, "");
+        }
+        EXPECT_THAT(text, AllOf(HasSubstr(crystals), HasSubstr(coins))) << language.name();
+    }
 }
 
 TEST(SpecialOffer, GivesItsBonusEvenIfItEndsDuringThePurchase) {
