@@ -190,6 +190,35 @@ TEST(Pictures, AreCachedAndRenewedForTheNextStartWhenTwoWeeksOld) {
     });
 }
 
+// An id may begin with the mark of a renewed picture without taking anyone else's picture, or losing its own.
+TEST(Pictures, AnIdThatBeginsWithTheRenewalMarkKeepsItsOwn) {
+    const auto cached = dataFolder() / "pictures/ann.jpg";
+    phase([] {
+        Driver game{{.boot = Boot::Engine}};
+        FileServer files;
+        std::vector<std::string> arrived;
+        PictureManager::nsUpdate.connect([&](const std::string& userId) { arrived.push_back(userId); });
+        widthOfPicture("_ann", files.serve("/_ann", pngOfWidth(7)));
+        widthOfPicture("ann", files.serve("/ann", pngOfWidth(6)));
+        game.waitUntil([&] { return arrived.size() == 2; });
+    });
+    phase([&] {
+        Driver game{{.boot = Boot::Engine}};
+        game.setDate(FileHelper::getFileCreated(cached) +
+                     std::chrono::seconds{std::chrono::days{15}}.count());
+        FileServer files;
+        EXPECT_EQ(widthOfPicture("ann", files.serve("/ann", pngOfWidth(8))), 6);
+        fetch(game, files.address("/last-in-the-queue"));
+        EXPECT_EQ(widthOfPicture("_ann", ""), 7);
+    });
+    phase([] {
+        Driver game{{.boot = Boot::Engine}};
+        EXPECT_EQ(widthOfPicture("ann", ""), 8);
+        EXPECT_EQ(widthOfPicture("_ann", ""), 7);
+    });
+    EXPECT_TRUE(std::filesystem::exists(cached));
+}
+
 TEST(Pictures, AFailedDownloadIsRepeatedAfterFiveMinutes) {
     Driver game{{.boot = Boot::Engine}};
     FileServer files;
