@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 using namespace engine;
 
@@ -168,15 +169,18 @@ void KXLogScreen::remember(std::string line) {
     }
 }
 
+// In pieces of at most a line's length, each with its line end when that fits, as the lines were written.
 void KXLogScreen::loadPreviousRun() {
     std::ifstream previous{logPath, std::ios::binary};
-    for (std::string line; std::getline(previous, line);) {
-        if (line.ends_with('\r')) {
-            line.pop_back();
+    std::string piece;
+    for (char letter = 0; previous.get(letter);) {
+        piece += letter;
+        if (letter == '\n' || piece.size() == kMaxLineLength) {
+            remember(std::exchange(piece, {}));
         }
-        for (std::size_t start = 0; start == 0 || start < line.size(); start += kMaxLineLength) {
-            remember(line.substr(start, kMaxLineLength));
-        }
+    }
+    if (!piece.empty()) {
+        remember(piece);
     }
 }
 

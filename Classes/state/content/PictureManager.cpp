@@ -13,9 +13,17 @@ constexpr std::int64_t kShelfLife = 2 * TimeUtils::SECONDS_WEEK;
 constexpr std::int64_t kRetryPause = 5 * TimeUtils::SECONDS_MINUTE;
 // Marks a renewed picture. It waits for the next start, since the old file may be on the screen.
 constexpr char kRenewalPrefix = '_';
+// Begins the files of an id that itself begins with the renewal mark. No ordinary id's picture begins with
+// the mark, and no renewal of one with the mark twice.
+constexpr std::string_view kMarkedIdPrefix = "__id";
 
 std::string fileNameOf(const std::string& userId) {
-    return userId + ".jpg";
+    const std::string_view prefix = userId.starts_with(kRenewalPrefix) ? kMarkedIdPrefix : "";
+    return std::string{prefix} + userId + ".jpg";
+}
+
+bool isRenewal(std::string_view fileName) {
+    return fileName.starts_with(kRenewalPrefix) && !fileName.starts_with(kMarkedIdPrefix);
 }
 
 } // namespace
@@ -28,7 +36,7 @@ PictureManager* PictureManager::getInstance() {
 PictureManager::PictureManager()
     : picturesDir(openCacheFolder("pictures")), staleBefore(SystemUtils::getSystemTime() - kShelfLife) {
     for (const std::string& path : FileHelper::getFiles(picturesDir)) {
-        if (const std::string name = FileHelper::getFileName(path); name.starts_with(kRenewalPrefix)) {
+        if (const std::string name = FileHelper::getFileName(path); isRenewal(name)) {
             FileHelper::rename(path, picturesDir + name.substr(1));
         }
     }
