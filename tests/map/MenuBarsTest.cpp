@@ -1,3 +1,4 @@
+#include "dialogs/Placement.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
 #include "map/DailyEventButton.h"
@@ -198,12 +199,18 @@ float listOffsetOver(Driver& game, std::uint16_t chapter) {
 
 TEST(MapSelector, ScrollsToTheShownChapterOnlyWhenTheListHoldsIt) {
     Driver game{returning({.lastLevel = 4, .events = false})};
-    // Enough rows to scroll: the two chapters three times over.
+    // Enough rows to scroll: six chapters, those beyond the packaged two lent the second one's pictures.
     const TempFolder content;
     std::string chapters;
-    for (int copy = 0; copy < 3; ++copy) {
-        chapters += R"(<map id="0" first_level="1" count_levels="200"/>)"
-                    R"(<map id="1" first_level="201" count_levels="200"/>)";
+    for (int id = 0; id < 6; ++id) {
+        chapters += fmt::format(R"(<map id="{}" first_level="{}" count_levels="200"/>)", id, 1 + 200 * id);
+        for (const char* variant : {"", "_locked"}) {
+            if (id > 1) {
+                const std::string picture = fmt::format("maps/info/review_1{}.jpg", variant);
+                writeFile(content / fmt::format("maps/info/review_{}{}.jpg", id, variant),
+                          readFile(engine::Files::fullPath(picture)));
+            }
+        }
     }
     writeFile(content / "maps/info/config.xml", "<maps>" + chapters + "</maps>");
     std::vector<std::string> paths = engine::Files::searchPaths();
@@ -211,7 +218,9 @@ TEST(MapSelector, ScrollsToTheShownChapterOnlyWhenTheListHoldsIt) {
     engine::Files::setSearchPaths(paths);
     MapManager::getInstance()->load();
 
-    EXPECT_EQ(listOffsetOver(game, 7), listOffsetOver(game, 1));
+    const float top = listOffsetOver(game, 1);
+    EXPECT_FLOAT_EQ(listOffsetOver(game, 3) - top, kit::toPoints(2 * 250.0f));
+    EXPECT_EQ(listOffsetOver(game, 7), top);
 }
 
 TEST(MapSelector, ShowsThePickedChapterAtThePlayersLevel) {

@@ -288,8 +288,11 @@ TEST(BoosterShop, NarrowsItsCountersOnlyAsItIsBuilt) {
     EXPECT_NEAR(shownWidth("1234567"), 130, 0.5);
 
     UserProfile::getInstance()->addCoins(1234567888, false);
+    UserProfile::getInstance()->addMoney(7654321 - 1234567, false);
     game.step(2);
     EXPECT_GT(shownWidth("1234567900"), 130);
+    // A new amount of seven figures shows at its own width, about 170.
+    EXPECT_GT(shownWidth("7654321"), 150);
 }
 
 TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
