@@ -74,6 +74,7 @@ struct Entry {
     engine::Vec2 offset;
     BusterType booster = BusterType::None;
     Rows after;
+    int spareRows = 8;
 };
 
 void PrintTo(const Entry& entry, std::ostream* out) {
@@ -85,7 +86,7 @@ class FullCell : public testing::TestWithParam<Entry> {};
 TEST_P(FullCell, GivesTheShotTheNearestRoomBesideIt) {
     const Entry& entry = GetParam();
     Driver game{seasoned()};
-    Level level{game, {.rows = entry.rows}};
+    Level level{game, {.rows = entry.rows, .spareRows = entry.spareRows}};
     GPMatrix& grid = level.grid();
     Bubble* shot = Bubble::create(BubbleType::Simple, Green, nullptr);
     shot->setBuster(entry.booster);
@@ -108,10 +109,17 @@ INSTANTIATE_TEST_SUITE_P(Landing, FullCell, testing::Values(
           {"7444444", "4444444", "....2"}},
     Entry{"Beside", {"7444444", "44.4444"}, {3, 1}, {-14, 0}, BusterType::None,
           {"7444444", "4424444"}},
+    // Below an even row, the touching cells lie half a cell further left than below an odd one.
+    Entry{"BelowAndLeftOfAnEvenRow", {"7444444", "4444444", "4444444"}, {3, 2}, {-6, -12}, BusterType::None,
+          {"7444444", "4444444", "4444444", "..2"}},
+    Entry{"BelowAndRightOfAnEvenRow", {"7444444", "4444444", "4444444"}, {3, 2}, {6, -12}, BusterType::None,
+          {"7444444", "4444444", "4444444", "...2"}},
+    Entry{"LostInTheLastRow", {"7444444", "4444444", "4444444"}, {3, 2}, {-6, -12}, BusterType::None,
+          {"7444444", "4444444", "4444444"}, 1},
     Entry{"NoneIsLost", {"7444444", "4444444", "4444444"}, {3, 1}, {0, -12}, BusterType::None,
           {"7444444", "4444444", "4444444"}},
-    Entry{"NoneIsLostWithABooster", {"7444444", "4444444", "4444444"}, {3, 1}, {0, -12}, BusterType::Lightning,
-          {"7444444", "4444444", "4444444"}}),
+    Entry{"NoneIsLostWithABooster", {"7444444", "4444444", "4444444"}, {3, 1}, {0, -12},
+          BusterType::Lightning, {"7444444", "4444444", "4444444"}}),
     [](const auto& info) { return std::string{info.param.name}; });
 // clang-format on
 
