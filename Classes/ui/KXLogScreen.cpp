@@ -26,6 +26,12 @@ float lineHeight() {
     return 15 * contentScale();
 }
 
+// A line read back from the previous run keeps its line end, which a label would lay out as a blank line.
+std::string withoutLineEnd(const std::string& line) {
+    const auto last = line.find_last_not_of("\r\n");
+    return last == std::string::npos ? std::string{} : line.substr(0, last + 1);
+}
+
 } // namespace
 
 // The translucent sheet with the lines, newest at the bottom, and its three buttons.
@@ -45,7 +51,7 @@ public:
 
     void show(const std::deque<std::string>& lines) {
         for (std::size_t row = 0; row < labels.size(); ++row) {
-            labels[row]->setString(row < lines.size() ? lines[row] : std::string{});
+            labels[row]->setString(row < lines.size() ? withoutLineEnd(lines[row]) : std::string{});
         }
     }
 

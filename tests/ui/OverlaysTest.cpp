@@ -49,14 +49,17 @@ TEST_F(Overlays, TheLogKeepsItsLastLinesAcrossRunsUntilItIsReset) {
     log->setEnabled(true);
     ASSERT_EQ(log->getLines().size(), 64u);
     EXPECT_EQ(log->getLines().back(), "line 7\r\n");
-    game.waitForText("line 70\r\n");
-    EXPECT_FALSE(game.findText("line 50\r\n"));
+    // Shown without its line end, on one row like a line of this run.
+    const float rowHeight = game.waitForText("line 70")->getContentSize().height;
+    EXPECT_FALSE(game.findText("line 50"));
     game.tapText("S");
-    EXPECT_TRUE(game.findText("line 50\r\n"));
+    EXPECT_TRUE(game.findText("line 50"));
 
     game.tapText("R");
-    EXPECT_FALSE(game.findText("line 70\r\n"));
+    EXPECT_FALSE(game.findText("line 70"));
     EXPECT_EQ(Files::read(Files::writablePath() + "kxlog.log"), "");
+    log->addLine("now");
+    EXPECT_EQ(game.waitForText("now")->getContentSize().height, rowHeight);
     log->addLine("%s", std::string(20000, 'x').c_str());
     EXPECT_EQ(log->getLines().front().size(), KXLogScreen::kMaxLineLength);
     game.tapText("X");

@@ -231,6 +231,8 @@ bool PackageManager::install(const Package& package, const std::string& data) {
     const std::string folder = getPackagePath(package);
     eraseId(local, package.id);
     FileHelper::removeDirectory(folder);
+    // A stray file in the folder's place would otherwise keep the package out for good.
+    FileHelper::remove(packagesDir + package.id);
     if (!archive.extractTo(folder, kUnpackBounds) || !writeRecord(package, folder)) {
         FileHelper::removeDirectory(folder);
         return false;
