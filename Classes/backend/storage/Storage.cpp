@@ -98,6 +98,8 @@ Storage* Storage::getInstance() {
 }
 
 Storage::Storage() : mRootPath(FileHelper::getWritablePath() + "tz-data/") {
+    // Statics die in reverse order of birth, and the writer must outlive each thread that saves through here.
+    FileWriter::getInstance();
     FileHelper::createDirectory(mRootPath);
     restrictTo(mRootPath, perms::owner_all);
 }
