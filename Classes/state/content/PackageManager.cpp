@@ -6,6 +6,7 @@
 #include "state/content/DownloadManager.h"
 #include "state/content/ZipArchive.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/SystemUtils.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ bool writeRecord(const Package& package, const std::string& folder) {
     const JsonFields::Value record{{"id", package.id},     {"key", package.key},
                                    {"name", package.name}, {"type", package.type},
                                    {"url", package.url},   {"ver", package.version.toString()}};
-    return FileHelper::saveData(folder + kRecordName, record.dump());
+    return FileWriter::replaceFileUnflushed(folder + kRecordName, record.dump());
 }
 
 std::optional<Package> readRecord(const std::string& folder) {

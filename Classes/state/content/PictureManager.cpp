@@ -4,6 +4,7 @@
 #include "state/content/CacheFolder.h"
 #include "state/content/DownloadManager.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/SystemUtils.h"
 #include "utils/TimeUtils.h"
 
@@ -69,8 +70,8 @@ void PictureManager::onDownloadComplete(const std::string& userId, const std::st
     }
     const std::string name = fileNameOf(userId);
     if (FileHelper::isFileExist(picturesDir + name)) {
-        FileHelper::saveData(picturesDir + kRenewalPrefix + name, data);
-    } else if (FileHelper::saveData(picturesDir + name, data)) {
+        FileWriter::replaceFileUnflushed(picturesDir + kRenewalPrefix + name, data);
+    } else if (FileWriter::replaceFileUnflushed(picturesDir + name, data)) {
         nsUpdate.emit(userId);
     }
 }
