@@ -286,10 +286,13 @@ def halo(colour, count):
 
 
 def glints():
-    """Round the rim of a sparkling item, and inside the circle of the box, which the lights turn within."""
+    """Round the rim of a sparkling item, and inside the circle of the box, which the lights turn within.
+
+    Large enough to read where the sparkle is small and lies over the item itself, as on a shop cell.
+    """
     chance = random.Random(4)
     return [
-        sparkle(*polar(chance.uniform(30, 41), angle + chance.uniform(-12, 12)), chance.uniform(4, 7))
+        sparkle(*polar(chance.uniform(28, 38), angle + chance.uniform(-12, 12)), chance.uniform(7, 10))
         for angle in range(0, 360, 45)
     ]
 
