@@ -237,6 +237,38 @@ TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnc
     EXPECT_THAT(purse(ann), testing::Pair(15350, 58));
 }
 
+TEST_F(Serving, KeptRepliesAreHeldToABoundInBytesAsWellAsInNumber) {
+    const Player ann = newPlayer("ann");
+    int nextId = 0;
+    const auto keep = [&](std::size_t bytes) {
+        books().keepReply(ann.id, std::to_string(nextId++), {200, "{}", std::string(bytes, 'x')});
+    };
+    const auto keptIds = [&] {
+        std::vector<int> ids;
+        for (int id = 0; id < nextId; ++id) {
+            if (books().keptReply(ann.id, std::to_string(id))) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    };
+    // The oldest go first, so that the newest that fit are kept.
+    for (int i = 0; i < 8; ++i) {
+        keep(Books::kRepliesKeptBytes / 4);
+    }
+    EXPECT_THAT(keptIds(), testing::ElementsAre(5, 6, 7));
+    // The newest is kept whatever its size, until another comes.
+    keep(Books::kRepliesKeptBytes * 2);
+    EXPECT_THAT(keptIds(), testing::ElementsAre(8));
+    keep(10);
+    EXPECT_THAT(keptIds(), testing::ElementsAre(9));
+    for (int i = 0; i < Books::kRepliesKept; ++i) {
+        keep(10);
+    }
+    EXPECT_EQ(keptIds().size(), Books::kRepliesKept);
+    EXPECT_EQ(keptIds().front(), 10);
+}
+
 TEST_F(Serving, ConnectionsThatSendNothingHoldUpNoOne) {
     // More silent connections than the server had workers, each of which it would wait on for longer than
     // the request below may take.
