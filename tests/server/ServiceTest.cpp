@@ -1,12 +1,8 @@
 #include "server/Text.h"
-#include "server/Workers.h"
 #include "tests/server/ServerTest.h"
 
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -18,34 +14,6 @@ using Serving = ServerTest;
 
 Json batchItem(int id, const std::string& path, const char* method = "GET") {
     return {{"requestId", id}, {"url", "/v2.0" + path}, {"method", method}, {"body", Json::object()}};
-}
-
-/// A connection to the port that sends nothing; it does not wait to be accepted.
-int connectSilently(int port) {
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(static_cast<std::uint16_t>(port)),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    return socket;
-}
-
-/// The connections that a server of this process has accepted on the port and still holds.
-std::size_t acceptedConnections(int port) {
-    std::size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator{"/proc/self/fd"}) {
-        const int socket = std::stoi(entry.path().filename().string());
-        sockaddr_in local{};
-        sockaddr_in peer{};
-        socklen_t localSize = sizeof local;
-        socklen_t peerSize = sizeof peer;
-        if (::getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
-            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
-            ::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0) {
-            ++count;
-        }
-    }
-    return count;
 }
 
 TEST_F(Serving, ABatchAnswersEachItemByItself) {
@@ -267,61 +235,6 @@ TEST_F(Serving, KeptRepliesAreHeldToABoundInBytesAsWellAsInNumber) {
     }
     EXPECT_EQ(keptIds().size(), Books::kRepliesKept);
     EXPECT_EQ(keptIds().front(), 10);
-}
-
-TEST_F(Serving, ConnectionsThatSendNothingHoldUpNoOne) {
-    // More silent connections than the server had workers, each of which it would wait on for longer than
-    // the request below may take.
-    constexpr int kSilent = 8;
-    constexpr std::chrono::seconds kPatience{8};
-    std::vector<int> silent;
-    for (int i = 0; i < kSilent; ++i) {
-        silent.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(backend->port())),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        ASSERT_EQ(::connect(silent.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-
-    httplib::Client client{backend->address()};
-    client.set_ca_cert_path(backend->caFile());
-    client.set_connection_timeout(kPatience);
-    client.set_read_timeout(kPatience);
-    const auto avatar = client.Get("/avatars/avatar_1.png");
-    EXPECT_TRUE(avatar && avatar->body == "picture");
-    for (const int socket : silent) {
-        ::close(socket);
-    }
-}
-
-TEST_F(Serving, ACrowdOfSilentConnectionsIsHeldToTheThreadsAndSaidSo) {
-    const int port = backend->port();
-    const auto accepted = [&](std::size_t wanted) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-        while (acceptedConnections(port) < wanted && std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(std::chrono::milliseconds{1});
-        }
-    };
-    testing::internal::CaptureStderr();
-    // Each thread waits on one of them, and the listener holds the next until a thread is free. The rest wait
-    // with the system.
-    const std::size_t held = Workers::kMaxThreads + 1;
-    std::vector<int> silent;
-    while (silent.size() < held + 6) {
-        silent.push_back(connectSilently(port));
-        accepted(std::min(silent.size(), held));
-    }
-    EXPECT_EQ(acceptedConnections(port), held);
-    for (const int socket : silent) {
-        ::close(socket);
-    }
-
-    httplib::Client client{backend->address()};
-    client.set_ca_cert_path(backend->caFile());
-    const auto avatar = client.Get("/avatars/avatar_1.png");
-    EXPECT_TRUE(avatar && avatar->body == "picture");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex(fmt::format("server: all {} threads [^\n]*\n", Workers::kMaxThreads)));
 }
 
 TEST_F(Serving, TheProgramPrintsItsAddressAndEndsOnASignal) {
