@@ -182,6 +182,8 @@ Listener::~Listener() {
     http->stop();
     // The listener may be waiting for a free thread, for a connection that it had taken before the stop.
     workers->close();
+    // Whatever their clients do, the threads are then soon free to be joined.
+    connections->closeAll();
     thread.join();
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace server {
@@ -177,6 +178,39 @@ TEST_F(Serving, WhileSlowConnectionsHoldEveryThreadTheSlowestGivesWay) {
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("server: all [^\n]*\nserver: [^\n]*slow[^\n]*\n"));
+}
+
+TEST_F(Serving, AStopEndsTheConnectionsInHandWhateverTheirClientsDo) {
+    // Far more than the system holds for a client, which reads it slower than the server could send it until
+    // the stop, and then reads what has come as fast as it can.
+    std::ofstream{options.contentFolder / "packages/large.zip"} << std::string(std::size_t{32} << 20, 'x');
+    const Clock::time_point giveUp = Clock::now() + kGiveUp;
+    std::atomic<bool> arriving = false;
+    std::atomic<bool> stopped = false;
+    httplib::Error download = httplib::Error::Unknown;
+    std::thread reader([&] {
+        download = clientOf(*backend)
+                       .Get("/packages/large.zip",
+                            [&](const char*, std::size_t) {
+                                arriving = true;
+                                if (!stopped) {
+                                    std::this_thread::sleep_for(10ms);
+                                }
+                                return Clock::now() < giveUp;
+                            })
+                       .error();
+    });
+    const int port = backend->port();
+    const int silent = connectSilently(port);
+    EXPECT_TRUE(waitUntil(giveUp, [&] { return arriving && acceptedConnections(port) == 2; }));
+
+    backend->stop();
+    stopped = true;
+    reader.join();
+    // Cut short, where a reader that gave up would have cancelled it.
+    EXPECT_EQ(download, httplib::Error::Read);
+    EXPECT_TRUE(serverActed(silent, 0ms));
+    ::close(silent);
 }
 
 } // namespace
