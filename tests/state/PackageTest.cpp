@@ -2,7 +2,41 @@
 #include "tests/state/Fixtures.h"
 #include "tests/support/TempFolder.h"
 
+#include <dlfcn.h>
+#include <fmt/format.h>
 #include <minizip/zip.h>
+#include <sys/stat.h>
+
+namespace {
+
+// The calling thread's look-ups of files and folders, and folders made, counted by the stand-ins below.
+thread_local std::size_t diskCalls = 0;
+
+template <class Function>
+Function* original(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// Stand in for the C library's, which they call.
+extern "C" int stat(const char* __restrict path, struct stat* __restrict info) noexcept {
+    static auto* const next = original<int(const char*, struct stat*)>("stat");
+    ++diskCalls;
+    return next(path, info);
+}
+
+extern "C" int lstat(const char* __restrict path, struct stat* __restrict info) noexcept {
+    static auto* const next = original<int(const char*, struct stat*)>("lstat");
+    ++diskCalls;
+    return next(path, info);
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    static auto* const next = original<int(const char*, mode_t)>("mkdir");
+    ++diskCalls;
+    return next(path, mode);
+}
 
 namespace test {
 namespace {
@@ -167,6 +201,31 @@ TEST(ZipArchive, StopsBeforeABound) {
     EXPECT_FALSE(ZipArchive{deep}.extractTo(folder.path().string() + "/", {.bytes = 10, .entries = 3}));
     EXPECT_FALSE(exists(folder / "a"));
     EXPECT_TRUE(ZipArchive{deep}.extractTo(folder.path().string() + "/", {.bytes = 10, .entries = 4}));
+}
+
+TEST(ZipArchive, TouchesTheDiskOnceForEachFolderHoweverLongTheNames) {
+    // Every name winds through a chain of "./", and through one of a few folders.
+    constexpr int kEntries = 200;
+    constexpr int kFolders = 4;
+    const auto diskCallsWithChainsOf = [](std::size_t links) {
+        std::string chain;
+        for (std::size_t link = 0; link < links; ++link) {
+            chain += "./";
+        }
+        Entries entries;
+        for (int i = 0; i < kEntries; ++i) {
+            entries.emplace_back(fmt::format("{}d{}/{}f{}", chain, i % kFolders, chain, i), "x");
+        }
+        const std::string bytes = zipOf(entries);
+        const TempFolder folder;
+        const std::size_t before = diskCalls;
+        EXPECT_TRUE(ZipArchive{bytes}.extractTo(folder.path().string() + "/", PackageManager::kUnpackBounds));
+        EXPECT_EQ(readFile(folder / fmt::format("d{}/f{}", (kEntries - 1) % kFolders, kEntries - 1)), "x");
+        return diskCalls - before;
+    };
+    const std::size_t shortChains = diskCallsWithChainsOf(1);
+    EXPECT_LT(shortChains, kEntries);
+    EXPECT_EQ(diskCallsWithChainsOf(900), shortChains);
 }
 
 TEST(Packages, ARetryFetchesOnlyWhatFailed) {
