@@ -7,6 +7,8 @@
 #include <minizip/zip.h>
 #include <sys/stat.h>
 
+#include <fstream>
+
 namespace {
 
 // The calling thread's look-ups of files and folders, and folders made, counted by the stand-ins below.
@@ -226,6 +228,40 @@ TEST(ZipArchive, TouchesTheDiskOnceForEachFolderHoweverLongTheNames) {
     const std::size_t shortChains = diskCallsWithChainsOf(1);
     EXPECT_LT(shortChains, kEntries);
     EXPECT_EQ(diskCallsWithChainsOf(900), shortChains);
+}
+
+TEST(Packages, AllPackagesTogetherAreHeldToABound) {
+    // An installed package that leaves little room, though it takes hardly any of the disk.
+    const fs::path full = dataFolder() / "packages/full";
+    writeFile(full / "pkg.info",
+              R"({"id":"full","key":"","name":"full","type":"promo","url":"","ver":"1.0.0"})");
+    std::ofstream{full / "sparse"}.close();
+    resize_file(full / "sparse", PackageManager::kAllPackagesBytes - (std::uint64_t{64} << 10));
+    const auto offered = [](FileServer& files, const char* id, std::size_t bytes) {
+        return files.offer(id, "promo", {{"content", std::string(bytes, 'x')}});
+    };
+    phase([&] {
+        Driver game{{.boot = Boot::Headless}};
+        FileServer files;
+        for (const auto& [id, bytes, fits] :
+             {std::tuple{"large", 128 << 10, false}, {"small", 16 << 10, true}}) {
+            const vyr::Package record = offered(files, id, bytes);
+            packages().download({.id = id, .name = id, .type = "promo", .url = record.url});
+            awaitBatch(game);
+            EXPECT_EQ(packages().getState(), fits ? State::Ready : State::Failed) << id;
+        }
+        EXPECT_THAT(foldersOnDisk(), UnorderedElementsAre("full", "small"));
+    });
+    // The room of the packages that the list no longer has is free again.
+    phase([&] {
+        Driver game{{.boot = Boot::Headless}};
+        FileServer files;
+        listPackages({offered(files, "large", 128 << 10)});
+        packages().checkUpdate();
+        awaitBatch(game);
+        EXPECT_EQ(packages().getState(), State::Ready);
+        EXPECT_THAT(foldersOnDisk(), UnorderedElementsAre("large"));
+    });
 }
 
 TEST(Packages, ARetryFetchesOnlyWhatFailed) {
