@@ -15,6 +15,7 @@
 #include "ui/KXLogScreen.h"
 #include "ui/KXStrings.h"
 #include "utils/AlarmHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/GSettings.h"
 #include "utils/Localization.h"
 #include "utils/Logger.h"
@@ -123,6 +124,8 @@ void AppDelegate::onBackground() {
     postAll({kNotificationComeToBackground, kNotificationGamePause, kNotificationHardwarePause});
     engine::Director::getInstance().stopAnimation();
     engine::Director::getInstance().pause();
+    // In the background the system may end the process without a word.
+    FileWriter::getInstance()->finish();
 }
 
 void AppDelegate::onForeground() {

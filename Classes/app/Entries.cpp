@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "ui/KXShaderCache.h"
+#include "utils/FileWriter.h"
 
 #include <fmt/format.h>
 
@@ -118,6 +119,7 @@ bool wantsExit() {
 
 void shutDown() {
     vyr::Backend::getInstance()->stop();
+    FileWriter::getInstance()->finish();
     TextInput::getInstance().setFocus(nullptr);
     Director::getInstance().stopAnimation();
     application.reset();

@@ -93,8 +93,12 @@ Sprite* flippedY(Sprite* picture) {
 }
 
 Sprite* orb(int booster) {
-    SpriteFrameCache::getInstance().addSheet("game/FastOrbs/sprites_orbs_revolver.plist");
+    loadOrbs();
     return frame(fmt::format("shop_sphere_{}.png", booster));
+}
+
+void loadOrbs() {
+    SpriteFrameCache::getInstance().addSheet("game/FastOrbs/sprites_orbs_revolver.plist");
 }
 
 Sprite* shine() {
@@ -180,19 +184,24 @@ KXButton* priced(KXButton* button, double amount, std::string_view currency, Spo
     return button;
 }
 
+KXTabButtons* tabStrip(float fontSize, Callback onChange) {
+    constexpr Color kCream{255, 237, 204};
+    auto* tabs = KXTabButtons::create(Fonts::DEFAULT, Fonts::getSize(fontSize), std::move(onChange));
+    tabs->setColor(kBlack, kCream);
+    tabs->setColorSelected(kCream, kBlack);
+    return tabs;
+}
+
 KXTabButtons* addTabs(Node* parent, const std::array<std::string, 3>& titles, Callback onChange) {
     constexpr Spot kStrip{0, 250};
     constexpr float kPitch = 238;
-    constexpr Color kCream{255, 237, 204};
 
     place(parent, sprite("Dialogs/Buy/tabs_bg.png"), kStrip, kBehind - 1);
-    auto* tabs = KXTabButtons::create(Fonts::DEFAULT, Fonts::getSize(42), std::move(onChange));
+    auto* tabs = tabStrip(42, std::move(onChange));
     for (int index = 0; index < std::ssize(titles); ++index) {
         tabs->addButton("Dialogs/Buy/tabButtonInactive.png", "Dialogs/Buy/tabButtonActive.png", titles[index],
                         index + 1, point(kPitch * static_cast<float>(index - 1), 0));
     }
-    tabs->setColor(kBlack, kCream);
-    tabs->setColorSelected(kCream, kBlack);
     return place(parent, tabs, kStrip, kBehind);
 }
 

@@ -41,6 +41,8 @@ engine::Sprite* flippedX(engine::Sprite* picture);
 engine::Sprite* flippedY(engine::Sprite* picture);
 // The glass orb of the booster with this number. Its sheet is loaded if need be.
 engine::Sprite* orb(int booster);
+// Loads the orbs' sheet ahead of time.
+void loadOrbs();
 // Rays that turn slowly for ever, to stand behind a prize.
 engine::Sprite* shine();
 
@@ -53,6 +55,8 @@ struct Ink {
 
 inline constexpr Ink kLight{engine::kWhite, engine::kBlack};
 inline constexpr Ink kDark{engine::kBlack, engine::kWhite};
+// Black in a black outline, which reads as bold.
+inline constexpr Ink kBold{engine::kBlack, engine::kBlack};
 inline constexpr Ink kOnGreen{{9, 30, 0}, engine::kWhite};
 inline constexpr Ink kOnBlue{engine::kWhite, {0, 9, 30}};
 inline constexpr Ink kPriceInk{{18, 62, 0}, {230, 255, 190}};
@@ -142,6 +146,8 @@ engine::Sprite* currencyIcon(std::string_view currency);
 // Writes the whole amount and the currency's icon on a button.
 KXButton* priced(KXButton* button, double amount, std::string_view currency, Spot icon = kPriceIconSpot);
 
+// A strip of tabs in the windows' colours: dark on cream while idle, cream on dark when selected.
+KXTabButtons* tabStrip(float fontSize, engine::Callback onChange);
 // The three tabs under a wide window's title, tagged 1 to 3, on their backing. None is selected yet.
 KXTabButtons* addTabs(engine::Node* parent, const std::array<std::string, 3>& titles,
                       engine::Callback onChange);

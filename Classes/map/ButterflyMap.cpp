@@ -40,8 +40,7 @@ void ButterflyMap::addTitleBar() {
     place(plate, makeTitle(ButterflyChallenge::getInstance()->getName()), kit::kCenter);
 
     const kit::Caption caption{kit::windowTexts("shop")["button_back"], 36, kit::kDark};
-    place(container,
-          claim(kit::button(kit::kBack, kit::kOwnSize, caption, {this, &ButterflyMap::onClickBack})),
+    place(container, claim(kit::button(kit::kBack, kit::kOwnSize, caption, {this, &ButterflyMap::close})),
           kit::Spot{corner}.moved(75, -58), {.scale = kTitleScale, .anchor = anchor::kLeft});
 }
 
@@ -57,13 +56,8 @@ void ButterflyMap::addMarkers() {
     }
 }
 
-void ButterflyMap::onClickBack() {
-    kit::playClick();
-    close();
-}
-
+// Unlike the menus' buttons, the back button and the marker make no click.
 void ButterflyMap::onTouchObelisk() {
-    kit::playClick();
     if (GState::needToBuyLives()) {
         TZWindowBuyLives::create()->open();
         return;

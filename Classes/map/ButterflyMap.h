@@ -12,7 +12,6 @@ public:
 private:
     void addTitleBar();
     void addMarkers();
-    void onClickBack();
     void onTouchObelisk();
 
     engine::Node* container = nullptr;

@@ -26,12 +26,11 @@ bool MapChest::init(std::uint16_t chestLevel, std::uint16_t chestIndex) {
     level = chestLevel;
     index = chestIndex;
     setCascadeOpacityEnabled(true);
-    // Two of its pixels to a map pixel at either content scale, or it would bury the obelisks beside it.
-    setScale(contentScale() / 2);
 
     place(this, kit::sprite("ui/timer_ribbon.png"), kit::fraction(0.5f, 0.15f));
+    // The map keeps its size in points at either content scale, and so does the countdown's lettering.
     KXLabelTTF* timer =
-        kit::countdown(kit::lightLabel("00m:00s", 60, {.box = {300, 50}}),
+        kit::countdown(kit::lightLabel("00m:00s", 30 * contentScale(), {.box = {300, 50}}),
                        [] { return ChestChallenge::getInstance()->getExpiredTime(); },
                        {this, [this] { runAction(act::sequence(act::fadeTo(1, 0), act::removeSelf())); }});
     timer->setCascadeOpacityEnabled(true);

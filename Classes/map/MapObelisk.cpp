@@ -80,7 +80,7 @@ void MapObelisk::addFire() {
     if (Sprite* fire = place(this, kit::frame("map_obelisk_fire_00.png"), kit::kOrigin, {.scale = 1.5f})) {
         fire->setPosition(Vec2{0.5f, 0.95f} * getContentSize().width);
         // Each at its own pace, so that a row of fires does not flicker in step.
-        fire->runAction(looping("map_obelisk_fire_%02d.png", kFireFrames, 0.07f + 0.02f * dice::fraction()));
+        fire->runAction(looping("map_obelisk_fire_%02d.png", kFireFrames, 0.07f + 0.02f * whim::fraction()));
     }
 }
 

@@ -47,7 +47,9 @@ bool MapSelector::init(Callback onClosed) {
     const std::vector<MapChapterData> chapters = MapManager::getInstance()->getChapters();
     const int current = MainMap::getShownChapterId();
     float y = 135;
+    bool currentListed = false;
     for (const MapChapterData& chapter : chapters) {
+        currentListed = currentListed || chapter.getId() == current;
         Node* row = makeRow(chapter, chapter.getId() == current);
         row->setPosition(kit::point(kView.width / 2, -y));
         list->addChildToContainer(row, /*update=*/false);
@@ -55,7 +57,8 @@ bool MapSelector::init(Callback onClosed) {
     }
     list->setContentLayerSize({kView.width, kTopMargin + kRowPitch * static_cast<float>(chapters.size())});
     list->resetContentLayerPosition();
-    list->scrollToPosY(kit::toPoints(kScrollPerChapter * static_cast<float>(current - 1)));
+    list->scrollToPosY(currentListed ? kit::toPoints(kScrollPerChapter * static_cast<float>(current - 1))
+                                     : 0);
     return true;
 }
 

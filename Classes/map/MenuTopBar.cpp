@@ -45,6 +45,7 @@ constexpr float kPanelHeight = 1000;
 
 constexpr float kAvatarSide = 192;
 constexpr int kAvatarPictureTag = 1;
+constexpr int kInboxButtonTag = 0;
 
 bool isGuest() {
     return GState::getInstance()->isAuthMode(AuthMode::Guest);
@@ -148,7 +149,7 @@ void MenuTopBar::onUpdateInbox() {
     }
     SystemUtils::getInstance()->setBadgeNumber(count);
     inboxBadge->addChild(ownButton("Menu/Interface/inbox_convert.png", {this, &MenuTopBar::onClickInbox}),
-                         kit::kAbovePlate);
+                         kit::kAbovePlate, kInboxButtonTag);
     inboxBadge->addChild(kit::label(std::to_string(count), 48, kBadgeInk), kit::kFront);
     inboxBadge->stopAllActions();
     inboxBadge->runAction(swaying(act::scaleTo(1, 1.1f), act::scaleTo(1, 0.9f)));

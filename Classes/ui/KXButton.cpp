@@ -12,10 +12,10 @@ using namespace engine;
 namespace {
 
 // How far from the centre a touch counts, as a fraction of the size. A finger that is down may stray further.
-constexpr float kPressReach = 0.5f;
-constexpr float kReleaseReach = 0.8f;
+constexpr double kPressReach = 0.5;
+constexpr double kReleaseReach = 0.8;
 // Fingers land below where their owners aim.
-constexpr float kReachBelow = 1.2f;
+constexpr double kReachBelow = 1.2;
 
 // How far a guarded tap may travel: as fractions of the diagonal, and in points along either axis.
 constexpr float kTravelLimit = 0.5f;
@@ -219,9 +219,14 @@ void KXButton::onTouchEnded(const Touch& touch) {
     }
 }
 
-bool KXButton::isWithin(float reach, Vec2 worldPoint) const {
-    const Vec2 limit = getContentSize().at(reach, reach);
-    return Rect::between({-limit.x, -limit.y * kReachBelow}, limit).contains(convertToNodeSpace(worldPoint));
+// In double precision and with the bounds, so that a touch on the very edge counts whatever the size.
+bool KXButton::isWithin(double reach, Vec2 worldPoint) const {
+    const Vec2 point = convertToNodeSpace(worldPoint);
+    const double x = point.x;
+    const double y = point.y;
+    const double side = reach * getContentSize().width;
+    const double top = reach * getContentSize().height;
+    return -side <= x && x <= side && -top * kReachBelow <= y && y <= top;
 }
 
 bool KXButton::wasDrag(Vec2 end) const {

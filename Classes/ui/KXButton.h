@@ -85,7 +85,7 @@ public:
 private:
     enum class Cause { Touch, Slide };
 
-    bool isWithin(float reach, engine::Vec2 worldPoint) const;
+    bool isWithin(double reach, engine::Vec2 worldPoint) const;
     bool wasDrag(engine::Vec2 end) const;
     void showPressed(Cause cause);
     void showReleased(Cause cause);

@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 using namespace engine;
 
@@ -23,6 +24,12 @@ Ref<KXLogScreen> shared;
 
 float lineHeight() {
     return 15 * contentScale();
+}
+
+// A line read back from the previous run keeps its line end, which a label would lay out as a blank line.
+std::string withoutLineEnd(const std::string& line) {
+    const auto last = line.find_last_not_of("\r\n");
+    return last == std::string::npos ? std::string{} : line.substr(0, last + 1);
 }
 
 } // namespace
@@ -44,7 +51,7 @@ public:
 
     void show(const std::deque<std::string>& lines) {
         for (std::size_t row = 0; row < labels.size(); ++row) {
-            labels[row]->setString(row < lines.size() ? lines[row] : std::string{});
+            labels[row]->setString(row < lines.size() ? withoutLineEnd(lines[row]) : std::string{});
         }
     }
 
@@ -168,15 +175,18 @@ void KXLogScreen::remember(std::string line) {
     }
 }
 
+// In pieces of at most a line's length, each with its line end when that fits, as the lines were written.
 void KXLogScreen::loadPreviousRun() {
     std::ifstream previous{logPath, std::ios::binary};
-    for (std::string line; std::getline(previous, line);) {
-        if (line.ends_with('\r')) {
-            line.pop_back();
+    std::string piece;
+    for (char letter = 0; previous.get(letter);) {
+        piece += letter;
+        if (letter == '\n' || piece.size() == kMaxLineLength) {
+            remember(std::exchange(piece, {}));
         }
-        for (std::size_t start = 0; start == 0 || start < line.size(); start += kMaxLineLength) {
-            remember(line.substr(start, kMaxLineLength));
-        }
+    }
+    if (!piece.empty()) {
+        remember(piece);
     }
 }
 

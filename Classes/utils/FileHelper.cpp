@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -30,10 +31,21 @@ std::vector<std::string> entryNames(const fs::path& folder) {
     return names;
 }
 
+// A folder itself, and not a link to one.
+bool isTree(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+bool isLink(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_symlink(fs::symlink_status(path, ignored));
+}
+
 // Unlike remove_all, this goes on past an entry that cannot be deleted.
 void removeTree(const fs::path& path) {
     std::error_code ignored;
-    if (fs::is_directory(fs::symlink_status(path, ignored))) {
+    if (isTree(path)) {
         for (const auto& name : entryNames(path)) {
             removeTree(path / name);
         }
@@ -56,7 +68,14 @@ std::string FileHelper::getFileContent(const std::string& path) {
 }
 
 std::string FileHelper::getWritablePath() {
-    return engine::Files::writablePath();
+    // Every file of the run stays in the folder where it began, even if the engine is told of another.
+    static std::mutex guard;
+    static std::string kept;
+    const std::scoped_lock lock{guard};
+    if (kept.empty()) {
+        kept = engine::Files::writablePath();
+    }
+    return kept;
 }
 
 bool FileHelper::isDirectory(const std::string& path) {
@@ -89,8 +108,9 @@ bool FileHelper::isDirectoryExist(const std::string& path) {
 }
 
 std::string FileHelper::getCurrentPath() {
-    std::error_code ignored;
-    return fs::current_path(ignored);
+    std::error_code error;
+    const std::string path = fs::current_path(error);
+    return error || path.ends_with('/') ? path : path + '/';
 }
 
 std::size_t FileHelper::getFileSize(const std::string& path) {
@@ -144,7 +164,10 @@ bool FileHelper::removeDirectory(const std::string& path) {
     if (last == std::string::npos) {
         return false;
     }
-    removeTree(path.substr(0, last + 1));
+    // A file is taken for a folder whose deletion fails, and stays.
+    if (const fs::path root = path.substr(0, last + 1); isTree(root) || isLink(root)) {
+        removeTree(root);
+    }
     return true;
 }
 

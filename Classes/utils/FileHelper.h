@@ -14,6 +14,7 @@ public:
     static bool isFileExist(const std::string& path);
     static std::string getFullPath(const std::string& name);
     static std::string getFileContent(const std::string& path);
+    // The engine's answer on the first call that has one, for the rest of the process.
     static std::string getWritablePath();
 
     // These look only at the text of a path.
@@ -26,6 +27,7 @@ public:
     static bool isPlainFileName(std::string_view name);
 
     static bool isDirectoryExist(const std::string& path);
+    // The working folder, ending with "/" as every folder path does.
     static std::string getCurrentPath();
     static std::size_t getFileSize(const std::string& path);
     // The time of the last status change, which is the nearest thing POSIX has to a creation time.
@@ -38,8 +40,8 @@ public:
 
     // Makes every missing level of an absolute path.
     static bool createDirectory(const std::string& path);
-    // Deletes what it can of a tree, unlinking links without following them. False only for an empty path
-    // or the root, which are refused.
+    // Deletes what it can of a tree, unlinking links without following them, and leaves a plain file. False
+    // only for an empty path or the root, which are refused.
     static bool removeDirectory(const std::string& path);
     static bool remove(const std::string& path);
     static bool rename(const std::string& from, const std::string& to);

@@ -12,6 +12,9 @@ constexpr short kLongestRetryPause = 5;
 
 } // namespace
 
+sigc::signal<void(bool available)> StoreUtils::nsUpdateAvailable;
+sigc::signal<void(const AgeRangeStatus& status, short lower, short upper)> StoreUtils::nsFetchAgeRange;
+
 void StoreUtils::fetchAgeRange(short retries) {
     maxRetries = retries;
     retriesMade = 0;

@@ -16,9 +16,10 @@ enum class AgeRangeStatus : std::int16_t {
 // The app store's rating, update and age-range requests.
 class StoreUtils {
 public:
-    static inline sigc::signal<void(bool available)> nsUpdateAvailable;
+    // Defined in the library's own source, so that a second library that links it hears the same signals.
+    static sigc::signal<void(bool available)> nsUpdateAvailable;
     // The final answer to fetchAgeRange.
-    static inline sigc::signal<void(const AgeRangeStatus& status, short lower, short upper)> nsFetchAgeRange;
+    static sigc::signal<void(const AgeRangeStatus& status, short lower, short upper)> nsFetchAgeRange;
 
     static StoreUtils* getInstance();
 

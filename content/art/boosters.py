@@ -63,6 +63,7 @@ from kit.svg import (
 
 SHEET = "game/FastOrbs/sprites_orbs_revolver.plist"
 RAINBOW = RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET
+SPARKLE_SIZE = 160
 
 
 def figure(characters, y, size, edge, colour=WHITE):
@@ -277,10 +278,18 @@ def hollow_rays(colour, count, opacity):
     return group(group(beams, filter=blur(0.5)), mask=ring)
 
 
+def halo(colour, count):
+    """The sparkle's light: a ring of rays about a sparkling item, which turns and lets the item show."""
+    ring = mask(circle(0, 0, 50, radial((0.3, "#000000"), (0.62, WHITE))))
+    beams = [rays(colour, count, 0.45, 1), put(rays(colour, count, 0.2, 1), size=80, rotate=180 / count)]
+    return group(group(beams, filter=blur(0.5)), mask=ring)
+
+
 def glints():
+    """Round the rim of a sparkling item, and inside the circle of the box, which the lights turn within."""
     chance = random.Random(4)
     return [
-        sparkle(*polar(chance.uniform(24, 42), angle + chance.uniform(-12, 12)), chance.uniform(3, 7))
+        sparkle(*polar(chance.uniform(30, 41), angle + chance.uniform(-12, 12)), chance.uniform(4, 7))
         for angle in range(0, 360, 45)
     ]
 
@@ -299,8 +308,9 @@ def build(out):
             156, 170, line(outline, YELLOW, 9, filter=blur(3.5)), tube(outline, GOLD, 5, 1.2, cast=False)
         ),
         "Shop/shop_item_active_bg": svg(136, 58, plate(4, 2, 128, 51, CREAM, 20)),
-        "Interface/blink_0": icon(256, hollow_rays("#FFF2C0", 9, 0.6)),
-        "Interface/blink_1": icon(256, glints()),
+        # The sparkle breathes up to 1.1 and its buttons stand at 1.1, a hundred pixels above a window's foot.
+        "Interface/blink_0": icon(SPARKLE_SIZE, halo("#FFF2C0", 9)),
+        "Interface/blink_1": icon(SPARKLE_SIZE, glints()),
         "Interface/pandora_icon": icon(136, pandora()),
         "GetExtraLife/shine": icon(200, hollow_rays("#FFD95A", 12, 1)),
     }

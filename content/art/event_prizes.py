@@ -7,10 +7,10 @@ from art.map_menu import corner_gems, picture_frame, trophy
 from art.treasure import coin_packs, crystal_packs
 from kit.objects import clock, gold_star, infinity, life_glass
 from kit.ornaments import plate, ribbon
-from kit.palette import CREAM, GOLD, INK, ORANGE, PARCHMENT_DARK, RED, SILVER, VIOLET, WHITE, WOOD_DARK, YELLOW, dark, light
-from kit.shading import glow, ground_shadow, rays, sparkle
+from kit.palette import CREAM, GOLD, INK, ORANGE, PARCHMENT_DARK, RED, SILVER, VIOLET, WHITE, WOOD, WOOD_DARK, YELLOW, dark, light
+from kit.shading import glow, ground_shadow, rays, solid, sparkle
 from kit.surfaces import card, gold_trim
-from kit.svg import bevel, box, clip, grain, group, icon, line, linear, numerals, path, polar, put, radial, rect, smooth, star, svg
+from kit.svg import bevel, box, circle, clip, disc, grain, group, icon, line, linear, numerals, path, polar, put, radial, rect, smooth, star, svg
 from world.biomes import MEADOW
 from world.landscape import Scene, paint
 from world.markers import CHEST_LOOKS, closed_chest
@@ -34,9 +34,27 @@ def crystals_prize(amount):
     return prize(crystal_packs()[CRYSTAL_PACKS[amount]], figure(str(amount), 39, 18, INK))
 
 
+def hours_dial(hours):
+    """A stopwatch whose face is lit from twelve for the hours, of the dial's twelve, that a prize lasts.
+
+    Read with its number, it says a length of time in any language, where "1:00" would say a minute.
+    """
+    end = polar(31, 30 * hours, 0, 4)
+    lit = f"M0 4V-27A31 31 0 {int(hours > 6)} 1 {end[0]:.2f} {end[1]:.2f}Z"
+    return [
+        solid(box(-9, -47, 18, 12, 4), GOLD, rim=2, depth=1.5),
+        solid(disc(0, 4, 40), GOLD),
+        circle(0, 4, 31, CREAM, stroke=dark(GOLD, 0.45), stroke_width=2, filter=bevel(-2.5, 0, 0.3)),
+        path(lit, linear(light(RED, 0.3), RED)),
+        [put(line("M0-26V-22", WOOD, 2.6), 0, 4, rotate=hour * 30) for hour in range(12)],
+        line(f"M0 4V-24M0 4L{end[0] * 0.8:.2f} {4 + (end[1] - 4) * 0.8:.2f}", INK, 4.5),
+        circle(0, 4, 4.5, dark(RED, 0.3)),
+    ]
+
+
 def lives_prize(hours):
     endless = [life_glass(), put(infinity(GOLD), 0, 16, 76)]
-    return prize(endless, put(clock(), -22, 33, 19), put(figure(f"{hours}:00", 39, 18, INK), 9))
+    return prize(endless, put(hours_dial(hours), -21, 33.5, 23), put(figure(f"{hours} h", 39, 18, INK), 10))
 
 
 def treasure_trail():

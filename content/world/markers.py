@@ -142,7 +142,8 @@ def build(out):
     for name, picture in frames.items():
         out.frame("Menu/items.plist", f"map_{name}.png", picture, halve=False)
 
+    # The map scales to the screen and not by the content scale, so the chest comes at both sizes.
     for index, look in enumerate(CHEST_LOOKS):
         chest = [glow(0, 0, 50, light(YELLOW), 0.9), closed_chest(*look)]
-        out.picture(f"ui/chest_map_{index}.png", svg(200, 210, put(chest, 100, 100, 196)))
-    out.picture("ui/timer_ribbon.png", timer_ribbon())
+        out.picture(f"ui/chest_map_{index}.png", svg(200, 210, put(chest, 100, 100, 196)), halve=True)
+    out.picture("ui/timer_ribbon.png", timer_ribbon(), halve=True)

@@ -1,16 +1,28 @@
 #include "desktop/shell/JsonFile.h"
 
 #include "engine/platform/Log.h"
-#include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 
 namespace desktop {
 
+std::string readWholeFile(const std::filesystem::path& file) {
+    std::string text;
+    FileWriter::getInstance()->readData(std::filesystem::absolute(file).string(), text);
+    return text;
+}
+
+// A phone's shell keeps its records off the game's thread, and so does this one.
 void writeJsonFile(const std::filesystem::path& file, const nlohmann::json& content) {
-    const std::string draft = file.string() + ".new";
     const std::string text = content.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!FileHelper::saveData(draft, text) || !FileHelper::rename(draft, file.string())) {
-        engine::platformLog(engine::LogPriority::Error, "shell", "Cannot write " + file.string());
-    }
+    FileWriter::getInstance()->write(std::filesystem::absolute(file).string(), text,
+                                     [](const std::string& path, const std::optional<std::string>& bytes) {
+                                         if (FileWriter::replaceFile(path, bytes)) {
+                                             return true;
+                                         }
+                                         engine::platformLog(engine::LogPriority::Error, "shell",
+                                                             "Cannot write " + path);
+                                         return false;
+                                     });
 }
 
 } // namespace desktop

@@ -7,6 +7,8 @@
 #include "splash/SplashScreen.h"
 #include "state/GState.h"
 #include "tests/support/Driver.h"
+#include "tests/support/SlowDisk.h"
+#include "tests/support/TempFolder.h"
 #include "utils/GSettings.h"
 #include "utils/Preloader.h"
 #include "utils/TZSound.h"
@@ -113,6 +115,26 @@ TEST(BackgroundTest, TellsTheGameInOrderAndStandsStillMeanwhile) {
     game.enterForeground();
     game.waitUntil([&] { return moved; });
     EXPECT_EQ(heard, names);
+}
+
+// The system may end a game in the background without a word, and an ended game writes nothing more.
+TEST(BackgroundTest, WhatWasSavedIsOnTheDiskWhenTheGameGoesAwayOrEnds) {
+    const std::filesystem::path settings = dataFolder() / "tz-config/gsetting.bin";
+    phase([&] {
+        const SlowDisk disk;
+        {
+            Driver game;
+            GSettings::setMusicVolume(0.25f);
+            game.enterBackground();
+            EXPECT_THAT(readFile(settings), testing::HasSubstr("music_volume:0.25"));
+            game.enterForeground();
+
+            GSettings::setMusicVolume(0.5f);
+            GSettings::setEffectVolume(0.5f);
+        }
+        EXPECT_THAT(readFile(settings),
+                    testing::HasSubstr("effect_volume:0.5|first_load:0|music_volume:0.5"));
+    });
 }
 
 TEST(BackgroundTest, ThePictureComesBackFromBlackInANewContext) {

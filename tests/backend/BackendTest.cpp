@@ -8,6 +8,7 @@
 #include "engine/core/GameThread.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Files.h"
+#include "utils/FileWriter.h"
 
 #include <thread>
 
@@ -101,6 +102,7 @@ std::string BackendTest::stored(const std::string& name) {
 
 void BackendTest::store(const std::string& name, const std::string& text) {
     EXPECT_TRUE(Storage::getInstance()->saveData(name, text));
+    EXPECT_TRUE(FileWriter::getInstance()->finish());
 }
 
 std::string BackendTest::profile(const std::string& key) {

@@ -1,7 +1,10 @@
 #include "backend/JsonText.h"
+#include "backend/storage/Storage.h"
 #include "backend/storage/UserManager.h"
 #include "backend/storage/UserProfile.h"
 #include "tests/backend/Peer.h"
+#include "tests/support/SlowDisk.h"
+#include "utils/FileWriter.h"
 #include "utils/HashUtils.h"
 
 #include <fmt/format.h>
@@ -259,6 +262,24 @@ TEST_F(FacadeTest, ASecondSocialIdentityGetsAnAccountOfItsOwn) {
     EXPECT_THAT(takeHeard(), ElementsAre("user", "switch ok"));
     EXPECT_EQ(account(), "fresh");
     EXPECT_THAT(stored("users.bin"), StartsWith("{uid:me|pid:acc|nid:|fid:|aid:ap|active:0}"));
+}
+
+// A start after the game has heard of the new user finds that user current, however slow the disk.
+TEST_F(FacadeTest, ASwitchIsOnTheDiskBeforeTheGameHearsOfIt) {
+    startLinked();
+    const test::SlowDisk disk;
+    const std::string users = Storage::getInstance()->getRootPath() + "users.bin";
+    bool heldWhenHeard = true;
+    sigc::connection watching = Hub::nsUserChanged.connect(
+        [&] { heldWhenHeard = FileWriter::getInstance()->held(users).has_value(); });
+    peer.scriptTokens({Peer::token("other", "")});
+    peer.script({kEmptyBatch});
+    Hub::switchUser.emit("11", Provider::FB);
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("user", "switch ok"));
+    EXPECT_FALSE(heldWhenHeard) << "the list of users still waited for the disk";
+    EXPECT_EQ(account(), "other");
+    watching.disconnect();
 }
 
 TEST_F(FacadeTest, RepliesForThePreviousUserAreNotAppliedToTheNewOne) {

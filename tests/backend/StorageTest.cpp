@@ -5,15 +5,21 @@
 #include "backend/storage/UserProfile.h"
 #include "engine/platform/Deployment.h"
 #include "tests/backend/BackendTest.h"
+#include "tests/support/Process.h"
+#include "tests/support/TempFolder.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
+#include "utils/GSettings.h"
 
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -61,6 +67,123 @@ protected:
         setrlimit(RLIMIT_FSIZE, &limit);
     }
 };
+
+// Storage that has stalled: every flush waits until the test lets them all go. A stall that nobody ends lasts
+// a few seconds, so that a save made on the test's own thread fails the test instead of hanging it.
+class StalledDisk {
+public:
+    StalledDisk() {
+        FileWriter::setFlush([this](const std::string& path) { return stall(path); });
+    }
+    ~StalledDisk() {
+        release();
+        FileWriter::getInstance()->finish();
+        FileWriter::setFlush({});
+    }
+
+    void release() {
+        {
+            const std::lock_guard lock{guard};
+            released = true;
+        }
+        changed.notify_all();
+    }
+    // The names of the files and folders whose flush has begun.
+    Strings flushes() const {
+        const std::lock_guard lock{guard};
+        return begun;
+    }
+
+private:
+    bool stall(const std::string& path) {
+        std::unique_lock lock{guard};
+        begun.push_back(std::filesystem::path{path}.parent_path().filename().string() + "/" +
+                        FileHelper::getFileName(path));
+        changed.wait_for(lock, std::chrono::seconds{5}, [this] { return released; });
+        return FileHelper::flushToDisk(path);
+    }
+
+    mutable std::mutex guard;
+    std::condition_variable changed;
+    Strings begun;
+    bool released = false;
+};
+
+TEST_F(StorageTest, AReadSeesWhatWasHandedOverWhileTheDiskStalls) {
+    store("a.bin", "old");
+    const std::string old = bytesOf("a.bin");
+    StalledDisk disk;
+    Storage* storage = Storage::getInstance();
+    storage->saveData("a.bin", "first");
+    waitUntil([&] { return !disk.flushes().empty(); });
+
+    for (const char* text : {"second", "third"}) {
+        storage->saveData("a.bin", text);
+        EXPECT_EQ(stored("a.bin"), text);
+    }
+    storage->saveData("b.bin", "gone");
+    EXPECT_EQ(stored("b.bin"), "gone");
+    storage->remove("b.bin");
+    EXPECT_EQ(stored("b.bin"), "(none)");
+    EXPECT_EQ(FileHelper::getFileContent(path("a.bin.bak")), old) << "the old version is still the disk's";
+
+    disk.release();
+    FileWriter::getInstance()->finish();
+    EXPECT_THAT(disk.flushes(), ElementsAre("tz-data/a.bin", "tz-data/", "tz-data/a.bin", "tz-data/"))
+        << "one write for the waiting versions";
+    EXPECT_EQ(stored("a.bin"), "third");
+    EXPECT_FALSE(fs::exists(path("b.bin")));
+    EXPECT_FALSE(fs::exists(path("a.bin.bak")));
+}
+
+// The end of a run, the background and a user switch wait for the writer; a kill does not, and must leave
+// each file as one of its versions.
+TEST_F(StorageTest, AKillWhileTheWriterHoldsSavesLeavesEachFileOldOrNewAndWhole) {
+    const Strings names{"a.bin", "b.bin"};
+    const std::string settings = folder / "tz-config/gsetting.bin";
+    const test::TempFolder signals;
+    constexpr int kFlushesOfTheSaves = 6;
+    for (int kill = 1; kill <= kFlushesOfTheSaves + 1; ++kill) {
+        test::phase([&] {
+            for (const std::string& name : names) {
+                store(name, "old " + name);
+            }
+            GSettings::setMusicVolume(0.25f);
+        });
+        const std::string before = FileHelper::getFileContent(settings);
+        const fs::path stalled = signals / std::to_string(kill);
+        test::Process saving{[&] {
+            FileWriter::setFlush([&, count = 0](const std::string& path) mutable {
+                if (++count == kill) {
+                    test::writeFile(stalled, "");
+                    std::this_thread::sleep_for(std::chrono::hours{1});
+                }
+                return FileHelper::flushToDisk(path);
+            });
+            Storage::getInstance()->saveData(names[0], "new " + names[0]);
+            GSettings::setMusicVolume(0.5f);
+            Storage::getInstance()->saveData(names[1], "new " + names[1]);
+            return FileWriter::getInstance()->finish() ? EXIT_SUCCESS : EXIT_FAILURE;
+        }};
+        waitUntil([&] { return fs::exists(stalled) || saving.hasEnded(); });
+        saving.signal(SIGKILL);
+        saving.wait();
+
+        test::phase([&] {
+            const bool ended = kill > kFlushesOfTheSaves;
+            for (const std::string& name : names) {
+                EXPECT_THAT(stored(name),
+                            testing::AnyOf(ended ? "new " + name : "old " + name, "new " + name))
+                    << "kill " << kill;
+            }
+            const std::string after = FileHelper::getFileContent(settings);
+            EXPECT_THAT(after, testing::AnyOf(before, HasSubstr("music_volume:0.5"))) << "kill " << kill;
+            EXPECT_THAT(after, StartsWith("first_load:0|music_volume:")) << "kill " << kill;
+        });
+        fs::remove_all(path(""));
+        fs::remove_all(settings);
+    }
+}
 
 TEST_F(StorageTest, AFileIsSealedScrambledAndPrivate) {
     engine::deployment().scramblerKey = std::string(10, '\x01');
@@ -116,10 +239,28 @@ TEST_F(StorageTest, AFailedSaveAfterAnInterruptedOneStillLeavesTheOldContent) {
     FileHelper::saveData(path("a.bin"), "torso");
 
     setDiskFull(true);
-    const bool saved = Storage::getInstance()->saveData("a.bin", "new");
+    Storage::getInstance()->saveData("a.bin", "new");
+    FileWriter::getInstance()->finish();
     setDiskFull(false);
-    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Storage::getInstance()->hasFailed("a.bin"));
     EXPECT_EQ(stored("a.bin"), "old");
+}
+
+TEST_F(StorageTest, ASettingsWriteThatBreaksOffLeavesTheOldSettings) {
+    const std::string settings = folder / "tz-config/gsetting.bin";
+    GSettings::setMusicVolume(0.25f);
+    FileWriter::getInstance()->finish();
+    const std::string before = FileHelper::getFileContent(settings);
+
+    setDiskFull(true);
+    GSettings::setMusicVolume(0.5f);
+    FileWriter::getInstance()->finish();
+    setDiskFull(false);
+    EXPECT_EQ(FileHelper::getFileContent(settings), before);
+
+    GSettings::setMovement(1);
+    FileWriter::getInstance()->finish();
+    EXPECT_EQ(FileHelper::getFileContent(settings), "first_load:0|movement:1|music_volume:0.5");
 }
 
 TEST_F(StorageTest, AFileThatCannotBeReadIsKept) {
@@ -150,6 +291,7 @@ TEST_F(StorageTest, TheProfileIsWrittenOnlyBySavesAndOnlyOnceLoaded) {
 
     setDiskFull(true);
     UserProfile::save();
+    FileWriter::getInstance()->finish();
     setDiskFull(false);
     UserProfile::save();
     EXPECT_EQ(stored("u1_profile.bin"), "name:A%7CB%3A%20c|seen:1|volume:0.8000000119");

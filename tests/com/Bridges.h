@@ -2,6 +2,7 @@
 
 #include "app/EngineHelper.h"
 #include "tests/support/Driver.h"
+#include "utils/FileWriter.h"
 
 #include <string>
 
@@ -17,6 +18,7 @@ public:
         bool arrived = false;
         shell().answers().post([&] { EngineHelper::push([&] { arrived = true; }); });
         waitUntil([&] { return arrived; });
+        FileWriter::getInstance()->finish();
     }
 };
 

@@ -2,6 +2,7 @@
 #include "com/sso/core/SSOManager.h"
 #include "desktop/shell/SignInService.h"
 #include "tests/com/Bridges.h"
+#include "tests/support/SlowDisk.h"
 #include "tests/support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -70,6 +71,19 @@ TEST(SignIn, OutlastsTheRunWithoutStoringItsToken) {
     EXPECT_EQ(readFile(stateFile()),
               R"({"friends":[],"profile":{"email":"","gender":"","locale":"","name":"",)"
               R"("picture":"","userId":""},"token":""})");
+}
+
+TEST(SignIn, TheStateFileIsReplacedWholeAndASignOutIsOnTheDiskBeforeItIsHeard) {
+    Network network;
+    const SlowDisk disk;
+    network.signInWithFriends();
+    EXPECT_THAT(disk.flushes(), Contains("sso/fb.bin.new"));
+    EXPECT_THAT(disk.flushes(), Contains("sso/"));
+
+    std::string onTheDisk;
+    network.manager.sigSignOut.connect([&](SSOProvider*, bool) { onTheDisk = readFile(stateFile()); });
+    network.provider.onSignOut();
+    EXPECT_THAT(onTheDisk, HasSubstr(R"("userId":"")"));
 }
 
 TEST(SignIn, SignsOutFirstAndMayThenBeCancelledOrFail) {

@@ -68,6 +68,26 @@ class BuilderTest(unittest.TestCase):
                 with_border = texture.crop((x - 1, y - 1, x + width + 1, y + height + 1))
                 self.assertEqual(set(with_border.getdata()), {colour})
 
+    def test_a_picture_may_come_at_both_scales(self):
+        self.write(
+            {
+                "art/a.py": module(
+                    f"out.picture('m/both.png', {square('red', 40, 20)!r}, halve=True)",
+                    f"out.picture('m/one.png', {square('red', 40)!r})",
+                )
+            }
+        )
+        self.build()
+        both, half = Image.open(self.assets / "m/both.png"), Image.open(self.assets / "NonRetina/m/both.png")
+        self.assertEqual((both.size, half.size), ((40, 40), (20, 20)))
+        self.assertEqual([half.getpixel((x, 10))[3] for x in (9, 10)], [255, 0])
+        self.assertFalse((self.assets / "NonRetina/m/one.png").exists())
+
+        self.write({"art/a.py": module(f"out.picture('odd.png', {square('red', 9)!r}, halve=True)")}, "odd")
+        result = self.run_builder("odd")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("odd.png: a picture of 9x9 has no half size", result.stderr)
+
     def test_only_a_transparent_jpeg_gets_a_mask_and_it_has_no_dark_fringe(self):
         self.write(
             {"pictures/full.jpg.svg": square("white"), "pictures/half.jpg.svg": square("white", 32, 16)}

@@ -22,8 +22,10 @@ namespace test {
 namespace {
 
 // Damaged values in well-formed replies: the backend's books hold them, and each start of the game reads them
-// and shows the map.
-TEST(FuzzedBooks, ReachEveryStartOfTheGame) {
+// and shows the map. Each instance begins at a seed of its own.
+class FuzzedBooks : public testing::TestWithParam<unsigned> {};
+
+TEST_P(FuzzedBooks, ReachEveryStartOfTheGame) {
     constexpr int kValuesPerStart = 50;
     phase([] {
         Driver game{returning({.lastLevel = 30, .signedIn = true}, {})};
@@ -35,7 +37,7 @@ TEST(FuzzedBooks, ReachEveryStartOfTheGame) {
     int values = 0;
     for (int start = 0; values < inputCount(); ++start) {
         phase([&] {
-            Mutator mutator{GTEST_FLAG_GET(random_seed) + static_cast<unsigned>(start)};
+            Mutator mutator{GTEST_FLAG_GET(random_seed) + GetParam() + static_cast<unsigned>(start)};
             server::Books books{dataFolder() / "server/books.sqlite"};
             server::Fields fields = books.fields(account);
             Texts seeds;
@@ -69,12 +71,14 @@ TEST(FuzzedBooks, ReachEveryStartOfTheGame) {
                     books.setFields(account, {{field->first, text(seeds)}});
                     break;
                 }
-                case 2:
-                    books.addScore(account, mutator.below(3) == 0 ? static_cast<int>(number(kMost16)) : 0,
+                case 2: {
+                    const int mapId = mutator.below(3) == 0 ? static_cast<int>(number(kMost16)) : 0;
+                    books.addScore(account, mapId,
                                    {.level = static_cast<int>(number(kMost16)),
                                     .points = number(kMost32),
                                     .keys = static_cast<int>(number(kMost16))});
                     break;
+                }
                 case 3:
                     books.deliver({.kind = static_cast<server::InboxKind>(mutator.below(2)),
                                    .from = text(seeds),
@@ -82,15 +86,18 @@ TEST(FuzzedBooks, ReachEveryStartOfTheGame) {
                                    .type = text({"life", "gift", "help", "key"}),
                                    .value = number(kMost32)});
                     break;
-                default:
-                    books.setChallenge(account, mutator.below(2) == 0 ? 0 : 1500,
-                                       {{text({"level", "started", "stage"}), text(seeds)}});
+                default: {
+                    const int mapId = mutator.below(2) == 0 ? 0 : 1500;
+                    books.setChallenge(account, mapId, {{text({"level", "started", "stage"}), text(seeds)}});
+                }
                 }
             }
         });
         values += kValuesPerStart;
         phase([] {
             Driver game;
+            // A score beyond the open locations opens the next, whose chapter may not be on the device.
+            game.expectMissing(engine::AssetKind::Picture, "maps/map[!0]*/backgrounds/game_background_*.jpg");
             game.wait(4);
             GState::getInstance()->setMapFirstStart(false);
             game.showScene(MainMap::scene(0, 0));
@@ -103,6 +110,9 @@ TEST(FuzzedBooks, ReachEveryStartOfTheGame) {
         }
     }
 }
+
+// Four starts apiece at the usual number of inputs, so that the seeds do not overlap.
+INSTANTIATE_TEST_SUITE_P(Seeds, FuzzedBooks, testing::Values(0u, 4u, 8u, 12u));
 
 // Stands between the game and its backend's REST service, and damages most of what the service answers.
 class Tamperer {
@@ -198,7 +208,12 @@ TEST(FuzzedReplies, ReachTheGameThroughItsClient) {
         case 3:
             BackendDelegate::getChallenge.emit(kFirstButterflyMapId, [](const vyr::Property&, bool) {});
             break;
-        case 4: BackendDelegate::patchUserCurrency.emit(mutator.below(50), mutator.below(3), true); break;
+        case 4: {
+            const int coins = mutator.below(50);
+            const int money = mutator.below(3);
+            BackendDelegate::patchUserCurrency.emit(coins, money, true);
+            break;
+        }
         case 5:
             BackendDelegate::startLevel.emit(0, static_cast<std::uint16_t>(1 + mutator.below(30)), {});
             break;

@@ -345,19 +345,24 @@ TEST_F(Fuzz, ShellMessages) {
         const std::string bytes = mutator.mutate(messages);
         switch (mutator.below(7)) {
         case 0: IAPStoreAndroid::getInstance()->native_onProducts(bytes); break;
-        case 1:
-            IAPStoreAndroid::getInstance()->native_onPurchase(
-                mutator.mutate(words), mutator.mutate(words),
-                static_cast<IAPStoreAndroid::PurchaseStatus>(mutator.below(4)));
+        case 1: {
+            const std::string productId = mutator.mutate(words);
+            const std::string payload = mutator.mutate(words);
+            const auto status = static_cast<IAPStoreAndroid::PurchaseStatus>(mutator.below(4));
+            IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status);
             break;
+        }
         case 2:
             SSOFacebookProviderAndroid::getInstance()->native_onSignIn(mutator.mutate(words), bytes);
             break;
         case 3: SSOFacebookProviderAndroid::getInstance()->native_onLoadFriends(bytes); break;
-        case 4:
-            StoreUtils::postAgeRangeResponse(mutator.below(5) - 1, mutator.below(120) - 10,
-                                             mutator.below(120) - 10);
+        case 4: {
+            const int status = mutator.below(5) - 1;
+            const int lower = mutator.below(120) - 10;
+            const int upper = mutator.below(120) - 10;
+            StoreUtils::postAgeRangeResponse(status, lower, upper);
             break;
+        }
         case 5: StoreUtils::postUpdateAvailable(mutator.below(2) == 0); break;
         default:
             // The settings that the shell hands over at the start, each taken whole or refused whole.

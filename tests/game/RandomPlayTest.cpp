@@ -1,7 +1,9 @@
 #include "dialogs/KXDialog.h"
 #include "engine/core/Random.h"
 #include "game/Dice.h"
+#include "map/MainMap.h"
 #include "tests/support/Level.h"
+#include "windows/level/TZWindowLevelBegin.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@ using engine::randomInt;
 // Every shot has a few seconds, and rewards bring more shots.
 constexpr int kMostFrames = 10 * 60 * Driver::kFramesPerSecond;
 
+// Each draw has a statement of its own: the order of a call's arguments differs between compilers.
 std::string randomCell() {
     constexpr std::string_view kBareKinds = "-68ABLOWabchnoqrwyz";
     constexpr std::string_view kColoredKinds = "ISefilmst";
@@ -30,11 +33,19 @@ std::string randomCell() {
     case 5:
     case 6:
     case 7: return fmt::format("({}{})", oneOf(kColoredKinds), color);
-    case 8: return fmt::format("({}{}:0:{})", color, randomInt(1, 3), randomInt(0, 2));
+    case 8: {
+        const int first = randomInt(1, 3);
+        return fmt::format("({}{}:0:{})", color, first, randomInt(0, 2));
+    }
     case 9: return fmt::format("(x{}:{})", color, randomInt(0, 3));
-    case 10:
-        return randomInt(0, 3) > 0 ? "*"
-                                   : fmt::format("(d{}{}{})", randomInt(1, 3), oneOf("*x-"), randomInt(0, 1));
+    case 10: {
+        if (randomInt(0, 3) > 0) {
+            return "*";
+        }
+        const int first = randomInt(1, 3);
+        const char second = oneOf("*x-");
+        return fmt::format("(d{}{}{})", first, second, randomInt(0, 1));
+    }
     default: return std::to_string(color);
     }
 }
@@ -107,6 +118,24 @@ TEST(RandomPlay, EndsEveryLevel) {
     for (unsigned seed = firstSeed; seed < firstSeed + kLevels && !HasFailure(); ++seed) {
         playToTheEnd(game, seed);
     }
+}
+
+// The map's fires and the begin window's keys flicker at paces of their own, which must not move the dice.
+TEST(RandomPlay, ASeedDealsTheSameFieldWhateverTheMapShowedFirst) {
+    constexpr unsigned kSeed = 11;
+    const LevelSketch sketch{.rows = {"7123************", "****************", "****************"}};
+    Driver game{seasoned({.lastLevel = 30})};
+    dice::seed(kSeed);
+    const Rows dealt = Level{game, sketch}.rows();
+
+    dice::seed(kSeed);
+    game.showScene(MainMap::scene(0, 0));
+    game.wait(2);
+    TZWindowLevelBegin::create(12)->open();
+    // Long enough for the earned keys to spring in and start to glint.
+    game.wait(4);
+    const Level level{game, sketch};
+    EXPECT_EQ(level.rows(), dealt);
 }
 
 } // namespace

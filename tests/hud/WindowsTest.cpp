@@ -30,7 +30,7 @@ TEST(PopHitPandora, BuyingLetsThePlayGoOn) {
     level.shoot();
     auto* offer = game.waitFor<PopHitPandora>();
     game.wait(0.5);
-    click(game, findButton(offer, engine::Node::kNoTag));
+    click(game, findButton(offer, PopHitPandora::Result::Bought));
     game.waitUntil([&] { return level->hasState(GPState::Playing); });
     EXPECT_TRUE(level.field().isActive());
     EXPECT_LT(UserProfile::getInstance()->getMoney(), 100);
@@ -42,7 +42,7 @@ TEST(PopHitPandora, ItWaitsForAPlayerWhoIsShortOfCrystals) {
     level.shoot();
     auto* offer = game.waitFor<PopHitPandora>();
     game.wait(0.5);
-    click(game, findButton(offer, engine::Node::kNoTag));
+    click(game, findButton(offer, PopHitPandora::Result::Bought));
     game.wait(20);
     EXPECT_TRUE(offer->getIsOpen());
 }

@@ -1,6 +1,7 @@
 // The screens of the adventures and of the butterfly event, where their packages or the player stray from the
 // usual road, and the tables from which their prizes are drawn.
 #include "backend/BackendDelegate.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "map/ButterflyMap.h"
 #include "state/GState.h"
 #include "state/events/AdventureManager.h"
@@ -28,6 +29,10 @@ namespace {
 
 using namespace testing;
 
+constexpr char kBackButton[] = "Dialogs/AdventuresSelector/back_button_normal.png";
+constexpr char kOrbsSheet[] = "game/FastOrbs/sprites_orbs_revolver.plist";
+constexpr char kOrb[] = "shop_sphere_2.png";
+
 Setup veteran(Setup base = {.boot = Boot::BlankScene}) {
     return returning({.lastLevel = 40}, std::move(base));
 }
@@ -46,7 +51,12 @@ TZWindowAdventuresSelectorNew* openThroughTile(Driver& game, const KnownAdventur
     return game.find<TZWindowAdventuresSelectorNew>();
 }
 
-TEST(AdventureMap, TheBackKeyLeavesTheAdventureAndABrokenPackageOpensNothing) {
+bool hasActiveAdventure() {
+    return !GState::getInstance()->getActiveAdventure().empty();
+}
+
+// Only the back buttons leave the adventure; the back key and a browser that gives way to a map keep it.
+TEST(AdventureMap, OnlyTheBackButtonsLeaveTheAdventureAndABrokenPackageOpensNothing) {
     Driver game{inWorld({.lastLevel = 40})};
     enterMap(game);
     ASSERT_NE(openThroughTile(game, kCoralShore), nullptr);
@@ -55,7 +65,25 @@ TEST(AdventureMap, TheBackKeyLeavesTheAdventureAndABrokenPackageOpensNothing) {
     GState::getInstance()->setActiveAdventure(coral);
     game.pressBack();
     game.waitUntilGone<TZWindowAdventuresSelectorNew>();
-    EXPECT_TRUE(GState::getInstance()->getActiveAdventure().empty());
+    EXPECT_TRUE(hasActiveAdventure());
+
+    ASSERT_NE(openThroughTile(game, kCoralShore), nullptr);
+    EXPECT_TRUE(hasActiveAdventure());
+    tapPicture(game, kBackButton);
+    game.waitUntilGone<TZWindowAdventuresSelectorNew>();
+    EXPECT_FALSE(hasActiveAdventure());
+
+    game.waitFor<AdventureSelector>();
+    game.wait(1);
+    GState::getInstance()->setActiveAdventure(coral);
+    game.pressBack();
+    game.waitUntilGone<AdventureSelector>();
+    EXPECT_TRUE(hasActiveAdventure());
+    AdventureSelector::create()->open();
+    game.wait(1);
+    tapPicture(game, kBackButton);
+    game.waitUntilGone<AdventureSelector>();
+    EXPECT_FALSE(hasActiveAdventure());
 
     ASSERT_TRUE(FileHelper::saveData(coral.path + "/data.xml", "<levels><level"));
     testing::internal::CaptureStdout();
@@ -64,7 +92,25 @@ TEST(AdventureMap, TheBackKeyLeavesTheAdventureAndABrokenPackageOpensNothing) {
     EXPECT_NE(game.find<AdventureSelector>(), nullptr);
 }
 
-TEST(ButterflyMap, OnlyTheNextStageReactsAndADragOpensNothing) {
+// Both hold the boosters' orbs ready, whatever was loaded before.
+TEST(AdventureScreens, LoadTheOrbsSheet) {
+    Driver game{inWorld({.lastLevel = 40})};
+    enterMap(game);
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_NE(openThroughTile(game, kCoralShore), nullptr);
+    const AdventureManager::Adventure coral = AdventureManager::getInstance()->getAdventure(kCoralShore.name);
+
+    frames.removeSheet(kOrbsSheet);
+    ASSERT_EQ(frames.find(kOrb), nullptr);
+    EXPECT_NE(AdventureSelector::create(), nullptr);
+    EXPECT_NE(frames.find(kOrb), nullptr) << "browser";
+
+    frames.removeSheet(kOrbsSheet);
+    EXPECT_NE(TZWindowAdventuresSelectorNew::create(coral), nullptr);
+    EXPECT_NE(frames.find(kOrb), nullptr) << "map";
+}
+
+TEST(ButterflyMap, OnlyTheNextStageReactsSilentlyAndADragOpensNothing) {
     Driver game{veteran({.boot = Boot::BlankScene, .date = kButterflyDay})};
     ButterflyChallenge::getInstance()->start();
     ButterflyChallenge::getInstance()->setLevelId(2);
@@ -85,7 +131,17 @@ TEST(ButterflyMap, OnlyTheNextStageReactsAndADragOpensNothing) {
 
     game.tap(marker);
     EXPECT_EQ(game.waitFor<PopButterflyBegin>()->getStage(), 3);
-    EXPECT_THAT(game.soundsPlayed(), Contains("Sounds/02_click(2).mp3"));
+    EXPECT_THAT(game.soundsPlayed(), Not(Contains("Sounds/02_click(2).mp3")));
+}
+
+TEST(ButterflyMap, ItsBackButtonClosesItWithoutAClick) {
+    Driver game{veteran({.boot = Boot::BlankScene, .date = kButterflyDay})};
+    ButterflyChallenge::getInstance()->start();
+    ButterflyMap::create()->open();
+    game.wait(1);
+    tapPicture(game, "Dialogs/AdventuresSelector/back_button_normal.png");
+    game.waitUntilGone<ButterflyMap>();
+    EXPECT_THAT(game.soundsPlayed(), Not(Contains("Sounds/02_click(2).mp3")));
 }
 
 TEST(ChestPrize, IsGrantedOnceWhenItsWindowGoesUnclaimed) {

@@ -49,16 +49,35 @@ engine::Node* pictureOf(engine::Node* root, const std::string& name) {
     throw std::runtime_error("no picture " + name);
 }
 
-TEST(MapChest, ItsCountdownStaysInItsBox) {
-    Driver game{inWorld({.lastLevel = 196})};
+// The map scales to the screen whatever the content scale, so its chest has pictures of both sizes.
+class MapChestAtScale : public TestWithParam<desktop::FrameSize> {};
+
+TEST_P(MapChestAtScale, StandsUnscaledAndCountsDownInItsBox) {
+    test::Setup setup = inWorld({.lastLevel = 196});
+    setup.size = GetParam();
+    Driver game{setup};
     enterMap(game);
-    const MapChest* chest = game.find<MapChest>();
+    auto* chest = game.find<MapChest>();
     ASSERT_NE(chest, nullptr);
-    const auto labels = findAll<KXLabelTTF>(const_cast<MapChest*>(chest));
+    EXPECT_EQ(chest->getScale(), 1);
+    const struct {
+        engine::Node* picture;
+        engine::Size points;
+    } pictures[] = {
+        {chest, {100, 105}},
+        {pictureOf(chest, "ui/timer_ribbon.png"), {145, 52}},
+    };
+    for (const auto& [picture, points] : pictures) {
+        EXPECT_EQ(picture->getContentSize(), points) << describe(picture);
+    }
+    const auto labels = findAll<KXLabelTTF>(chest);
     ASSERT_THAT(labels, SizeIs(1));
     EXPECT_EQ(labels[0]->getDimensions(), kit::size(300, 50));
     EXPECT_EQ(labels[0]->getFontSize(), Fonts::getSize(30 * engine::contentScale()));
 }
+
+INSTANTIATE_TEST_SUITE_P(ContentScales, MapChestAtScale,
+                         Values(desktop::FrameSize{1024, 600}, desktop::FrameSize{1280, 720}));
 
 TEST(MenuBottomBar, TheLivesShowThroughTheGlass) {
     Driver game{inWorld({.lives = 2, .events = false})};

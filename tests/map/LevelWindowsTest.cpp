@@ -1,4 +1,5 @@
 #include "backend/BackendDelegate.h"
+#include "dialogs/TZSelectorBlink.h"
 #include "dialogs/TZShopItem.h"
 #include "state/GState.h"
 #include "state/player/ScoreManager.h"
@@ -14,6 +15,8 @@
 #include "windows/level/TZWindowLevelFriends.h"
 #include "windows/shop/TZWindowBuyLives.h"
 #include "windows/shop/TZWindowShop.h"
+
+#include <glm/geometric.hpp>
 
 using namespace test;
 using namespace testing;
@@ -178,6 +181,55 @@ TEST_F(Ranked, EachFriendIsSentOneLife) {
     EXPECT_THAT(picturesIn(game.scene(), kHeart), IsEmpty());
 }
 
+// A sparkle's lights turn, and breathe up to this scale.
+constexpr float kLargestBreath = 1.1f;
+
+// The world's box that a sparkle's light may cover, at its largest and turned any way.
+engine::Rect reachOf(const TZSelectorBlink& sparkle) {
+    float radius = 0;
+    for (const engine::Ref<engine::Node>& light : sparkle.getChildren()) {
+        const engine::Size size = light->getContentSize();
+        radius = std::max(radius, 0.5f * std::max(size.width, size.height) * kLargestBreath);
+    }
+    const engine::Vec2 middle = sparkle.convertToWorldSpace({0, 0});
+    const float reach = glm::distance(middle, sparkle.convertToWorldSpace({radius, 0}));
+    return engine::Rect::between(middle - reach, middle + reach);
+}
+
+bool encloses(const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.minX() <= inner.minX() && outer.minY() <= inner.minY() && inner.maxX() <= outer.maxX() &&
+           inner.maxY() <= outer.maxY();
+}
+
+class LevelWindowsAtSize : public TestWithParam<desktop::FrameSize> {};
+
+TEST_P(LevelWindowsAtSize, KeepTheSparkleOfTheButtonThatLeadsOnWithinTheWindow) {
+    test::Setup setup = inWorld({.lastLevel = 3});
+    setup.size = GetParam();
+    Driver game{setup};
+    GState::getInstance()->getPlayData()->levelId = 4;
+    const std::function<TZDialogWindow*()> windows[] = {
+        [] { return TZWindowLevelBegin::create(4); },
+        [] { return TZWindowLevelEnd::create(4, ENDWINDOW_MODE::Good); },
+        [] { return TZWindowLevelEnd::create(4, ENDWINDOW_MODE::PressExit); },
+    };
+    for (const auto& create : windows) {
+        TZDialogWindow* window = opened(game, create());
+        const auto sparkles = findAll<TZSelectorBlink>(window);
+        ASSERT_THAT(sparkles, SizeIs(1)) << describe(window);
+        const engine::Rect frame = window->getBackground()->getWorldBox();
+        const engine::Rect reach = reachOf(*sparkles[0]);
+        EXPECT_TRUE(encloses(frame, reach))
+            << nameOf(typeid(*window)) << ": the sparkle reaches from y " << reach.minY() << " to "
+            << reach.maxY() << ", the window from " << frame.minY() << " to " << frame.maxY();
+        window->close();
+        game.waitUntilGone<TZDialogWindow>();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelWindowsAtSize,
+                         Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{1024, 768}));
+
 TEST(LevelEnd, OffersNextAfterAWinOrOnALevelPassedBefore) {
     Driver game{inWorld({.lastLevel = 3})};
     const struct {
@@ -187,7 +239,7 @@ TEST(LevelEnd, OffersNextAfterAWinOrOnALevelPassedBefore) {
         const char* text;
     } cases[] = {
         {4, ENDWINDOW_MODE::PressExit, false, "You left the level"},
-        {3, ENDWINDOW_MODE::NoBubble, true, "You ran out of bubbles"},
+        {3, ENDWINDOW_MODE::NoBubble, true, "You ran out of shots"},
         {4, ENDWINDOW_MODE::Good, true, "0"},
         {4, ENDWINDOW_MODE::Final, false, "0"},
     };

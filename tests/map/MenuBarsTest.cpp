@@ -1,3 +1,5 @@
+#include "dialogs/Placement.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
 #include "map/DailyEventButton.h"
 #include "map/MainMap.h"
@@ -11,7 +13,9 @@
 #include "state/player/UserProfile.h"
 #include "state/shop/UserShop.h"
 #include "tests/map/World.h"
+#include "tests/support/TempFolder.h"
 #include "ui/KXButton.h"
+#include "ui/KXLayerScrollVertical.h"
 #include "utils/MapManager.h"
 #include "utils/ScreenLocker.h"
 #include "windows/account/PopConnect.h"
@@ -151,6 +155,10 @@ TEST(MenuTopBar, ShowsASignedInPlayerTheInbox) {
     game.waitUntil([] { return InboxManager::getInstance()->getMessageCount() > 0; });
     EXPECT_THAT(textsIn(bar), Contains(std::to_string(InboxManager::getInstance()->getMessageCount())));
 
+    const std::vector<engine::Node*> inbox = picturesIn(bar, "Menu/Interface/inbox_convert.png");
+    ASSERT_THAT(inbox, SizeIs(1));
+    EXPECT_EQ(inbox.front()->getParent()->getTag(), 0);
+
     tapPicture(game, "Menu/Interface/avatar_frame.png");
     EXPECT_EQ(KXDialog::getCountOfOpenedWindows(), 0);
     tapPicture(game, "Menu/Interface/inbox_convert.png");
@@ -167,6 +175,52 @@ TEST(MapSelector, IgnoresALockedChapterAndTheOneThatIsShown) {
     game.wait(2);
     EXPECT_FALSE(game.find<MapSelector>());
     EXPECT_TRUE(map && map->isRunning());
+}
+
+// A map said to show this chapter, whether or not the chapter list holds it.
+class MapOfChapter : public MainMap {
+public:
+    explicit MapOfChapter(std::uint16_t chapter) { chapterId = chapter; }
+};
+
+// Where the chapter list stands when the selector opens over a map of this chapter.
+float listOffsetOver(Driver& game, std::uint16_t chapter) {
+    const engine::Ref<MapOfChapter> map{engine::make<MapOfChapter>(chapter)};
+    GState::getInstance()->setMapScene(map.get());
+    auto* selector = MapSelector::create({});
+    selector->open();
+    game.wait(1);
+    const float offset = findAll<KXLayerScrollVertical>(selector).at(0)->getContentLayer()->getPositionY();
+    selector->close();
+    game.waitUntilGone<MapSelector>();
+    GState::getInstance()->setMapScene(nullptr);
+    return offset;
+}
+
+TEST(MapSelector, ScrollsToTheShownChapterOnlyWhenTheListHoldsIt) {
+    Driver game{returning({.lastLevel = 4, .events = false})};
+    // Enough rows to scroll: six chapters, those beyond the packaged two lent the second one's pictures.
+    const TempFolder content;
+    std::string chapters;
+    for (int id = 0; id < 6; ++id) {
+        chapters += fmt::format(R"(<map id="{}" first_level="{}" count_levels="200"/>)", id, 1 + 200 * id);
+        for (const char* variant : {"", "_locked"}) {
+            if (id > 1) {
+                const std::string picture = fmt::format("maps/info/review_1{}.jpg", variant);
+                writeFile(content / fmt::format("maps/info/review_{}{}.jpg", id, variant),
+                          readFile(engine::Files::fullPath(picture)));
+            }
+        }
+    }
+    writeFile(content / "maps/info/config.xml", "<maps>" + chapters + "</maps>");
+    std::vector<std::string> paths = engine::Files::searchPaths();
+    paths.insert(paths.begin(), content.path().string());
+    engine::Files::setSearchPaths(paths);
+    MapManager::getInstance()->load();
+
+    const float top = listOffsetOver(game, 1);
+    EXPECT_FLOAT_EQ(listOffsetOver(game, 3) - top, kit::toPoints(2 * 250.0f));
+    EXPECT_EQ(listOffsetOver(game, 7), top);
 }
 
 TEST(MapSelector, ShowsThePickedChapterAtThePlayersLevel) {

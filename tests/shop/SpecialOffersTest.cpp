@@ -8,7 +8,10 @@
 #include "state/shop/UserShop.h"
 #include "tests/shop/Shopping.h"
 #include "tests/support/Level.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TempFolder.h"
+#include "ui/KXLabelTTF.h"
+#include "ui/KXStrings.h"
 #include "utils/ScreenLocker.h"
 #include "utils/TimeUtils.h"
 #include "windows/offers/TZDynamicSpecialOffer.h"
@@ -18,6 +21,7 @@
 #include "windows/shop/TZWindowBuy.h"
 
 #include <fmt/format.h>
+#include <pugixml.hpp>
 
 namespace test {
 namespace {
@@ -120,6 +124,29 @@ TEST(SpecialOffer, NamesNoPictureOutsideItsPackageAndNothingThatTheStoreCannotSe
     EXPECT_EQ(OfferWindow::create(), nullptr);
 }
 
+// The package's places are design pixels, which the window puts on whole points.
+TEST(SpecialOffer, PutsItsCountdownAndBonusOnWholePoints) {
+    Shopping game{{.lastLevel = 10, .boosters = {Wealth}, .offers = true}};
+    ASSERT_EQ(engine::contentScale(), 2);
+    ASSERT_TRUE(
+        chooseWith("product_id='crystals100coins25000' discount_id='special_offer' countdown_timer='600' "
+                   "window_timer_x='-171' window_timer_y='15' booster_x='207' booster_y='-105' "
+                   "booster_unavailable_coins='2000'"));
+    auto* window = game.open(OfferWindow::create());
+    ASSERT_NE(window, nullptr);
+
+    const std::vector<KXLabelTTF*> labels = findAll<KXLabelTTF>(window);
+    const auto countdown = std::ranges::find_if(
+        labels, [](const KXLabelTTF* label) { return label->getString().ends_with("m 00s"); });
+    ASSERT_NE(countdown, labels.end());
+    const engine::Node* coins = picturesIn(window, "Dialogs/Buy/coins5.png").at(0);
+    const engine::Node* amount = game.findText("2000");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ((*countdown)->getParent()->getPosition(), engine::Vec2(-85, 7));
+    EXPECT_EQ(coins->getPositionX(), 103);
+    EXPECT_EQ(amount->getPosition(), engine::Vec2(103, -82));
+}
+
 TEST(SpecialOffer, ForRealMoneyComesWithItsBoosterOnlyWhenPaid) {
     Shopping game{{.lastLevel = 10, .coins = 0, .crystals = 0, .offers = true}};
     game.open(OfferWindow::create());
@@ -134,6 +161,30 @@ TEST(SpecialOffer, ForRealMoneyComesWithItsBoosterOnlyWhenPaid) {
     game.awaitResult();
     game.expectOwned({Lightning, Wealth});
     game.expectBalance({25000, 100});
+}
+
+// Its picture shows the product's crystals and coins, which the text is to name too, however a language
+// groups the digits.
+TEST(SpecialOffer, TheFirstNamesInEveryLanguageTheCurrencyThatItSells) {
+    Shopping game{{.lastLevel = 10, .offers = true}};
+    const Product product = UserShop::getInstance()->getProduct(offer()->getParameterString("product_id"));
+    const std::string discount = offer()->getParameterString("discount_id");
+    const std::string crystals = std::to_string(product.getProperty("crystals", discount, 0));
+    const std::string coins = std::to_string(product.getProperty("coins", discount, 0));
+
+    const PackageManager* packages = PackageManager::getInstance();
+    const auto installed = packages->getPackages(PackageManager::PackageType::SPECIAL_OFFER);
+    pugi::xml_document data;
+    ASSERT_TRUE(data.load_file((packages->getPackagePath(installed.at(0)) + "data.xml").c_str()));
+    const pugi::xml_node translations = data.select_node("/container/translations").node();
+    ASSERT_EQ(std::distance(translations.begin(), translations.end()), 16);
+    for (const pugi::xml_node language : translations.children()) {
+        std::string text = language.attribute("description").value();
+        for (const char* separator : {",", ".", " ", "\u00a0"}) {
+            text = KXStrings::ReplaceAll(std::move(text), separator, "");
+        }
+        EXPECT_THAT(text, AllOf(HasSubstr(crystals), HasSubstr(coins))) << language.name();
+    }
 }
 
 TEST(SpecialOffer, GivesItsBonusEvenIfItEndsDuringThePurchase) {

@@ -4,7 +4,9 @@
 #include "state/GState.h"
 #include "state/player/UserProfile.h"
 #include "tests/social/Social.h"
+#include "tests/support/Measure.h"
 #include "ui/KXCheckbox.h"
+#include "ui/KXLabelTTF.h"
 #include "windows/social/PopFriends.h"
 #include "windows/social/PopInbox.h"
 
@@ -87,6 +89,24 @@ std::vector<std::string> selectedRows(Driver& game) {
         }
     }
     return types;
+}
+
+TEST(FriendsAndInbox, WriteTheFriendsNamesAndTheMessagesBlackInBlack) {
+    Driver game{returning({})};
+    signInAndAwaitGreetings(game);
+    const engine::Color black = engine::kBlack;
+    {
+        const auto window = opened<PopFriends>(game, Mode::AskLives);
+        const auto* name = dynamic_cast<KXLabelTTF*>(game.findText("Sam Whitlock"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(letteringOf(*name), (Lettering{27, black, black}));
+        window->close();
+        game.waitUntilGone<PopFriends>();
+    }
+    const auto window = opened<PopInbox>(game);
+    const auto* message = dynamic_cast<KXLabelTTF*>(game.findText(kMayasLife));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(letteringOf(*message), (Lettering{30, black, black}));
 }
 
 TEST(Friends, ALifeIsAskedOfAFriendWhomTheSearchHidesAndThenAccepted) {

@@ -103,6 +103,27 @@ TEST(Feedback, ReachesTheServerAsItWasTyped) {
     EXPECT_THAT(receivedReport(game), IsSupersetOf(expected));
 }
 
+TEST(Feedback, SaysWhyItSendsNoFormWithoutAMessage) {
+    Driver game{returning({})};
+    opened<TZWindowFeedback>(game);
+    const std::string why = kit::windowTexts("feedback")["no_message"];
+    for (const char* message : {"", "   "}) {
+        SCOPED_TRACE(message);
+        typeInto(game, "#message", message);
+        tapElement(game, "#submit");
+        EXPECT_TRUE(game.waitForText(why));
+        game.tap(game.findText(why));
+        game.waitUntil([&] { return !game.findText(why); });
+        EXPECT_TRUE(game.find<engine::WebView>());
+    }
+    game.waitForBackend();
+    EXPECT_THAT(game.backend().books().reports(server::ReportKind::Feedback), IsEmpty());
+
+    typeInto(game, "#message", "Hello");
+    tapElement(game, "#submit");
+    EXPECT_THAT(receivedReport(game), Contains(Pair("message", "   Hello")));
+}
+
 TEST(Feedback, StaysInTheFormWhileOffline) {
     Driver game{returning({})};
     opened<TZWindowFeedback>(game);

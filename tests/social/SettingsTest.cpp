@@ -4,6 +4,8 @@
 #include "state/player/UserProfile.h"
 #include "tests/social/Social.h"
 #include "tests/support/Level.h"
+#include "ui/KXLabelTTF.h"
+#include "ui/KXTabButtons.h"
 #include "utils/GSettings.h"
 #include "utils/Localization.h"
 #include "utils/TZSound.h"
@@ -68,6 +70,26 @@ TEST(Settings, VolumesAimingAndLanguageChangeAtOnceAndSurviveARestart) {
         Driver game{{.boot = Boot::BlankScene}};
         expectChanged();
     });
+}
+
+// Idle tabs dark on cream, the selected one cream on dark, in the aiming strip as in the main one.
+TEST(Settings, TheAimingTabsTakeTheColoursOfTheMainTabs) {
+    Driver game{returning({})};
+    const auto window = opened<Settings>(game);
+    choose(game, "Aiming");
+    const std::vector<KXTabButtons*> strips = findAll<KXTabButtons>(window.get());
+    ASSERT_THAT(strips, SizeIs(2));
+    const auto inks = [](KXTabButtons* strip) {
+        std::vector<std::pair<engine::Color, engine::Color>> found;
+        for (const KXLabelTTF* label : findAll<KXLabelTTF>(strip, Hidden::Included)) {
+            found.emplace_back(label->getColor(), label->getShadowColor());
+        }
+        return found;
+    };
+    const std::pair<engine::Color, engine::Color> idle{engine::kBlack, {255, 237, 204}};
+    const std::pair<engine::Color, engine::Color> selected{{255, 237, 204}, engine::kBlack};
+    ASSERT_THAT(inks(strips[0]), ElementsAre(idle, selected, idle));
+    EXPECT_THAT(inks(strips[1]), ElementsAre(selected, idle));
 }
 
 TEST(Settings, OnlyOkChangesTheAimOfARunningLevel) {

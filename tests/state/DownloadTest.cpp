@@ -9,6 +9,7 @@
 #include "utils/FileHelper.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -158,17 +159,25 @@ int widthOfPicture(const std::string& userId, const std::string& url) {
     return PictureManager::getInstance()->getPicture(userId, url)->getTexture()->getPixelWidth();
 }
 
+// Notes each user whose picture has arrived for the first time, in order.
+struct Arrivals {
+    Arrivals() {
+        PictureManager::nsUpdate.connect([this](const std::string& userId) { users.push_back(userId); });
+    }
+
+    std::vector<std::string> users;
+};
+
 TEST(Pictures, AreCachedAndRenewedForTheNextStartWhenTwoWeeksOld) {
     const auto cached = dataFolder() / "pictures/ann.jpg";
     phase([] {
         Driver game{{.boot = Boot::Engine}};
         FileServer files;
-        std::vector<std::string> arrived;
-        PictureManager::nsUpdate.connect([&](const std::string& userId) { arrived.push_back(userId); });
+        Arrivals arrived;
         const std::string url = files.serve("/ann", pngOfWidth(6));
         EXPECT_EQ(widthOfPicture("../ann", url), widthOfPicture("ann", url));
-        game.waitUntil([&] { return !arrived.empty(); });
-        EXPECT_THAT(arrived, ElementsAre("ann"));
+        game.waitUntil([&] { return !arrived.users.empty(); });
+        EXPECT_THAT(arrived.users, ElementsAre("ann"));
         EXPECT_EQ(widthOfPicture("ann", ""), 6);
         EXPECT_EQ(files.requestCount("/ann"), 1);
     });
@@ -188,6 +197,35 @@ TEST(Pictures, AreCachedAndRenewedForTheNextStartWhenTwoWeeksOld) {
         Driver game{{.boot = Boot::Engine}};
         EXPECT_EQ(widthOfPicture("ann", ""), 8);
     });
+}
+
+// An id may begin with the mark of a renewed picture without taking anyone else's picture, or losing its own.
+TEST(Pictures, AnIdThatBeginsWithTheRenewalMarkKeepsItsOwn) {
+    phase([] {
+        Driver game{{.boot = Boot::Engine}};
+        Arrivals arrived;
+        FileServer files;
+        for (const auto& [userId, width] : {std::pair{"_ann", 7}, {"ann", 6}}) {
+            widthOfPicture(userId, files.serve(fmt::format("/{}", userId), pngOfWidth(width)));
+        }
+        game.waitUntil([&] { return arrived.users.size() == 2; });
+    });
+    const auto cached = dataFolder() / "pictures/ann.jpg";
+    phase([&] {
+        Driver game{{.boot = Boot::Engine}};
+        game.setDate(FileHelper::getFileCreated(cached) +
+                     std::chrono::seconds{std::chrono::days{15}}.count());
+        FileServer files;
+        EXPECT_EQ(widthOfPicture("ann", files.serve("/ann", pngOfWidth(8))), 6);
+        fetch(game, files.address("/last-in-the-queue"));
+        EXPECT_EQ(widthOfPicture("_ann", ""), 7);
+    });
+    phase([] {
+        Driver game{{.boot = Boot::Engine}};
+        EXPECT_EQ(widthOfPicture("ann", ""), 8);
+        EXPECT_EQ(widthOfPicture("_ann", ""), 7);
+    });
+    EXPECT_TRUE(std::filesystem::exists(cached));
 }
 
 TEST(Pictures, AFailedDownloadIsRepeatedAfterFiveMinutes) {

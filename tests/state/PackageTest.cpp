@@ -143,6 +143,20 @@ TEST(Packages, ADamagedArchiveOrOneOverABoundFailsAndLeavesNothing) {
     }
 }
 
+TEST(Packages, AFileWhereTheFolderBelongsMakesWayForTheInstall) {
+    writeFile(dataFolder() / "packages/stray", "not a folder");
+    Driver game{{.boot = Boot::Headless}};
+    FileServer files;
+    packages().download({.id = "stray",
+                         .name = "stray",
+                         .type = "generic",
+                         .url = files.serve("/stray", zipOf({{"fine", "fine"}}))});
+    awaitBatch(game);
+
+    EXPECT_EQ(packages().getState(), State::Ready);
+    EXPECT_EQ(readFile(dataFolder() / "packages/stray/fine"), "fine");
+}
+
 TEST(Packages, EntriesThatWouldLeadOutOfTheFolderAreSkipped) {
     Driver game{{.boot = Boot::Headless}};
     FileServer files;

@@ -1,6 +1,7 @@
 #include "app/AppNotifications.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/Files.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/Stage.h"
 #include "ui/KXDirectorNotificationNodeProxy.h"
 #include "ui/KXLogScreen.h"
@@ -47,8 +48,9 @@ TEST_F(Overlays, TheLogKeepsItsLastLinesAcrossRunsUntilItIsReset) {
     log = KXLogScreen::sharedLogScreen();
     log->setEnabled(true);
     ASSERT_EQ(log->getLines().size(), 64u);
-    EXPECT_EQ(log->getLines().back(), "line 7");
-    game.waitForText("line 70");
+    EXPECT_EQ(log->getLines().back(), "line 7\r\n");
+    // Shown without its line end, on one row like a line of this run.
+    const float rowHeight = game.waitForText("line 70")->getContentSize().height;
     EXPECT_FALSE(game.findText("line 50"));
     game.tapText("S");
     EXPECT_TRUE(game.findText("line 50"));
@@ -56,10 +58,23 @@ TEST_F(Overlays, TheLogKeepsItsLastLinesAcrossRunsUntilItIsReset) {
     game.tapText("R");
     EXPECT_FALSE(game.findText("line 70"));
     EXPECT_EQ(Files::read(Files::writablePath() + "kxlog.log"), "");
+    log->addLine("now");
+    EXPECT_EQ(game.waitForText("now")->getContentSize().height, rowHeight);
     log->addLine("%s", std::string(20000, 'x').c_str());
     EXPECT_EQ(log->getLines().front().size(), KXLogScreen::kMaxLineLength);
     game.tapText("X");
     EXPECT_FALSE(game.findTag(KXLogScreen::kOverlayTag));
+}
+
+TEST_F(Overlays, TheLogReadsThePreviousRunInPiecesThatKeepTheLineEnds) {
+    const std::string longest(KXLogScreen::kMaxLineLength, 'x');
+    const std::string longer(20000, 'y');
+    test::writeFile(Files::writablePath() + "kxlog.log", "short\r\n" + longest + "\r\n" + longer + "\r\nend");
+    KXLogScreen* log = KXLogScreen::sharedLogScreen();
+    log->setEnabled(true);
+    const std::string rest = longer.substr(KXLogScreen::kMaxLineLength) + "\r\n";
+    EXPECT_THAT(log->getLines(), ElementsAre("end", rest, longer.substr(0, KXLogScreen::kMaxLineLength),
+                                             "\r\n", longest, "short\r\n"));
 }
 
 TEST_F(Overlays, TheLogComesBackWithTheForeground) {

@@ -1,3 +1,5 @@
+#include "engine/platform/Files.h"
+
 #include "tests/utils/Sandbox.h"
 #include "utils/FileHelper.h"
 #include "utils/XmlUtils.h"
@@ -35,16 +37,25 @@ TEST_F(FilesTest, ListsFilesAndFoldersApart) {
 TEST_F(FilesTest, RemovesATreeWithoutFollowingLinks) {
     write(data + "tree/a/b/file", "");
     write(data + "precious/file", "");
+    write(data + "plain", "kept");
     std::filesystem::create_directory_symlink(data + "precious", data + "tree/a/link");
     std::filesystem::create_directory_symlink(data + "precious", data + "link");
 
-    for (const char* name : {"tree/", "link/", "absent"}) {
+    for (const char* name : {"tree/", "link/", "absent", "plain"}) {
         EXPECT_TRUE(FileHelper::removeDirectory(data + name));
     }
     EXPECT_THAT(FileHelper::getFolders(data), ElementsAre(data + "precious/"));
     EXPECT_TRUE(FileHelper::isFileExist(data + "precious/file"));
+    EXPECT_THAT(FileHelper::getFiles(data), ElementsAre(data + "plain"));
 
     EXPECT_FALSE(FileHelper::removeDirectory(""));
+}
+
+TEST_F(FilesTest, NamesItsFoldersWithTheClosingSlashAndKeepsTheWritableOne) {
+    EXPECT_EQ(FileHelper::getCurrentPath(), std::filesystem::current_path().string() + "/");
+    EXPECT_EQ(FileHelper::getWritablePath(), data);
+    engine::Files::setWritablePath((root / "elsewhere/").string());
+    EXPECT_EQ(FileHelper::getWritablePath(), data);
 }
 
 TEST_F(FilesTest, KeepsEveryByteAndOwnsUpToFailures) {

@@ -1,6 +1,7 @@
 #include "tests/utils/Sandbox.h"
 #include "utils/Codec.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/GSettings.h"
 
 using namespace std::string_literals;
@@ -42,6 +43,7 @@ TEST_F(SettingsTest, TheFirstRunHasDefaultsAndSavesEachChangeAtOnce) {
 
     GSettings::setEffectVolume(0.7f);
     GSettings::setMovement(1);
+    FileWriter::getInstance()->finish();
     EXPECT_EQ(FileHelper::getFileContent(data + "tz-config/gsetting.bin"),
               "effect_volume:0.7|first_load:0|movement:1");
 }
@@ -63,11 +65,14 @@ TEST_F(SettingsTest, AFailedWriteIsMadeUpForByTheNextSaveAndOnlyThatOne) {
     const std::string file = data + "tz-config/later/store.bin";
 
     store.put_Internal("k", 1);
+    FileWriter::getInstance()->finish();
     FileHelper::createDirectory(data + "tz-config/later");
     store.save_Internal();
+    FileWriter::getInstance()->finish();
     EXPECT_EQ(FileHelper::getFileContent(file), "k:1");
 
     FileHelper::remove(file);
     store.save_Internal();
+    FileWriter::getInstance()->finish();
     EXPECT_FALSE(FileHelper::isFileExist(file));
 }

@@ -266,6 +266,35 @@ TEST(BoosterShop, PutsTheCountersPlusButtonsWhereTheLayoutSaysAndSellsFromThem) 
     }
 }
 
+// The counters are fitted to their slots as the shop is built; what they count later may run over.
+TEST(BoosterShop, NarrowsItsCountersOnlyAsItIsBuilt) {
+    Driver game{returning({.coins = 12, .crystals = 1234567})};
+    // A label measures its text when it is first drawn.
+    game.setDrawing(true);
+    opened(game, TZWindowShop::create());
+    // In the design pixels of its slot.
+    const auto shownWidth = [&](const std::string& text) {
+        KXLabelTTF* label = labelOf(game, text);
+        if (!label) {
+            return 0.0f;
+        }
+        float width = label->getShownSize().width * engine::contentScale();
+        for (const engine::Node* node = label->getParent(); !dynamic_cast<const engine::NineSlice*>(node);
+             node = node->getParent()) {
+            width *= node->getScaleX();
+        }
+        return width;
+    };
+    EXPECT_NEAR(shownWidth("1234567"), 130, 0.5);
+
+    UserProfile::getInstance()->addCoins(1234567888, false);
+    UserProfile::getInstance()->addMoney(7654321 - 1234567, false);
+    game.step(2);
+    EXPECT_GT(shownWidth("1234567900"), 130);
+    // A new amount of seven figures shows at its own width, about 170.
+    EXPECT_GT(shownWidth("7654321"), 150);
+}
+
 TEST(DynamicOffer, TagsItsBuyButtonAndWritesThePriceInFull) {
     Driver game{returning({.lastLevel = 10, .offers = true})};
     auto* window = TZWindowDynamicSpecialOffer::create();
@@ -406,6 +435,16 @@ TEST(ExtraShotsOffer, WritesItsPriceInFullRightOfTheCoin) {
         {"coin", pictureIn(buy, "Dialogs/Shop/priceIconCoin.png"), {{130, -2}, 10}},
     });
     EXPECT_EQ(price->getFitScaleX(), 1);
+
+    // Both buttons stand in a group of their own.
+    engine::Node* refuse = parentOf(game.findText(kit::windowTexts("add_bubbles_and_orbs")["button2"]));
+    ASSERT_NE(refuse, nullptr);
+    EXPECT_EQ(refuse->getParent(), buy->getParent());
+    expectLayout({
+        {"buy", buy, {{0, 0}, 2}},
+        {"refuse", refuse, {{0, -85}, 2}},
+        {"buttons", buy->getParent(), {{0, -100}, 1}},
+    });
 }
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {

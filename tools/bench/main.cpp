@@ -7,15 +7,20 @@
 #include "tests/support/Level.h"
 #include "tools/bench/Floor.h"
 #include "tools/bench/Samples.h"
+#include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/Preloader.h"
 #include "windows/shop/TZWindowShop.h"
 
+#include <CLI/CLI.hpp>
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -216,13 +221,33 @@ void run(Report& report) {
     report.print("rss_growth_mb", growth);
 }
 
+// Storage as slow as a phone's flash under load.
+void slowDownFlushes(int milliseconds) {
+    FileWriter::setFlush([delay = std::chrono::milliseconds{milliseconds}](const std::string& path) {
+        std::this_thread::sleep_for(delay);
+        return FileHelper::flushToDisk(path);
+    });
+}
+
 } // namespace
 } // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App commandLine{"Plays the real game offscreen and prints its figures, one \"name value\" a line.",
+                         "tezmo-bench"};
+    int flushMilliseconds = 0;
+    commandLine.add_option("--flush-ms", flushMilliseconds, "Make every flush to the disk take this long")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("MS");
     try {
+        commandLine.parse(argc, argv);
+        if (flushMilliseconds > 0) {
+            bench::slowDownFlushes(flushMilliseconds);
+        }
         bench::Report report;
         bench::run(report);
+    } catch (const CLI::ParseError& outcome) {
+        return commandLine.exit(outcome);
     } catch (const std::exception& fault) {
         fmt::print(stderr, "tezmo-bench: {}\n", fault.what());
         return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include "backend/rest/RestApi.h"
 #include "backend/storage/UserManager.h"
 #include "backend/storage/UserProfile.h"
+#include "utils/FileWriter.h"
 
 #include <algorithm>
 
@@ -123,6 +124,8 @@ void BackendState::grantLinkBonus() {
 void BackendState::changeUser(const User& user) {
     UserManager::getInstance()->switchUser(user.getUserId());
     openStores(user);
+    // The switch and the last saves of the user before are on the disk before the game hears of it.
+    FileWriter::getInstance()->finish();
     BackendDelegate::nsUserChanged.emit();
 }
 

@@ -6,7 +6,8 @@
 namespace vyr {
 
 void Settings::save_Internal() {
-    if (!mDirty || mFileName.empty()) {
+    // A write that the disk refused is made again by the next save, changed or not.
+    if (mFileName.empty() || (!mDirty && !Storage::getInstance()->hasFailed(mFileName))) {
         return;
     }
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "utils/Codec.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/HashUtils.h"
 
 #include <fmt/format.h>
@@ -52,6 +53,43 @@ void restrictTo(const std::string& path, perms allowed) {
     std::filesystem::permissions(path, allowed, ignored);
 }
 
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+bool writeSealed(const std::string& path, const std::string& text) {
+    const std::string copy = path + kCopySuffix;
+    // A copy that is still there means an interrupted save, whose torso must not replace that copy.
+    if (FileHelper::isFileExist(copy)) {
+        readOrDiscard(path);
+    }
+    if (FileHelper::isFileExist(path) && !FileHelper::rename(path, copy)) {
+        return false;
+    }
+    if (!FileHelper::saveData(path, seal(text)) || !FileWriter::flushToDisk(path)) {
+        FileHelper::remove(path);
+        return false;
+    }
+    restrictTo(path, perms::owner_read | perms::owner_write);
+    // The copy may go only once the new file is on the disk under its name, or a power cut could leave
+    // neither. Where the folder cannot be flushed the copy stays, and the next save replaces it.
+    if (FileWriter::flushToDisk(folderOf(path))) {
+        FileHelper::remove(copy);
+    }
+    return true;
+}
+
+// The copy goes first, so that an interruption cannot bring an older version back.
+bool deleteSealed(const std::string& path) {
+    FileHelper::remove(path + kCopySuffix);
+    FileHelper::remove(path);
+    return !FileHelper::isFileExist(path);
+}
+
+bool commit(const std::string& path, const std::optional<std::string>& text) {
+    return text ? writeSealed(path, *text) : deleteSealed(path);
+}
+
 } // namespace
 
 Storage* Storage::getInstance() {
@@ -60,6 +98,8 @@ Storage* Storage::getInstance() {
 }
 
 Storage::Storage() : mRootPath(FileHelper::getWritablePath() + "tz-data/") {
+    // Statics die in reverse order of birth, and the writer must outlive each thread that saves through here.
+    FileWriter::getInstance();
     FileHelper::createDirectory(mRootPath);
     restrictTo(mRootPath, perms::owner_all);
 }
@@ -67,6 +107,12 @@ Storage::Storage() : mRootPath(FileHelper::getWritablePath() + "tz-data/") {
 bool Storage::readData(const std::string& name, std::string& text) const {
     if (!FileHelper::isPlainFileName(name)) {
         return false;
+    }
+    if (auto held = FileWriter::getInstance()->held(mRootPath + name)) {
+        if (*held) {
+            text = std::move(**held);
+        }
+        return held->has_value();
     }
     for (const char* suffix : {"", kCopySuffix}) {
         if (std::optional<std::string> content = readOrDiscard(mRootPath + name + suffix)) {
@@ -83,27 +129,8 @@ bool Storage::saveData(const std::string& name, const std::string& text) const {
     }
     if (text.empty()) {
         remove(name);
-        return true;
-    }
-    const std::string path = mRootPath + name;
-    const std::string copy = path + kCopySuffix;
-
-    // A copy that is still there means an interrupted save, whose torso must not replace that copy.
-    if (FileHelper::isFileExist(copy)) {
-        readOrDiscard(path);
-    }
-    if (FileHelper::isFileExist(path) && !FileHelper::rename(path, copy)) {
-        return false;
-    }
-    if (!FileHelper::saveData(path, seal(text)) || !FileHelper::flushToDisk(path)) {
-        FileHelper::remove(path);
-        return false;
-    }
-    restrictTo(path, perms::owner_read | perms::owner_write);
-    // The copy may go only once the new file is on the disk under its name, or a power cut could leave
-    // neither. Where the folder cannot be flushed the copy stays, and the next save replaces it.
-    if (FileHelper::flushToDisk(mRootPath)) {
-        FileHelper::remove(copy);
+    } else {
+        FileWriter::getInstance()->write(mRootPath + name, text, commit);
     }
     return true;
 }
@@ -112,10 +139,13 @@ bool Storage::remove(const std::string& name) const {
     if (!FileHelper::isPlainFileName(name)) {
         return false;
     }
-    // The copy goes first, so that an interruption cannot bring an older version back.
-    const bool hadCopy = FileHelper::remove(mRootPath + name + kCopySuffix);
-    FileHelper::remove(mRootPath + name);
+    const bool hadCopy = FileHelper::isFileExist(mRootPath + name + kCopySuffix);
+    FileWriter::getInstance()->remove(mRootPath + name, commit);
     return hadCopy;
+}
+
+bool Storage::hasFailed(const std::string& name) const {
+    return FileWriter::getInstance()->hasFailed(mRootPath + name);
 }
 
 } // namespace vyr

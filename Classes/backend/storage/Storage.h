@@ -5,8 +5,8 @@
 namespace vyr {
 
 // The backend client's files, by name. Each is sealed with a digest and scrambled, and its previous version
-// stays behind as a ".bak" copy until the new one is whole and on the disk. Any thread may call, one per file
-// at a time.
+// stays behind as a ".bak" copy until the new one is whole and on the disk. The writing is left to the file
+// writer's thread, and a read sees what was last handed over. Any thread may call, one per file at a time.
 class Storage {
 public:
     static Storage* getInstance();
@@ -15,10 +15,12 @@ public:
 
     // Leaves the text alone when neither the file nor its copy is sound. Damaged files are deleted.
     bool readData(const std::string& name, std::string& text) const;
-    // An empty text deletes the file.
+    // An empty text deletes the file. False only for a name that is no plain file name.
     bool saveData(const std::string& name, const std::string& text) const;
     // Deletes the file and its copy, and tells whether there was a copy.
     bool remove(const std::string& name) const;
+    // Whether the disk refused the last write of the file, which the next save of it makes up for.
+    bool hasFailed(const std::string& name) const;
 
 private:
     Storage();

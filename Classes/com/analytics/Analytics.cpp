@@ -4,6 +4,8 @@
 
 using nlohmann::json;
 
+sigc::signal<void(const std::string& name, json& customData)> Analytics::nsCustomData;
+
 void Analytics::event(const std::string& name, const Params& params, const Params& customData) {
     sendEvent(name, prepareCustomData(name, params, customData));
 }

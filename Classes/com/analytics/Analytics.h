@@ -10,8 +10,9 @@
 // Reports named events with text parameters. Game thread only.
 class Analytics {
 public:
-    // Lets listeners add to the custom data of every event, a JSON object, before the event leaves.
-    static inline sigc::signal<void(const std::string& name, nlohmann::json& customData)> nsCustomData;
+    // Lets listeners add to the custom data of every event, a JSON object, before the event leaves. Defined
+    // in the library's own source, so that a second library that links it hears the same signal.
+    static sigc::signal<void(const std::string& name, nlohmann::json& customData)> nsCustomData;
 
     static Analytics* getInstance();
     virtual ~Analytics() = default;

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+sigc::signal<void(bool ok)> IAPStore::nsUpdateProducts;
+sigc::signal<void(bool ok)> IAPStore::nsUpdatePurchase;
+sigc::signal<void(const std::string& productId, const std::string& payload, bool success)>
+    IAPStore::nsPurchaseCompleted;
+
 void IAPStore::addProduct(const std::string& id) {
     if (!hasProduct(id)) {
         products.push_back({.productId = id});

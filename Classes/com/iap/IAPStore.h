@@ -11,11 +11,12 @@
 // the shop's business. Game thread only.
 class IAPStore {
 public:
+    // Defined in the library's own source, so that a second library that links it hears the same signals.
     // An answer to fetchProducts() came; false when it could not be read.
-    static inline sigc::signal<void(bool ok)> nsUpdateProducts;
+    static sigc::signal<void(bool ok)> nsUpdateProducts;
     // A purchase joined the unfinished ones.
-    static inline sigc::signal<void(bool ok)> nsUpdatePurchase;
-    static inline sigc::signal<void(const std::string& productId, const std::string& payload, bool success)>
+    static sigc::signal<void(bool ok)> nsUpdatePurchase;
+    static sigc::signal<void(const std::string& productId, const std::string& payload, bool success)>
         nsPurchaseCompleted;
 
     static IAPStore* getInstance();

@@ -3,8 +3,10 @@
 #include "game/Running.h"
 #include "game/brains/BrainBase.h"
 #include "game/bubble/Bubble.h"
+#include "game/field/GPConfig.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +46,20 @@ bool StateBase::spendFallingTime(float dt) {
 
 bool StateIdle::begin(StateBase* /*previous*/) {
     return tellBrain(&BrainBase::onStateIdle);
+}
+
+// The flattest aim climbs the slowest, and has the time to reach the top of the field and to come back down
+// to the floor when it meets nothing there. Only what flies flatter still, as a finger beside the launcher
+// can aim it, bursts on the way.
+float StateLaunched::longestFlight() {
+    static const float seconds = [] {
+        constexpr float kTop = GPConfig::FIELD_HEIGTH - Bubble::RADIUS;
+        constexpr float kClimb =
+            (kTop - GPConfig::kLauncherPosition.y) + (kTop - GPConfig::FIELD_BOTTOM_BOUNDARY);
+        const float climbPerStep = Bubble::SPEED * std::sin(glm::radians(GPConfig::kFlattestAim));
+        return kClimb / climbPerStep * Bubble::kBaseStep;
+    }();
+    return seconds;
 }
 
 void StateLaunched::update(float dt) {

@@ -46,14 +46,14 @@ public:
 class StateLaunched final : public StateBase {
 public:
     // In seconds. A shot that has not struck by then bursts.
-    static constexpr float kLongestFlight = 1.8f;
+    static float longestFlight();
 
     StateLaunched() : StateBase(StateId::Launched) {}
     bool begin(StateBase* /*previous*/) override { return true; }
     void update(float dt) override;
 
 private:
-    float timeLeft = kLongestFlight;
+    float timeLeft = longestFlight();
 };
 
 // A flight that is going up in smoke.

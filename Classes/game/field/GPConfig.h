@@ -11,6 +11,8 @@ struct GPConfig {
     // A finger collects the rewards nearer than this squared distance.
     static constexpr float FIELD_TOUCH_BONUS_DISTANCESQ = 6400;
     static constexpr engine::Vec2 kLauncherPosition{FIELD_WIDTH / 2, 200};
+    // In degrees from the horizontal: the rotating aim turns no further down than this.
+    static constexpr float kFlattestAim = 5;
 
     // Tags of the field's timed actions.
     static constexpr int FIELD_ACTION_TIMER = 75896;

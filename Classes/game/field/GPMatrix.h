@@ -188,6 +188,7 @@ private:
     Bubble* findTouched(CellTile tile, engine::Vec2 point) const;
     void handleTouch(Bubble* shot, Bubble* touched, CellTile tile);
     Bubble* findFreeCell(const Bubble* shot, CellTile tile) const;
+    Bubble* findRoomBeside(const Bubble* shot, CellTile tile) const;
     void addMatching(Bubble* start, BubbleColor color, Bubbles& group,
                      std::unordered_set<const Bubble*>& grouped) const;
 

@@ -81,17 +81,29 @@ void GPMatrix::handleTouch(Bubble* shot, Bubble* touched, CellTile tile) {
     }
 }
 
-// The tile's cell, or else the last one with room that the shot flew through. If none has room, the first.
+// The tile's cell, or else the last one with room that the shot flew through. Null if none has room.
 Bubble* GPMatrix::findFreeCell(const Bubble* shot, CellTile tile) const {
-    Bubble* cell = getUnsafeBubble(tile.column, tile.row);
+    if (Bubble* cell = getUnsafeBubble(tile.column, tile.row); hasRoom(cell)) {
+        return cell;
+    }
     const std::vector<CellTile>& path = shot->getFlightPath();
     for (auto earlier = path.rbegin(); earlier != path.rend(); ++earlier) {
-        if (hasRoom(cell)) {
-            break;
+        if (Bubble* cell = getUnsafeBubble(earlier->column, earlier->row); hasRoom(cell)) {
+            return cell;
         }
-        cell = getUnsafeBubble(earlier->column, earlier->row);
     }
-    return cell;
+    return nullptr;
+}
+
+// A shot can come into the grid straight into a full cell, and then its path holds no room. It takes the cell
+// with room beside the tile that is nearest to its centre; null if there is none.
+Bubble* GPMatrix::findRoomBeside(const Bubble* shot, CellTile tile) const {
+    const Vec2 centre = convertToNodeSpace(shot->getWorldPoint());
+    const auto distance = [centre](const Bubble* cell) { return glm::distance(cell->getPosition(), centre); };
+    Bubbles beside = getNeighboursCircle(tile.column, tile.row, 1);
+    std::erase_if(beside, [](const Bubble* cell) { return !hasRoom(cell); });
+    const auto nearest = std::ranges::min_element(beside, {}, distance);
+    return nearest == beside.end() ? nullptr : *nearest;
 }
 
 Bubble* GPMatrix::parkBubble(Bubble* shot, CellTile tile) {
@@ -99,8 +111,12 @@ Bubble* GPMatrix::parkBubble(Bubble* shot, CellTile tile) {
         return nullptr;
     }
     Bubble* cell = findFreeCell(shot, tile);
-    const bool inLastRow = tileOf(cell).row == rows - 1;
-    if (!shot->isBoosted() && (inLastRow || !hasRoom(cell))) {
+    if (!cell) {
+        cell = findRoomBeside(shot, tile);
+    }
+    const bool inLastRow = cell && tileOf(cell).row == rows - 1;
+    // No bubble is ever parked over, boosted shot or not.
+    if (!cell || (inLastRow && !shot->isBoosted())) {
         shot->fireEvent(BubbleEvent::LastRow);
         onMissMatch();
         // Lost or not, the shot may have set off a bomb.

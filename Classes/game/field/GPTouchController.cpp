@@ -23,7 +23,6 @@ constexpr int kSmoothedPoints = 4;
 constexpr float kTremble = 0.05f;
 
 constexpr std::chrono::milliseconds kLongestTap{250};
-constexpr float kFlattestAngle = 5;
 constexpr float kNearVertical = 5;
 
 } // namespace
@@ -204,7 +203,7 @@ void GPTouchController::turn(const Touch& touch) {
     // A slow finger turns finely, a fast one more than in proportion.
     if (const float push = (delta.x + lastDelta.x + delta.y + lastDelta.y) / 4; push != 0) {
         const float turned = rotationAngle + push * std::sqrt(std::abs(push) * turnFactor.x);
-        rotationAngle = std::clamp(turned, kFlattestAngle, 180 - kFlattestAngle);
+        rotationAngle = std::clamp(turned, GPConfig::kFlattestAim, 180 - GPConfig::kFlattestAim);
         delegate->onTouchControllerMoved(rotationAngle);
     }
     lastDelta = delta;

@@ -22,8 +22,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <ranges>
+#include <string_view>
 
 using namespace engine;
 using kit::fraction;
@@ -56,12 +59,26 @@ KXLabelTTF* counter(VAlign align) {
     return KXLabelTTF::create("0", kCounterBox, HAlign::Right, align, Fonts::DEFAULT, kCounterFontSize);
 }
 
+float widthOf(const std::string& text) {
+    const Label* probe = Label::create(text, Fonts::DEFAULT, kCounterFontSize);
+    return probe ? probe->getContentSize().width : 0;
+}
+
+// Setting a text costs more than a frame can spare at every change of the score, so a number that fits even
+// when each of its characters is as wide as the widest of them, with a pixel to spare on either side, is
+// known to fit without setting it.
+bool surelyFits(const std::string& text) {
+    constexpr float kSpare = 2;
+    static const float widest = std::ranges::max(std::string_view{"-0123456789"} |
+                                                 std::views::transform([](char c) { return widthOf({c}); }));
+    return static_cast<float>(text.size()) * widest + kSpare <= kCounterBox.width;
+}
+
 // The box would wrap a number that is wider than it and cut off its last digits, so such a number is set
 // smaller, to fill the box's width on one line.
 void writeCounter(KXLabelTTF& label, std::int64_t amount) {
     const std::string text = std::to_string(amount);
-    const Label* probe = Label::create(text, Fonts::DEFAULT, kCounterFontSize);
-    const float width = probe ? probe->getContentSize().width : 0;
+    const float width = surelyFits(text) ? 0 : widthOf(text);
     label.setFontSize(width > kCounterBox.width ? kCounterFontSize * kCounterBox.width / width
                                                 : kCounterFontSize);
     label.setString(text);

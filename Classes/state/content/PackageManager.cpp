@@ -6,6 +6,7 @@
 #include "state/content/DownloadManager.h"
 #include "state/content/ZipArchive.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/SystemUtils.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ bool writeRecord(const Package& package, const std::string& folder) {
     const JsonFields::Value record{{"id", package.id},     {"key", package.key},
                                    {"name", package.name}, {"type", package.type},
                                    {"url", package.url},   {"ver", package.version.toString()}};
-    return FileHelper::saveData(folder + kRecordName, record.dump());
+    return FileWriter::replaceFileUnflushed(folder + kRecordName, record.dump());
 }
 
 // What the files of a package folder take, counted as an extraction counts them.
@@ -248,6 +249,8 @@ bool PackageManager::install(const Package& package, const std::string& data) {
     eraseId(local, package.id);
     unpackedBytes.erase(package.id);
     FileHelper::removeDirectory(folder);
+    // A stray file in the folder's place would otherwise keep the package out for good.
+    FileHelper::remove(packagesDir + package.id);
     if (!archive.extractTo(folder, boundsLeft()) || !writeRecord(package, folder)) {
         FileHelper::removeDirectory(folder);
         return false;

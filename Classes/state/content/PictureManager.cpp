@@ -4,6 +4,7 @@
 #include "state/content/CacheFolder.h"
 #include "state/content/DownloadManager.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/SystemUtils.h"
 #include "utils/TimeUtils.h"
 
@@ -13,9 +14,17 @@ constexpr std::int64_t kShelfLife = 2 * TimeUtils::SECONDS_WEEK;
 constexpr std::int64_t kRetryPause = 5 * TimeUtils::SECONDS_MINUTE;
 // Marks a renewed picture. It waits for the next start, since the old file may be on the screen.
 constexpr char kRenewalPrefix = '_';
+// Begins the files of an id that itself begins with the renewal mark. No ordinary id's picture begins with
+// the mark, and no renewal of one with the mark twice.
+constexpr std::string_view kMarkedIdPrefix = "__id";
 
 std::string fileNameOf(const std::string& userId) {
-    return userId + ".jpg";
+    const std::string_view prefix = userId.starts_with(kRenewalPrefix) ? kMarkedIdPrefix : "";
+    return std::string{prefix} + userId + ".jpg";
+}
+
+bool isRenewal(std::string_view fileName) {
+    return fileName.starts_with(kRenewalPrefix) && !fileName.starts_with(kMarkedIdPrefix);
 }
 
 } // namespace
@@ -28,7 +37,7 @@ PictureManager* PictureManager::getInstance() {
 PictureManager::PictureManager()
     : picturesDir(openCacheFolder("pictures")), staleBefore(SystemUtils::getSystemTime() - kShelfLife) {
     for (const std::string& path : FileHelper::getFiles(picturesDir)) {
-        if (const std::string name = FileHelper::getFileName(path); name.starts_with(kRenewalPrefix)) {
+        if (const std::string name = FileHelper::getFileName(path); isRenewal(name)) {
             FileHelper::rename(path, picturesDir + name.substr(1));
         }
     }
@@ -61,8 +70,8 @@ void PictureManager::onDownloadComplete(const std::string& userId, const std::st
     }
     const std::string name = fileNameOf(userId);
     if (FileHelper::isFileExist(picturesDir + name)) {
-        FileHelper::saveData(picturesDir + kRenewalPrefix + name, data);
-    } else if (FileHelper::saveData(picturesDir + name, data)) {
+        FileWriter::replaceFileUnflushed(picturesDir + kRenewalPrefix + name, data);
+    } else if (FileWriter::replaceFileUnflushed(picturesDir + name, data)) {
         nsUpdate.emit(userId);
     }
 }

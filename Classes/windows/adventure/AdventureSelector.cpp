@@ -47,6 +47,7 @@ AdventureSelector* AdventureSelector::create(Callback onClosed) {
 
 bool AdventureSelector::init(Callback onClosed) {
     initScreen(std::move(onClosed));
+    kit::loadOrbs();
     texts = kit::popupTexts("bonus_location/map");
     contentLayer = place(this, kit::group(), kit::kOrigin, kit::kAbovePlate);
     titleLayer = place(this, kit::group(), kit::kOrigin, {.z = kit::kFront, .scale = kTitleScale});
@@ -70,7 +71,6 @@ void AdventureSelector::open() {
 
 void AdventureSelector::close() {
     if (getIsOpen() && !isBusy()) {
-        GState::getInstance()->setActiveAdventure({});
         MapScreen::close();
     }
 }
@@ -205,8 +205,10 @@ void AdventureSelector::turnPage(int direction) {
     page->runAction(slideTo(0));
 }
 
+// Only the player's own way back leaves the adventure; the back key and an opening map keep it.
 void AdventureSelector::buttonCloseOnClick() {
     if (!isBusy()) {
+        GState::getInstance()->setActiveAdventure({});
         kit::playClick();
         close();
     }

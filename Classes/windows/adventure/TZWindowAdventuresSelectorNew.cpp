@@ -55,6 +55,7 @@ bool TZWindowAdventuresSelectorNew::init(const AdventureManager::Adventure& show
     gifts = UserProfile::getInstance()->getGifts();
 
     initScreen(std::move(onClosed));
+    kit::loadOrbs();
     mainLayer = place(this, kit::group(), kit::kOrigin, kit::kAbovePlate);
     mapLayer = place(mainLayer, kit::group());
     titleNode = place(this, Node::create(), kit::kOrigin, {.z = kit::kFront, .scale = kTitleScale});
@@ -78,7 +79,6 @@ void TZWindowAdventuresSelectorNew::open() {
 
 void TZWindowAdventuresSelectorNew::close() {
     if (getIsOpen() && !busy) {
-        GState::getInstance()->setActiveAdventure({});
         MapScreen::close();
     }
 }
@@ -127,8 +127,10 @@ void TZWindowAdventuresSelectorNew::onClickInbox() {
     }
 }
 
+// As in the browser, only this button leaves the adventure.
 void TZWindowAdventuresSelectorNew::onClickClose() {
     if (!busy) {
+        GState::getInstance()->setActiveAdventure({});
         kit::playClick();
         close();
         AdventureSelector::create()->open();
@@ -246,6 +248,6 @@ void TZWindowAdventuresSelectorNew::onLevelBeginCallback(Node* sender) {
         return game->setActiveAdventure({});
     }
     game->setActiveAdventure(adventure);
-    MapScreen::close();
+    close();
     Preloader::create()->loadGame(adventure.mapId, game->getSelectedLevel());
 }

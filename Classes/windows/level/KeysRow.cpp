@@ -18,9 +18,11 @@ constexpr kit::Spot kPlaces[KeysRow::kKeyCount] = {{0, 200}, {-175, 160}, {175, 
 constexpr int kKeyZ = kit::kOnTop;
 
 void glintNowAndThen(Node* key) {
+    const float before = whim::fraction();
+    const float sweep = 2 + whim::fraction();
+    const float after = 2 + whim::fraction();
     key->runAction(
-        act::forever(act::sequence(act::delay(dice::fraction()), KXBlik::create(2 + dice::fraction(), 0.07f),
-                                   act::delay(2 + dice::fraction()))));
+        act::forever(act::sequence(act::delay(before), KXBlik::create(sweep, 0.07f), act::delay(after))));
 }
 
 ActionPtr springIn(int index) {

@@ -22,7 +22,8 @@ bool PopGameResume::initGamePausedWithCallback(Callback onClosed) {
     removeCloseButton();
     add(kit::lightLabel(texts["title"], 56, {.fit = {600, 60}}), {0, 30}, kit::kAbovePlate);
     add(kit::lightLabel(texts["message"], 42, {.box = {700, 100}}), {0, -80}, kit::kAbovePlate);
-    add(kit::hitArea({700, 500}, {this, &PopGameResume::dialogGamePausedOnClose}), kit::kOrigin, kit::kFront);
+    add(kit::hitArea({700, 500}, {this, &PopGameResume::dialogGamePausedOnClose}), kit::kOrigin,
+        {.z = kit::kFront, .tag = static_cast<int>(Result::Tapped)});
     return true;
 }
 

@@ -43,7 +43,8 @@ void PopHitPandora::prepareContent(const std::string& message, double price) {
     add(kit::darkLabel(message, 38, {.box = {360, 100}, .verticalAlign = VAlign::Top}), {110, 25},
         kit::kAbovePlate);
     KXButton* buy = kit::button(kit::kGreen, {220, 90}, {this, &PopHitPandora::buttonBuyPandoraChanse});
-    add(kit::priced(buy, price, Currency::CRYSTALS, {-50, -2}), {110, -60}, kit::kFront);
+    add(kit::priced(buy, price, Currency::CRYSTALS, {-50, -2}), {110, -60},
+        {.z = kit::kFront, .tag = static_cast<int>(Result::Bought)});
     add(kit::sprite("Dialogs/Shop/orb_big_unknown_background.png"), kPandora, {.z = kOrbZ, .scale = 1.2f});
     add(TZSelectorBlink::create(), kPandora, kit::kOnTop);
     add(kit::sprite("Dialogs/Interface/pandora_icon.png"), kPandora.moved(4, -2), kIconZ);

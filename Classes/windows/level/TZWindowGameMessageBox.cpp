@@ -31,7 +31,7 @@ bool TZWindowGameMessageBox::initSettingsWithCallback(const std::string& text, f
     goldPlate =
         add(media::spriteFromFile("Dialogs/EndGameWin/win_level_gold.png"), kit::kOrigin, kit::kBehind);
     add(kit::hitArea(kSize, {this, &TZWindowGameMessageBox::dialogMessageBoxOnClose}), kit::kOrigin,
-        kit::kFront);
+        {.z = kit::kFront, .tag = static_cast<int>(Result::Tapped)});
     return true;
 }
 

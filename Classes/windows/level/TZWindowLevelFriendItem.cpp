@@ -11,6 +11,13 @@
 
 using namespace engine;
 
+namespace {
+
+// The heart that a life still may be sent with: the one that flies off when it is.
+constexpr int kHeartTag = 1;
+
+} // namespace
+
 std::optional<LevelFriendData> LevelFriendData::ofFriend(const HighScore& line) {
     vyr::FriendProfile profile;
     vyr::BackendDelegate::getFriend.emit(line.userId, profile);
@@ -74,7 +81,8 @@ void TZWindowLevelFriendItem::addHeart() {
     constexpr kit::Spot kSpot{107, 0};
     place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart_mark.png"), kSpot);
     if (canReceiveLife()) {
-        heart = place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart.png"), kSpot, kit::kAbovePlate);
+        heart = place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart.png"), kSpot,
+                      {.z = kit::kAbovePlate, .tag = kHeartTag});
         heartButton = place(this, kit::hitArea({64, 64}, {this, &TZWindowLevelFriendItem::onClickSendLife}),
                             kSpot, kit::kFront);
     }

@@ -7,6 +7,8 @@
 #include "windows/offers/TZDynamicSpecialOffer.h"
 #include "windows/shop/ShopKit.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -23,6 +25,12 @@ constexpr int kBonusAmountZ = kBonusZ + 1;
 
 TZDynamicSpecialOffer* offer() {
     return TZDynamicSpecialOffer::getInstance();
+}
+
+// The package gives a place in design pixels; the window puts it on whole points, cut toward zero.
+kit::Spot wholePointsOf(const std::string& name) {
+    const Vec2 points = kit::toPoints(offer()->getParameterPoint(name));
+    return kit::kOrigin.movedByPoints(std::trunc(points.x), std::trunc(points.y));
 }
 
 bool hasStoreId(const std::string& productId, const std::string& discountId) {
@@ -67,14 +75,14 @@ bool TZWindowDynamicSpecialOffer::init(Callback onClosed) {
         addBonus();
     }
     addBuyButton();
-    timerNode = add(kit::group(), offer()->getParameterPoint("window_timer"), kit::kOnTop);
+    timerNode = add(kit::group(), wholePointsOf("window_timer"), kit::kOnTop);
     updateTimer();
     return true;
 }
 
 void TZWindowDynamicSpecialOffer::addBonus() {
     bonus = {.booster = getOfferBuster(), .coins = offer()->getParameterInt("booster_unavailable_coins")};
-    const kit::Spot spot = offer()->getParameterPoint("booster");
+    const kit::Spot spot = wholePointsOf("booster");
     if (bonus.booster != BusterType::None) {
         shop::bob(add(kit::orb(static_cast<int>(bonus.booster)), spot,
                       {.z = kBonusZ, .scale = kit::toPoints(2.5f)}));

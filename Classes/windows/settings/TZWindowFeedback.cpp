@@ -76,6 +76,10 @@ Params reportOf(const std::string& address) {
     return report;
 }
 
+bool isBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 } // namespace
 
 bool TZWindowFeedback::init(engine::Callback onClosed) {
@@ -123,11 +127,16 @@ std::string TZWindowFeedback::filledForm() const {
 }
 
 void TZWindowFeedback::onSubmit(Node& form, const std::string& address) {
+    const Params report = reportOf(address);
+    // A web view cannot say why it holds a form back, so the page lets every form through to be told here.
+    if (isBlank(report.get("message", ""))) {
+        return kit::showMessage(texts["no_message"]);
+    }
     // A report is not kept for later, so the player's words stay in the form.
     if (!GState::getInstance()->isOnline()) {
         return kit::showNoNetwork();
     }
-    GState::getInstance()->sendFeedback(reportOf(address));
+    GState::getInstance()->sendFeedback(report);
     statusLabel->setString(texts["ok"]);
     statusLabel->setVisible(true);
     form.removeFromParent();

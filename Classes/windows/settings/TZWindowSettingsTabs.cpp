@@ -32,6 +32,8 @@ using Section = TZWindowSettingsTabsSections;
 namespace {
 
 constexpr Size kButtonSize{350, 75};
+// OK leaves the window's own tag as it was.
+constexpr int kOkTag = 1;
 // The arrows of the languages tab show over the flags and over the tap areas around them.
 constexpr int kArrowZ = 5;
 
@@ -103,7 +105,7 @@ bool TZWindowSettingsTabs::initBuyWithCallback(Callback onClosed) {
     add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -285}, kit::kFront);
     add(kit::button(kit::kGreen, kButtonSize, {texts["button_ok"], 46, kit::kOnGreen},
                     {this, &TZWindowSettingsTabs::buttonOkOnClick}),
-        {0, -285}, kit::kFront);
+        {0, -285}, {.z = kit::kFront, .tag = kOkTag});
 
     kit::listen(this, GState::nsSignOut, &TZWindowSettingsTabs::onSignOut);
     return true;
@@ -281,8 +283,7 @@ void TZWindowSettingsTabs::onClickDeleteAccount() {
 // The control tab.
 
 void TZWindowSettingsTabs::tabControl() {
-    auto* strip = KXTabButtons::create(Fonts::DEFAULT, Fonts::getSize(42),
-                                       {this, &TZWindowSettingsTabs::buttonSelectControlOnClick});
+    auto* strip = kit::tabStrip(42, {this, &TZWindowSettingsTabs::buttonSelectControlOnClick});
     for (const AimingMode& mode : {kExact, kOffset}) {
         const std::string name = mode.picture;
         strip->addButton(picture(name + "_normal"), picture(name + "_pressed"), "", mode.tag,

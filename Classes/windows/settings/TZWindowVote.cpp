@@ -23,6 +23,11 @@ constexpr kit::Ink kOnRed{kWhite, {90, 31, 0}};
 // The girl in the screen's corner stands over the whole window.
 constexpr int kCornerZ = 100;
 
+// A button tagged with the choice that it makes.
+kit::Look choice(TZWindowVote::Result result) {
+    return {.z = kit::kFront, .tag = static_cast<int>(result)};
+}
+
 } // namespace
 
 bool TZWindowVote::checkCanShow() {
@@ -39,19 +44,19 @@ bool TZWindowVote::init(Callback onClosed) {
 
     add(kit::darkLabel(texts["message"], 36, {.box = {550, 210}, .fit = {500, 200}}), {0, 135},
         kit::kAbovePlate);
-    auto* rate = add(kit::button(kit::kGreenSimple, {450, 95}, {texts["button_1"], 46, kit::kOnGreen},
-                                 voting(Result::Rated)),
-                     {0, 0}, kit::kFront);
+    const Callback onVote{this, &TZWindowVote::onClickVote};
+    auto* rate =
+        add(kit::button(kit::kGreenSimple, {450, 95}, {texts["button_1"], 46, kit::kOnGreen}, onVote), {0, 0},
+            choice(Result::Rated));
     place(rate, kit::sprite(kOrnament), {-240, 0});
     place(rate, kit::flippedX(kit::sprite(kOrnament)), {240, 0});
 
     auto* lower = add(kit::group(), {0, -150}, {.scale = 0.9f});
-    place(lower, kit::button(kit::kGreen, {410, 85}, {texts["button_2"], 42}, voting(Result::Later)), {0, 60},
-          kit::kFront);
+    place(lower, kit::button(kit::kGreen, {410, 85}, {texts["button_2"], 42}, onVote), {0, 60},
+          choice(Result::Later));
     place(lower, kit::sprite("Dialogs/Shop/title_delimiter.png"), {0, -5});
-    place(lower,
-          kit::button(kit::kRedSimple, {400, 75}, {texts["button_3"], 42, kOnRed}, voting(Result::Refused)),
-          {0, -60}, kit::kFront);
+    place(lower, kit::button(kit::kRedSimple, {400, 75}, {texts["button_3"], 42, kOnRed}, onVote), {0, -60},
+          choice(Result::Refused));
     return true;
 }
 
@@ -65,12 +70,9 @@ void TZWindowVote::open() {
     }
 }
 
-Callback TZWindowVote::voting(Result choice) {
-    return {this, [this, choice] { onClickVote(choice); }};
-}
-
-void TZWindowVote::onClickVote(Result choice) {
-    setTag(static_cast<int>(choice));
+void TZWindowVote::onClickVote(Node* button) {
+    const auto choice = static_cast<Result>(button->getTag());
+    setTag(button->getTag());
     kit::playClick();
     UserProfile* player = UserProfile::getInstance();
     if (choice != Result::Rated) {

@@ -17,6 +17,6 @@ public:
     void open() override;
 
 private:
-    engine::Callback voting(Result choice);
-    void onClickVote(Result choice);
+    // The button's tag is the choice.
+    void onClickVote(engine::Node* button);
 };

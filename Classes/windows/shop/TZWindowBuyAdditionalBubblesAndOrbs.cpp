@@ -86,11 +86,13 @@ void TZWindowBuyAdditionalBubblesAndOrbs::addButtons(const Texts& texts, const k
     buy->setTextPositionX(buy->getTextPositionX() - kit::toPoints(50));
     place(buy, kit::label(std::to_string(price.getAmountInt()), 56, kit::kPriceInk), {185, -5}, kit::kFront);
     place(buy, kit::currencyIcon(icon), {130, -2}, kit::kOnTop);
-    add(buy, spot, kit::kFront);
 
-    add(kit::button(kit::kRedSimple, {200, 75}, {texts["button2"], 38},
-                    {this, &TZWindowBuyAdditionalBubblesAndOrbs::buttonCloseOnClik}),
-        spot.moved(0, -85), kit::kFront);
+    auto* buttons = add(kit::group(), spot, kit::kAbovePlate);
+    place(buttons, buy, kit::kOrigin, kit::kFront);
+    place(buttons,
+          kit::button(kit::kRedSimple, {200, 75}, {texts["button2"], 38},
+                      {this, &TZWindowBuyAdditionalBubblesAndOrbs::buttonCloseOnClik}),
+          {0, -85}, kit::kFront);
 }
 
 void TZWindowBuyAdditionalBubblesAndOrbs::addBoosters() {

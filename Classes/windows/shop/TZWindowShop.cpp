@@ -39,6 +39,15 @@ constexpr kit::Skin kPlusSkin{"Dialogs/Shop/button_plus_normal.png", "Dialogs/Sh
 constexpr float kTabletScale = 0.9f;
 constexpr int kAboveBook = 1000;
 
+// A new amount shows at its own width; the opening amount's narrowing goes with that amount's text.
+void showAmount(KXLabelTTF& counter, int amount) {
+    const std::string text = std::to_string(amount);
+    if (counter.getString() != text) {
+        counter.getParent()->setScaleX(1);
+        counter.setString(text);
+    }
+}
+
 } // namespace
 
 TZWindowShop* TZWindowShop::create(Callback onClosed) {
@@ -140,8 +149,15 @@ KXLabelTTF* TZWindowShop::addCounter(const char* slotPicture, float x, int amoun
     place(slot, kit::button(kPlusSkin, std::move(onPlus)), kit::fraction(0.5f, 0.32f).moved(-14, 0),
           {.z = kit::kFront, .scale = 0.73f})
         ->setIgnoreAnchorPointForPosition(true);
-    return place(slot, kit::lightLabel(std::to_string(amount), 48, {.fit = {130, 0}}),
-                 kit::fraction(0.5f, 0.46f));
+    // Narrowed once, for the amount that the shop opens with, through a holder: the label's own scale would
+    // not outlast its first drawing.
+    constexpr float kWidest = 130;
+    KXLabelTTF* counter = kit::lightLabel(std::to_string(amount), 48);
+    Node* holder = place(slot, kit::group(), kit::fraction(0.5f, 0.46f));
+    if (const float width = counter->getContentSize().width * contentScale(); width > kWidest) {
+        holder->setScaleX(kWidest / width);
+    }
+    return place(holder, counter);
 }
 
 void TZWindowShop::open() {
@@ -210,8 +226,8 @@ void TZWindowShop::showOrb(bool available) {
 
 void TZWindowShop::onUpdateCurrency() {
     const UserProfile* player = UserProfile::getInstance();
-    coinsLabel->setString(std::to_string(player->getCoins()));
-    crystalsLabel->setString(std::to_string(player->getMoney()));
+    showAmount(*coinsLabel, player->getCoins());
+    showAmount(*crystalsLabel, player->getMoney());
 }
 
 void TZWindowShop::onClickItemSelect(Node* sender) {

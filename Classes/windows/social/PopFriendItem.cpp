@@ -46,7 +46,8 @@ void PopFriendItem::onLoad() {
     }
     holder = place(this, kit::group(), {175, 30});
     place(holder, kit::sprite("Dialogs/FacebookFriends/friend_item_bg.png"), {0, 0}, kit::kAbovePlate);
-    place(holder, kit::darkLabel(data.name, 27, {.box = {200, 60}, .fit = {200, 55}, .align = HAlign::Left}),
+    place(holder,
+          kit::label(data.name, 27, kit::kBold, {.box = {200, 60}, .fit = {200, 55}, .align = HAlign::Left}),
           {-10, 0}, kit::kFront);
     showAvatar();
     refreshView();

@@ -91,17 +91,14 @@ bool PopFriends::init(Mode kind, Callback onClosed) {
     auto* request = kit::button(kit::kGreenSimple, {350, 75}, {texts[infoOf(mode).button], 36, kit::kOnGreen},
                                 {this, &PopFriends::onClickMakeRequest});
     request->setSwallowsTouches(true);
-    add(request, {180, -280}, kit::kFront);
+    add(request, {180, -280}, {.z = kit::kFront, .tag = static_cast<int>(Result::Requested)});
 
     search("");
     return true;
 }
 
 void PopFriends::addTab(const std::string& title) {
-    constexpr Color kCream{255, 237, 204};
-    auto* strip = KXTabButtons::create(Fonts::DEFAULT, Fonts::getSize(36), {this, &PopFriends::onClickTab});
-    strip->setColor(kBlack, kCream);
-    strip->setColorSelected(kCream, kBlack);
+    auto* strip = kit::tabStrip(36, {this, &PopFriends::onClickTab});
     strip->addButton("Dialogs/Buy/tabButtonInactive.png", "Dialogs/Buy/tabButtonActive.png", title,
                      kFriendsTab, kit::point(-250, 0), kit::size(220, 60));
     add(strip, {0, 235}, kit::kAbovePlate);

@@ -33,7 +33,7 @@ bool PopInbox::init(Callback onClosed) {
     add(kit::sprite("Dialogs/Interface/bottom_frame_for_button.png"), {0, -270}, kit::kFront);
     const kit::Caption caption{kit::popupTexts("popup_REQUESTS")["button"], 42, kit::kOnGreen};
     acceptAllButton = add(kit::button(kit::kGreen, {350, 80}, caption, {this, &PopInbox::dialogUserCallback}),
-                          {0, -270}, kit::kFront);
+                          {0, -270}, {.z = kit::kFront, .tag = static_cast<int>(Result::AcceptedAll)});
 
     inboxConnection = kit::listen(this, InboxManager::sigUpdate, &PopInbox::onInboxUpdated);
     return true;

@@ -162,8 +162,8 @@ void PopInboxItem::onLoad() {
     if (const Kind* kind = kindOf(message)) {
         place(view.holder, kit::sprite(kind->icon), {-220, -10}, kSenderZ);
     }
-    place(view.holder, kit::darkLabel(description, 30, {.box = {530, 100}, .align = HAlign::Left}), {85, -5},
-          kDescriptionZ);
+    place(view.holder, kit::label(description, 30, kit::kBold, {.box = {530, 100}, .align = HAlign::Left}),
+          {85, -5}, kDescriptionZ);
     addButtons();
     setSelected(selected);
 }

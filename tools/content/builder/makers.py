@@ -31,9 +31,16 @@ def rasterise(cache, picture):
 
 
 def _picture(cache, recipe):
-    if recipe["path"].endswith(".png"):
-        return {recipe["path"]: cache.get(rasterise(cache, recipe["picture"]))}
-    return _encode(recipe["path"], _load(cache, recipe["picture"]), recipe["quality"])
+    path = recipe["path"]
+    if not recipe["halve"]:
+        if path.endswith(".png"):
+            return {path: cache.get(rasterise(cache, recipe["picture"]))}
+        return _encode(path, _load(cache, recipe["picture"]), recipe["quality"])
+    image = _load(cache, recipe["picture"])
+    if image.width % 2 or image.height % 2:
+        raise ContentError(f"a picture of {image.width}x{image.height} has no half size")
+    half = str(HALF_SIZE_FOLDER / PurePosixPath(path))
+    return {**_encode(path, image, recipe["quality"]), **_encode(half, image.reduce(2), recipe["quality"])}
 
 
 def _sheet(cache, recipe):

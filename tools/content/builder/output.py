@@ -27,10 +27,14 @@ class Output:
         self.declarations = [] if declarations is None else declarations
         self.patterns = set() if patterns is None else patterns
 
-    def picture(self, path, picture, quality=88):
-        """A .png or a .jpg. A .jpg with transparent parts also gets its "<path>.mask.png"."""
+    def picture(self, path, picture, quality=88, halve=False):
+        """A .png or a .jpg. A .jpg with transparent parts also gets its "<path>.mask.png".
+
+        A picture that the game shows at the same size in points at either content scale, as on the map,
+        is drawn at twice that size and wants a half-size copy: halve=True.
+        """
         _require_suffix(path, ".png", ".jpg")
-        self._declare("picture", path, picture=self._store_picture(picture), quality=quality)
+        self._declare("picture", path, picture=self._store_picture(picture), quality=quality, halve=halve)
 
     def frame(self, sheet, name, picture, texture=".png", halve=True):
         """One frame of the .plist sheet, at twice its size in points. The texture is ".png" or ".jpg".

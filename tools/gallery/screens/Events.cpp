@@ -120,16 +120,22 @@ void showExpiredButterflies(Driver& game) {
     show<PopButterflyChallenge>(game);
 }
 
-void showChest(Driver& game) {
-    ChestChallenge* event = ChestChallenge::getInstance();
-    event->unlockLevel(event->getChests().at(1).level);
-    show<PopChestChallengeReward>(game);
+// The chest at that place in the event's run, ready to open.
+auto chestAt(std::size_t place) {
+    return [place](Driver& game) {
+        ChestChallenge* event = ChestChallenge::getInstance();
+        event->unlockLevel(event->getChests().at(place).level);
+        show<PopChestChallengeReward>(game);
+    };
 }
 
-void showOpenChest(Driver& game) {
-    showChest(game);
-    game.tapText(kit::popupTexts("pop_begin_challenge")["button_open"]);
-    game.wait(1.5);
+// That chest, opened to show its prizes.
+auto openedChestAt(std::size_t place) {
+    return [place](Driver& game) {
+        chestAt(place)(game);
+        game.tapText(kit::popupTexts("pop_begin_challenge")["button_open"]);
+        game.wait(1.5);
+    };
 }
 
 void showSlotMachine(Driver& game) {
@@ -172,8 +178,9 @@ const gallery::Screens screens{
     {"butterfly-stage-lost", showThirdStage<PopButterflyLose>, kOnButterflyDay},
     {"butterfly-prize", shown<PopButterflyReward>, kOnButterflyDay},
     {"chest-announcement", shown<PopChestChallengeBegin>, kVeteran},
-    {"chest-closed", showChest, kVeteran},
-    {"chest-open", showOpenChest, kVeteran},
+    {"chest-closed", chestAt(1), kVeteran},
+    {"chest-open", openedChestAt(1), kVeteran},
+    {"chest-open-first", openedChestAt(0), kVeteran},
     {"daily-slot-machine", showSlotMachine, kVeteran},
     {"daily-scratch-card", scratched({60}), kVeteran},
     {"daily-scratch-card-won", scratched({85, 35, -67, -117}), kVeteran},

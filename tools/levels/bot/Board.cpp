@@ -102,7 +102,7 @@ Landing Board::trace(float angle) const {
 
     std::optional<int> lastFree;
     int bounces = 0;
-    for (float time = kStep; time < StateLaunched::kLongestFlight && point.y >= floor; time += kStep) {
+    for (float time = kStep; time < StateLaunched::longestFlight() && point.y >= floor; time += kStep) {
         point += motion;
         if (const float x = std::clamp(point.x, kRadius, GPConfig::FIELD_WIDTH - kRadius); x != point.x) {
             point.x = x;

@@ -1,11 +1,10 @@
 #include "com/sso/core/SSOProvider.h"
 
 #include "utils/FileHelper.h"
-#include "utils/Logger.h"
+#include "utils/FileWriter.h"
 #include "utils/SystemUtils.h"
 
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 
 using nlohmann::json;
 
@@ -18,13 +17,6 @@ std::string prepareFolder() {
         SystemUtils::getInstance()->setDoNotBackup(folder);
     }
     return folder;
-}
-
-// The file is closed to other users before it holds anything, and takes the old one's place only when whole.
-bool savePrivately(const std::string& path, const std::string& text) {
-    const std::string draft = path + ".new";
-    return FileHelper::saveData(draft, "") && chmod(draft.c_str(), S_IRUSR | S_IWUSR) == 0 &&
-           FileHelper::saveData(draft, text) && FileHelper::rename(draft, path);
 }
 
 } // namespace
@@ -49,6 +41,8 @@ void SSOProvider::onSignOut() {
     profile.clear();
     friends.clear();
     save();
+    // No later start may find the sign-in again.
+    FileWriter::getInstance()->finish();
     sigSignOut.emit(this, true);
 }
 
@@ -60,14 +54,14 @@ void SSOProvider::onLoadFriends(std::vector<SSOProfile> newFriends) {
 
 void SSOProvider::save() const {
     const json state = {{"friends", friends}, {"profile", profile}, {"token", ""}};
-    if (!savePrivately(path, state.dump(-1, ' ', false, json::error_handler_t::replace))) {
-        Logger::warn("SSOProvider:save - cannot write %s", path.c_str());
-    }
+    // Closed to other users, and taking the old file's place only when whole.
+    FileWriter::getInstance()->write(path, state.dump(-1, ' ', false, json::error_handler_t::replace),
+                                     &FileWriter::replaceFile);
 }
 
 void SSOProvider::load() {
     std::string text;
-    FileHelper::readData(path, text);
+    FileWriter::getInstance()->readData(path, text);
     json state = json::parse(text, nullptr, false);
     if (!state.is_object()) {
         return;
