@@ -40,9 +40,9 @@ public:
 
     /// Cuts off the connections whose request has had its time.
     void cutOffOverdue();
-    /// For a newcomer that has waited since then for a thread: cuts off the connection that has been bringing
-    /// its request the longest, once the crowd has lasted and that one has had its fresh time. Gives the time
-    /// at which to ask again, unless waiting for a thread to come free is enough.
+    /// For a newcomer that waits for a thread in a crowd that began then: cuts off the connection that has
+    /// been bringing its request the longest, once the crowd has lasted and that one has had its fresh time.
+    /// Gives the time at which to ask again, unless waiting for a thread to come free is enough.
     std::optional<Clock::time_point> makeRoom(Clock::time_point crowdedSince);
     /// Cuts off every connection in hand, and every one that begins from now on.
     void closeAll();
