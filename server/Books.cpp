@@ -46,9 +46,6 @@ constexpr char kSchema[] = R"(
 constexpr std::size_t kAccountIdBytes = 8;
 /// Enough for every device of one player; a device whose tokens were dropped just asks for new ones.
 constexpr int kTokenPairsKept = 16;
-/// A device sends a request again before any other of its own, so only the other devices of the same player
-/// can come in between.
-constexpr int kRepliesKept = 64;
 /// The widths in which the client holds amounts and quantities.
 constexpr std::int64_t kMaxAmount = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kMaxQuantity = std::numeric_limits<std::int16_t>::max();
@@ -228,9 +225,13 @@ void Books::keepReply(const std::string& account, const std::string& requestId, 
     transaction([&] {
         db->run("REPLACE INTO replies VALUES (?, ?, ?, ?, ?)",
                 {account, requestId, reply.status, reply.headers, reply.body});
-        db->run("DELETE FROM replies WHERE rowid IN "
-                "(SELECT rowid FROM replies WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-                {account, kRepliesKept});
+        // Newest first, with the bytes of each and of those before it.
+        db->run("DELETE FROM replies WHERE rowid IN (SELECT rowid FROM (SELECT rowid, "
+                "ROW_NUMBER() OVER newestFirst AS place, "
+                "SUM(LENGTH(CAST(headers AS BLOB)) + LENGTH(CAST(body AS BLOB))) OVER newestFirst AS bytes "
+                "FROM replies WHERE account = ? WINDOW newestFirst AS (ORDER BY rowid DESC)) "
+                "WHERE place > ? OR (place > 1 AND bytes > ?))",
+                {account, kRepliesKept, static_cast<std::int64_t>(kRepliesKeptBytes)});
     });
 }
 

@@ -69,6 +69,13 @@ struct Report {
 /// Everything that the service remembers, without the rules that requests obey. Usable from any thread.
 class Books {
 public:
+    /// A device sends a request again before any other of its own, so only the other devices of the same
+    /// player can come in between.
+    static constexpr int kRepliesKept = 64;
+    /// What the kept replies of one account may take together. The newest is kept even when it alone takes
+    /// more, since a reply to a patch holds the whole user record.
+    static constexpr std::size_t kRepliesKeptBytes = std::size_t{1} << 20;
+
     explicit Books(const std::filesystem::path& file);
     ~Books();
 

@@ -50,10 +50,13 @@ Owned<X509> selfSigned(EVP_PKEY* key) {
     return owned;
 }
 
-/// The file is for its owner's eyes only, and appears whole or not at all.
+/// The file is for its owner's eyes only, and appears whole or not at all. The draft is always a new file, so
+/// that a draft left behind, or a link put in its place, lends it neither another file nor wider permissions.
 void writePem(const std::filesystem::path& file, const std::function<int(BIO*)>& write) {
-    const std::string draft = file.string() + ".new";
-    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const std::filesystem::path draft = file.string() + ".new";
+    std::filesystem::remove(draft);
+    const int descriptor =
+        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     require(descriptor >= 0);
     const Owned<BIO> stream{BIO_new_fd(descriptor, BIO_CLOSE), BIO_vfree};
     require(stream && write(stream.get()));

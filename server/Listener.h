@@ -10,6 +10,7 @@ class SSLServer;
 
 namespace server {
 
+class Connections;
 class Service;
 class Workers;
 struct Certificate;
@@ -24,6 +25,7 @@ public:
     ~Listener();
 
 private:
+    std::unique_ptr<Connections> connections;
     std::unique_ptr<Workers> workers;
     std::unique_ptr<httplib::SSLServer> http;
     std::thread thread;

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace server {
+
+Workers::Workers(RoomMaker makeRoom) : makeRoom(std::move(makeRoom)) {}
 
 Workers::~Workers() {
     shutdown();
@@ -10,12 +14,7 @@ Workers::~Workers() {
 
 void Workers::enqueue(std::function<void()> task) {
     std::unique_lock lock{mutex};
-    if (pending >= kMaxThreads && !closed && !reported) {
-        reported = true;
-        fmt::print(stderr, "server: all {} threads are serving connections; the next ones wait to be taken\n",
-                   kMaxThreads);
-    }
-    threadFreed.wait(lock, [this] { return pending < kMaxThreads || closed; });
+    awaitThread(lock);
     ++pending;
     tasks.push_back(std::move(task));
     // Each idle thread takes one task, so only those beyond their number need a new thread.
@@ -23,6 +22,25 @@ void Workers::enqueue(std::function<void()> task) {
         threads.emplace_back([this] { work(); });
     }
     taskCame.notify_one();
+}
+
+void Workers::awaitThread(std::unique_lock<std::mutex>& lock) {
+    if (pending < kMaxThreads || closed) {
+        return;
+    }
+    if (const Clock::time_point now = Clock::now(); !lastWait || now - *lastWait > kCrowdGap) {
+        crowdedSince = now;
+        fmt::print(stderr, "server: all {} threads are serving connections; the next ones wait to be taken\n",
+                   kMaxThreads);
+    }
+    while (pending >= kMaxThreads && !closed) {
+        if (const auto askAgain = makeRoom ? makeRoom(crowdedSince) : std::nullopt) {
+            threadFreed.wait_until(lock, *askAgain);
+        } else {
+            threadFreed.wait(lock);
+        }
+    }
+    lastWait = Clock::now();
 }
 
 void Workers::close() {
@@ -59,9 +77,7 @@ void Workers::work() {
         task();
         task = nullptr;
         lock.lock();
-        if (--pending == 0) {
-            reported = false;
-        }
+        --pending;
         threadFreed.notify_one();
     }
 }

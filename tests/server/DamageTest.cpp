@@ -104,5 +104,29 @@ TEST_F(Damage, AFileThatCannotBeUsedIsKeptAsideAndReplaced) {
     }
 }
 
+TEST_F(Damage, TheNewKeyAndCertificateAreFilesOfTheirOwnForTheOwnerAlone) {
+    // Drafts that an earlier run left behind, or that someone planted: a link to a file that others may read,
+    // and a file of their own that others may read.
+    backend.reset();
+    const fs::path data = options.dataFolder;
+    const fs::path elsewhere = folder / "elsewhere";
+    overwrite(elsewhere, "untouched");
+    permissions(elsewhere, fs::perms::all);
+    overwrite(data / "key.pem", std::string(300, '\0'));
+    fs::create_symlink(elsewhere, data / "key.pem.new");
+    overwrite(data / "certificate.pem.new", "stale");
+    permissions(data / "certificate.pem.new", fs::perms::all);
+
+    restart();
+    EXPECT_EQ(readFile(elsewhere), "untouched");
+    for (const std::string name : {"key.pem", "certificate.pem"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(is_regular_file(symlink_status(data / name)));
+        EXPECT_EQ(status(data / name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(exists(symlink_status(data / (name + ".new"))));
+    }
+    EXPECT_EQ(get(newPlayer(), "").status, 200);
+}
+
 } // namespace
 } // namespace server

@@ -1,12 +1,8 @@
 #include "server/Text.h"
-#include "server/Workers.h"
 #include "tests/server/ServerTest.h"
 
 #include <fmt/format.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -18,34 +14,6 @@ using Serving = ServerTest;
 
 Json batchItem(int id, const std::string& path, const char* method = "GET") {
     return {{"requestId", id}, {"url", "/v2.0" + path}, {"method", method}, {"body", Json::object()}};
-}
-
-/// A connection to the port that sends nothing; it does not wait to be accepted.
-int connectSilently(int port) {
-    const sockaddr_in address{.sin_family = AF_INET,
-                              .sin_port = htons(static_cast<std::uint16_t>(port)),
-                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    return socket;
-}
-
-/// The connections that a server of this process has accepted on the port and still holds.
-std::size_t acceptedConnections(int port) {
-    std::size_t count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator{"/proc/self/fd"}) {
-        const int socket = std::stoi(entry.path().filename().string());
-        sockaddr_in local{};
-        sockaddr_in peer{};
-        socklen_t localSize = sizeof local;
-        socklen_t peerSize = sizeof peer;
-        if (::getsockname(socket, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
-            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
-            ::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0) {
-            ++count;
-        }
-    }
-    return count;
 }
 
 TEST_F(Serving, ABatchAnswersEachItemByItself) {
@@ -237,59 +205,36 @@ TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnc
     EXPECT_THAT(purse(ann), testing::Pair(15350, 58));
 }
 
-TEST_F(Serving, ConnectionsThatSendNothingHoldUpNoOne) {
-    // More silent connections than the server had workers, each of which it would wait on for longer than
-    // the request below may take.
-    constexpr int kSilent = 8;
-    constexpr std::chrono::seconds kPatience{8};
-    std::vector<int> silent;
-    for (int i = 0; i < kSilent; ++i) {
-        silent.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(backend->port())),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        ASSERT_EQ(::connect(silent.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    }
-
-    httplib::Client client{backend->address()};
-    client.set_ca_cert_path(backend->caFile());
-    client.set_connection_timeout(kPatience);
-    client.set_read_timeout(kPatience);
-    const auto avatar = client.Get("/avatars/avatar_1.png");
-    EXPECT_TRUE(avatar && avatar->body == "picture");
-    for (const int socket : silent) {
-        ::close(socket);
-    }
-}
-
-TEST_F(Serving, ACrowdOfSilentConnectionsIsHeldToTheThreadsAndSaidSo) {
-    const int port = backend->port();
-    const auto accepted = [&](std::size_t wanted) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-        while (acceptedConnections(port) < wanted && std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(std::chrono::milliseconds{1});
-        }
+TEST_F(Serving, KeptRepliesAreHeldToABoundInBytesAsWellAsInNumber) {
+    const Player ann = newPlayer("ann");
+    int nextId = 0;
+    const auto keep = [&](std::size_t bytes) {
+        books().keepReply(ann.id, std::to_string(nextId++), {200, "{}", std::string(bytes, 'x')});
     };
-    testing::internal::CaptureStderr();
-    // Each thread waits on one of them, and the listener holds the next until a thread is free. The rest wait
-    // with the system.
-    const std::size_t held = Workers::kMaxThreads + 1;
-    std::vector<int> silent;
-    while (silent.size() < held + 6) {
-        silent.push_back(connectSilently(port));
-        accepted(std::min(silent.size(), held));
+    const auto keptIds = [&] {
+        std::vector<int> ids;
+        for (int id = 0; id < nextId; ++id) {
+            if (books().keptReply(ann.id, std::to_string(id))) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    };
+    // The oldest go first, so that the newest that fit are kept.
+    for (int i = 0; i < 8; ++i) {
+        keep(Books::kRepliesKeptBytes / 4);
     }
-    EXPECT_EQ(acceptedConnections(port), held);
-    for (const int socket : silent) {
-        ::close(socket);
+    EXPECT_THAT(keptIds(), testing::ElementsAre(5, 6, 7));
+    // The newest is kept whatever its size, until another comes.
+    keep(Books::kRepliesKeptBytes * 2);
+    EXPECT_THAT(keptIds(), testing::ElementsAre(8));
+    keep(10);
+    EXPECT_THAT(keptIds(), testing::ElementsAre(9));
+    for (int i = 0; i < Books::kRepliesKept; ++i) {
+        keep(10);
     }
-
-    httplib::Client client{backend->address()};
-    client.set_ca_cert_path(backend->caFile());
-    const auto avatar = client.Get("/avatars/avatar_1.png");
-    EXPECT_TRUE(avatar && avatar->body == "picture");
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::MatchesRegex(fmt::format("server: all {} threads [^\n]*\n", Workers::kMaxThreads)));
+    EXPECT_EQ(keptIds().size(), Books::kRepliesKept);
+    EXPECT_EQ(keptIds().front(), 10);
 }
 
 TEST_F(Serving, TheProgramPrintsItsAddressAndEndsOnASignal) {

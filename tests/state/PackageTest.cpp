@@ -2,7 +2,43 @@
 #include "tests/state/Fixtures.h"
 #include "tests/support/TempFolder.h"
 
+#include <dlfcn.h>
+#include <fmt/format.h>
 #include <minizip/zip.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+namespace {
+
+// The calling thread's look-ups of files and folders, and folders made, counted by the stand-ins below.
+thread_local std::size_t diskCalls = 0;
+
+template <class Function>
+Function* original(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+// Stand in for the C library's, which they call.
+extern "C" int stat(const char* __restrict path, struct stat* __restrict info) noexcept {
+    static auto* const next = original<int(const char*, struct stat*)>("stat");
+    ++diskCalls;
+    return next(path, info);
+}
+
+extern "C" int lstat(const char* __restrict path, struct stat* __restrict info) noexcept {
+    static auto* const next = original<int(const char*, struct stat*)>("lstat");
+    ++diskCalls;
+    return next(path, info);
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    static auto* const next = original<int(const char*, mode_t)>("mkdir");
+    ++diskCalls;
+    return next(path, mode);
+}
 
 namespace test {
 namespace {
@@ -181,6 +217,65 @@ TEST(ZipArchive, StopsBeforeABound) {
     EXPECT_FALSE(ZipArchive{deep}.extractTo(folder.path().string() + "/", {.bytes = 10, .entries = 3}));
     EXPECT_FALSE(exists(folder / "a"));
     EXPECT_TRUE(ZipArchive{deep}.extractTo(folder.path().string() + "/", {.bytes = 10, .entries = 4}));
+}
+
+TEST(ZipArchive, TouchesTheDiskOnceForEachFolderHoweverLongTheNames) {
+    // Every name winds through a chain of "./", and through one of a few folders.
+    constexpr int kEntries = 200;
+    constexpr int kFolders = 4;
+    const auto diskCallsWithChainsOf = [](std::size_t links) {
+        std::string chain;
+        for (std::size_t link = 0; link < links; ++link) {
+            chain += "./";
+        }
+        Entries entries;
+        for (int i = 0; i < kEntries; ++i) {
+            entries.emplace_back(fmt::format("{}d{}/{}f{}", chain, i % kFolders, chain, i), "x");
+        }
+        const std::string bytes = zipOf(entries);
+        const TempFolder folder;
+        const std::size_t before = diskCalls;
+        EXPECT_TRUE(ZipArchive{bytes}.extractTo(folder.path().string() + "/", PackageManager::kUnpackBounds));
+        EXPECT_EQ(readFile(folder / fmt::format("d{}/f{}", (kEntries - 1) % kFolders, kEntries - 1)), "x");
+        return diskCalls - before;
+    };
+    const std::size_t shortChains = diskCallsWithChainsOf(1);
+    EXPECT_LT(shortChains, kEntries);
+    EXPECT_EQ(diskCallsWithChainsOf(900), shortChains);
+}
+
+TEST(Packages, AllPackagesTogetherAreHeldToABound) {
+    // An installed package that leaves little room, though it takes hardly any of the disk.
+    const fs::path full = dataFolder() / "packages/full";
+    writeFile(full / "pkg.info",
+              R"({"id":"full","key":"","name":"full","type":"promo","url":"","ver":"1.0.0"})");
+    std::ofstream{full / "sparse"}.close();
+    resize_file(full / "sparse", PackageManager::kAllPackagesBytes - (std::uint64_t{64} << 10));
+    const auto offered = [](FileServer& files, const char* id, std::size_t bytes) {
+        return files.offer(id, "promo", {{"content", std::string(bytes, 'x')}});
+    };
+    phase([&] {
+        Driver game{{.boot = Boot::Headless}};
+        FileServer files;
+        for (const auto& [id, bytes, fits] :
+             {std::tuple{"large", 128 << 10, false}, {"small", 16 << 10, true}}) {
+            const vyr::Package record = offered(files, id, bytes);
+            packages().download({.id = id, .name = id, .type = "promo", .url = record.url});
+            awaitBatch(game);
+            EXPECT_EQ(packages().getState(), fits ? State::Ready : State::Failed) << id;
+        }
+        EXPECT_THAT(foldersOnDisk(), UnorderedElementsAre("full", "small"));
+    });
+    // The room of the packages that the list no longer has is free again.
+    phase([&] {
+        Driver game{{.boot = Boot::Headless}};
+        FileServer files;
+        listPackages({offered(files, "large", 128 << 10)});
+        packages().checkUpdate();
+        awaitBatch(game);
+        EXPECT_EQ(packages().getState(), State::Ready);
+        EXPECT_THAT(foldersOnDisk(), UnorderedElementsAre("large"));
+    });
 }
 
 TEST(Packages, ARetryFetchesOnlyWhatFailed) {

@@ -10,6 +10,7 @@
 #include "utils/SystemUtils.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -60,6 +61,19 @@ bool writeRecord(const Package& package, const std::string& folder) {
     return FileWriter::replaceFileUnflushed(folder + kRecordName, record.dump());
 }
 
+// What the files of a package folder take, counted as an extraction counts them.
+std::uint64_t bytesIn(const std::string& folder) {
+    std::uint64_t bytes = 0;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry{folder, error}, end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error)) {
+            bytes += entry->file_size(error);
+        }
+    }
+    return bytes;
+}
+
 std::optional<Package> readRecord(const std::string& folder) {
     const JsonFields::Value record = JsonFields::parse(FileHelper::getFileContent(folder + kRecordName));
     bool whole = true;
@@ -90,6 +104,7 @@ PackageManager::PackageManager() : packagesDir(openCacheFolder("packages")) {
     for (const std::string& folder : folders) {
         if (const auto package = readRecord(folder); package && isSupported(*package)) {
             local.push_back(*package);
+            unpackedBytes[package->id] = bytesIn(folder);
         } else {
             FileHelper::removeDirectory(folder);
         }
@@ -142,6 +157,7 @@ void PackageManager::removeUnlistedPackages() {
             local.push_back(package);
         } else {
             FileHelper::removeDirectory(getPackagePath(package));
+            unpackedBytes.erase(package.id);
         }
     }
 }
@@ -231,15 +247,26 @@ bool PackageManager::install(const Package& package, const std::string& data) {
     }
     const std::string folder = getPackagePath(package);
     eraseId(local, package.id);
+    unpackedBytes.erase(package.id);
     FileHelper::removeDirectory(folder);
     // A stray file in the folder's place would otherwise keep the package out for good.
     FileHelper::remove(packagesDir + package.id);
-    if (!archive.extractTo(folder, kUnpackBounds) || !writeRecord(package, folder)) {
+    if (!archive.extractTo(folder, boundsLeft()) || !writeRecord(package, folder)) {
         FileHelper::removeDirectory(folder);
         return false;
     }
     local.push_back(package);
+    unpackedBytes[package.id] = bytesIn(folder);
     return true;
+}
+
+ZipArchive::Bounds PackageManager::boundsLeft() const {
+    std::uint64_t taken = 0;
+    for (const auto& [id, bytes] : unpackedBytes) {
+        taken += bytes;
+    }
+    return {.bytes = std::min(kUnpackBounds.bytes, kAllPackagesBytes - std::min(taken, kAllPackagesBytes)),
+            .entries = kUnpackBounds.entries};
 }
 
 void PackageManager::becomeReady(State readyState) {

@@ -6,6 +6,7 @@
 #include <sigc++/signal.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     // bigger ones, while a crafted archive can neither fill the disk nor flood a folder. A package past one
     // fails like any broken archive.
     static constexpr ZipArchive::Bounds kUnpackBounds{.bytes = std::uint64_t{256} << 20, .entries = 4096};
+    // What the installed packages may take together, so that many of them cannot fill the disk either.
+    static constexpr std::uint64_t kAllPackagesBytes = std::uint64_t{1} << 30;
 
     // A batch ended well or was cancelled: the installed packages may be used.
     static inline sigc::signal<void()> sigReady;
@@ -104,6 +107,8 @@ private:
     void readRemotePackages();
     void removeUnlistedPackages();
     bool install(const Package& package, const std::string& data);
+    // The package bound, or less when the installed packages leave less room.
+    ZipArchive::Bounds boundsLeft() const;
     void startDownload(const Package& package);
     void becomeReady(State readyState);
     void onDownloadComplete(const Package& package, const std::string& data, bool success);
@@ -121,4 +126,6 @@ private:
     std::vector<Package> pending;
     std::vector<Package> remote;
     std::vector<Package> local;
+    // What each installed package takes on the disk, by id.
+    std::map<std::string, std::uint64_t> unpackedBytes;
 };

@@ -11,6 +11,9 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,20 +27,44 @@ bool hasDrive(const std::string& name) {
     return name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':';
 }
 
-bool staysInFolder(const std::string& name) {
-    const std::filesystem::path path{name};
-    return !name.empty() && name.find('\0') == std::string::npos && path.is_relative() && !hasDrive(name) &&
-           std::find(path.begin(), path.end(), "..") == path.end();
+bool hasParentStep(std::string_view name) {
+    for (std::size_t start = 0;;) {
+        const std::size_t slash = name.find('/', start);
+        if (name.substr(start, slash - start) == "..") {
+            return true;
+        }
+        if (slash == std::string_view::npos) {
+            return false;
+        }
+        start = slash + 1;
+    }
 }
 
-// What an entry adds to the folder: the folders that its name makes, and its file; at least one for every
-// entry.
-std::uint64_t costOf(const std::string& folder, const std::string& name) {
-    std::uint64_t cost = name.ends_with('/') ? 0 : 1;
-    for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
-        cost += !FileHelper::isDirectoryExist(folder + name.substr(0, slash + 1));
+// By now "/" stands between the steps of a name, whatever the archive used. Each step is read once, however
+// many there are.
+bool staysInFolder(const std::string& name) {
+    return !name.empty() && name.find('\0') == std::string::npos && !name.starts_with('/') &&
+           !hasDrive(name) && !hasParentStep(name);
+}
+
+// The names of the folders on an entry's path, outermost first: all of its name for a folder, else what comes
+// before the last "/". Steps that stay where they are ("." and empty ones) make no folder.
+std::vector<std::string_view> foldersOnPath(std::string_view name) {
+    std::vector<std::string_view> folders;
+    for (std::size_t start = 0, slash = name.find('/'); slash != std::string_view::npos;
+         start = slash + 1, slash = name.find('/', start)) {
+        if (const std::string_view folder = name.substr(start, slash - start);
+            !folder.empty() && folder != ".") {
+            folders.push_back(folder);
+        }
     }
-    return std::max<std::uint64_t>(cost, 1);
+    return folders;
+}
+
+bool makeFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directory(path, error);
+    return !error;
 }
 
 } // namespace
@@ -89,6 +116,7 @@ bool ZipArchive::extractTo(const std::string& folder, const Bounds& bounds) {
     if (hasNoEntries()) {
         return true;
     }
+    madeFolders.clear();
     Bounds left = bounds;
     int step = unzGoToFirstFile(handle.get());
     while (step == UNZ_OK && extractEntry(folder, left)) {
@@ -106,7 +134,9 @@ bool ZipArchive::extractEntry(const std::string& folder, Bounds& left) {
     unzGetCurrentFileInfo64(handle.get(), nullptr, name.data(), name.size(), nullptr, 0, nullptr, 0);
     std::ranges::replace(name, '\\', '/');
     const bool stays = staysInFolder(name);
-    const std::uint64_t cost = stays ? costOf(folder, name) : 1;
+    const std::vector<std::string_view> path = stays ? foldersOnPath(name) : std::vector<std::string_view>{};
+    // The folders that the name makes, and its file; at least one for every entry.
+    const std::uint64_t cost = std::max<std::uint64_t>(foldersToMake(path) + !name.ends_with('/'), 1);
     if (cost > left.entries) {
         return false;
     }
@@ -119,9 +149,39 @@ bool ZipArchive::extractEntry(const std::string& folder, Bounds& left) {
     if (info.uncompressed_size > left.bytes) {
         return false;
     }
-    const std::string path = folder + name;
-    return FileHelper::createDirectory(path.substr(0, path.rfind('/') + 1)) &&
-           (FileHelper::isDirectory(path) || writeEntry(path, left.bytes));
+    const std::optional<std::string> madeFolder = makeFolders(folder, path);
+    if (!madeFolder) {
+        return false;
+    }
+    return name.ends_with('/') || writeEntry(*madeFolder + name.substr(name.rfind('/') + 1), left.bytes);
+}
+
+std::uint64_t ZipArchive::foldersToMake(const std::vector<std::string_view>& path) const {
+    std::size_t parent = kTargetFolder;
+    for (std::size_t depth = 0; depth < path.size(); ++depth) {
+        const auto made = madeFolders.find({parent, std::string{path[depth]}});
+        if (made == madeFolders.end()) {
+            return path.size() - depth;
+        }
+        parent = made->second;
+    }
+    return 0;
+}
+
+std::optional<std::string> ZipArchive::makeFolders(const std::string& folder,
+                                                   const std::vector<std::string_view>& path) {
+    std::size_t parent = kTargetFolder;
+    std::string made = folder;
+    for (const std::string_view name : path) {
+        made.append(name).push_back('/');
+        const auto [known, isNew] =
+            madeFolders.try_emplace({parent, std::string{name}}, madeFolders.size() + 1);
+        if (isNew && !makeFolder(made)) {
+            return std::nullopt;
+        }
+        parent = known->second;
+    }
+    return made;
 }
 
 bool ZipArchive::writeEntry(const std::string& path, std::uint64_t& bytesLeft) {
