@@ -1,6 +1,7 @@
 #include "state/content/PackageManager.h"
 
 #include "backend/BackendDelegate.h"
+#include "engine/platform/Files.h"
 #include "state/JsonFields.h"
 #include "state/content/CacheFolder.h"
 #include "state/content/DownloadManager.h"
@@ -144,6 +145,7 @@ void PackageManager::removeUnlistedPackages() {
             FileHelper::removeDirectory(getPackagePath(package));
         }
     }
+    engine::Files::forgetFound();
 }
 
 void PackageManager::download(const Package& package) {
@@ -234,12 +236,16 @@ bool PackageManager::install(const Package& package, const std::string& data) {
     FileHelper::removeDirectory(folder);
     // A stray file in the folder's place would otherwise keep the package out for good.
     FileHelper::remove(packagesDir + package.id);
-    if (!archive.extractTo(folder, kUnpackBounds) || !writeRecord(package, folder)) {
+    const bool whole = archive.extractTo(folder, kUnpackBounds) && writeRecord(package, folder);
+    if (!whole) {
         FileHelper::removeDirectory(folder);
-        return false;
     }
-    local.push_back(package);
-    return true;
+    // The folder may be a search path already, from an earlier download of the package.
+    engine::Files::forgetFound();
+    if (whole) {
+        local.push_back(package);
+    }
+    return whole;
 }
 
 void PackageManager::becomeReady(State readyState) {
