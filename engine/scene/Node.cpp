@@ -156,9 +156,7 @@ void Node::removeChild(Node* child, bool withCleanup) {
     child->leaving = false;
     child->parent = nullptr;
 
-    // Effects, labels and shots are added last and go soonest, while a grid keeps its hundreds of cells.
-    const auto place =
-        std::ranges::find(children.rbegin(), children.rend(), child, &Ref<Node>::get).base() - 1;
+    const auto place = std::ranges::find(children, child, &Ref<Node>::get);
     releaseAtEndOfFrame(*place);
     children.erase(place);
 }
