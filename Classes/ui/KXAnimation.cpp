@@ -1,21 +1,43 @@
 #include "ui/KXAnimation.h"
 
+#include "engine/render/SpriteFrameCache.h"
 #include "ui/KXStrings.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The name that the pattern gives a number. A burst starts an animation for each bubble it takes, and
-// formatting every name anew cost more than all the rest of such a frame, so each name is made once.
-const std::string& frameName(const std::string& pattern, int number) {
-    thread_local std::unordered_map<std::string, std::vector<std::string>> known;
-    std::vector<std::string>& names = known[pattern];
-    for (auto next = static_cast<int>(names.size()); next <= number; ++next) {
-        names.push_back(KXStrings::StringWithFormat(pattern, next));
+// A frame that the pattern names, and the name.
+struct NamedFrame {
+    std::string name;
+    engine::SpriteFrame* frame = nullptr;
+};
+
+// The frame that the pattern gives a number. A burst starts an animation for each bubble it takes, and
+// making every name anew and looking it up cost more than all the rest of such a frame, so each is done
+// once for as long as the cache keeps its frames. A missing frame is looked for, and reported, every time.
+engine::SpriteFrame* frameOf(const std::string& pattern, int number) {
+    thread_local std::unordered_map<std::string, std::vector<NamedFrame>> known;
+    thread_local std::uint64_t knownVersion = 0;
+    engine::SpriteFrameCache& cache = engine::SpriteFrameCache::getInstance();
+    if (std::exchange(knownVersion, cache.getVersion()) != cache.getVersion()) {
+        for (auto& [unused, frames] : known) {
+            for (NamedFrame& named : frames) {
+                named.frame = nullptr;
+            }
+        }
     }
-    return names[static_cast<std::size_t>(number)];
+    std::vector<NamedFrame>& frames = known[pattern];
+    for (auto next = static_cast<int>(frames.size()); next <= number; ++next) {
+        frames.push_back({.name = KXStrings::StringWithFormat(pattern, next)});
+    }
+    NamedFrame& named = frames[static_cast<std::size_t>(number)];
+    if (!named.frame) {
+        named.frame = cache.get(named.name);
+    }
+    return named.frame;
 }
 
 } // namespace
@@ -25,7 +47,7 @@ engine::Animation* KXAnimation::createWithFrames(const std::string& pattern, int
     auto* animation = engine::Animation::create(delay, loops);
     for (int number = first; number <= last; ++number) {
         if (number >= 0) {
-            animation->addFrame(frameName(pattern, number));
+            animation->addFrame(frameOf(pattern, number));
         } else {
             animation->addFrame(KXStrings::StringWithFormat(pattern, number));
         }

@@ -25,6 +25,9 @@ public:
     // Earlier paths win. A relative path, such as "NonRetina", is a folder of the asset root.
     static void setSearchPaths(std::vector<std::string> folders);
     static std::vector<std::string> searchPaths();
+    // Where a relative name was found is remembered until the folders are set again, or until this is
+    // called: whoever adds or removes files under a search path calls it.
+    static void forgetFound();
 
     // The file-system path of the file, if there is such a file. A folder is not a file.
     static std::optional<std::string> find(std::string_view name);

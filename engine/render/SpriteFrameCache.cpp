@@ -99,8 +99,11 @@ bool SpriteFrameCache::addSheet(const std::string& plistFile, const std::string&
     }
     const float scale = contentScale();
     for (const auto& [name, pixels] : sheet->frames) {
-        frames.try_emplace(name,
+        if (!frames.contains(name)) {
+            frames.emplace(name,
                            makeRef<SpriteFrame>(texture, Rect{pixels.origin / scale, pixels.size / scale}));
+            ++version;
+        }
     }
     completeSheets.push_back(*path);
     return true;
@@ -109,7 +112,7 @@ bool SpriteFrameCache::addSheet(const std::string& plistFile, const std::string&
 void SpriteFrameCache::removeSheet(const std::string& plistFile) {
     if (const auto sheet = readSheet(Files::fullPath(plistFile))) {
         for (const auto& [name, pixels] : sheet->frames) {
-            frames.erase(name);
+            version += frames.erase(name);
         }
     }
     // Other sheets may have had the same names.
@@ -130,11 +133,13 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
 }
 
 void SpriteFrameCache::removeUnused() {
-    std::erase_if(frames, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    version +=
+        std::erase_if(frames, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
     completeSheets.clear();
 }
 
 void SpriteFrameCache::clear() {
+    version += frames.size();
     frames.clear();
     completeSheets.clear();
 }

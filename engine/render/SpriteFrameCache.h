@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteFrame.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +28,13 @@ public:
     void removeUnused();
     void clear();
 
+    // Changes whenever a name gains or loses its frame, so that a frame that was looked up may be kept
+    // without a reference until then.
+    std::uint64_t getVersion() const { return version; }
+
 private:
     std::unordered_map<std::string, Ref<SpriteFrame>> frames;
+    std::uint64_t version = 0;
     // By full path, the sheets of which no frame has been removed since they were added.
     std::vector<std::string> completeSheets;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "game/bubble/BubbleUtils.h"
+#include "game/field/GPMatrixContext.h"
 #include "state/player/UserProfile.h"
 #include "tests/support/Level.h"
 
@@ -10,6 +11,13 @@ namespace {
 
 using testing::ElementsAre;
 using Tiles = std::vector<std::pair<int, int>>;
+
+// Everything that a record of the snapshot holds.
+auto fieldsOf(const BubbleContext& record) {
+    const SpiderWebContext& web = record.web;
+    return std::tuple{record.type, record.color,   record.buster,   record.multiplier, web.noWeb,   web.webId,
+                      web.counter, web.spiderType, web.spiderColor, record.state,      record.brain};
+}
 
 Tiles tilesOf(const Bubbles& bubbles) {
     Tiles tiles;
@@ -81,6 +89,29 @@ TEST(Grid, ABrokenLevelGivesNoSceneAndHoldsNoLife) {
         EXPECT_EQ(GetGameApp(), nullptr);
     }
     EXPECT_EQ(UserProfile::getInstance()->getLives(), 3);
+}
+
+TEST(Grid, ASnapshotTakenOverAnEarlierOneHoldsOnlyWhatIsThereNow) {
+    Driver game{seasoned()};
+    Level level{game, {.rows = {"7(15:0:1)(x2:3)c(e1)1"}}};
+    level.at(5, 0).setMultiplier(3);
+    level.at(2, 0).setBuster(BusterType::Bomb);
+    GPMatrixContext reused;
+    level.grid().save(reused, false);
+    for (int column = 1; column < 6; ++column) {
+        Bubble& bubble = level.at(column, 0);
+        bubble.remSpiderWeb();
+        bubble.setMultiplier(0);
+        bubble.switchType(BubbleType::Simple, BubbleColor::Red);
+    }
+
+    level.grid().save(reused, false);
+    GPMatrixContext fresh;
+    level.grid().save(fresh, false);
+    ASSERT_EQ(reused.cells.size(), fresh.cells.size());
+    for (std::size_t i = 0; i < fresh.cells.size(); ++i) {
+        EXPECT_EQ(fieldsOf(reused.cells[i]), fieldsOf(fresh.cells[i])) << i;
+    }
 }
 
 TEST(Grid, ScrollsToKeepItsLowestRowInPlace) {

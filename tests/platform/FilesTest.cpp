@@ -40,6 +40,35 @@ TEST_F(FilesTest, PackagesLieOverTheAssetsAndTheRootIsTheLastResort) {
     EXPECT_THAT(Files::searchPaths(), testing::ElementsAre(folder / "package/", "NonRetina/"));
 }
 
+TEST_F(FilesTest, WhatWasFoundIsLookedForAgainOnceTheFilesMayHaveChanged) {
+    writeFile(folder / "assets/a", "root");
+    EXPECT_EQ(Files::read("a"), "root");
+
+    // A package that has just been unpacked brings its own copy, and its folder becomes a search path.
+    writeFile(folder / "package/a", "package");
+    Files::setSearchPaths({(folder / "package").string()});
+    EXPECT_EQ(Files::read("a"), "package");
+
+    // Its next edition replaces the folder, which stays a search path.
+    std::filesystem::remove(folder / "package/a");
+    writeFile(folder / "package/b", "new");
+    Files::forgetFound();
+    EXPECT_EQ(Files::read("a"), "root");
+    EXPECT_EQ(Files::read("b"), "new");
+
+    std::filesystem::remove(folder / "assets/a");
+    Files::setAssetRoot((folder / "assets").string());
+    EXPECT_FALSE(Files::exists("a"));
+    EXPECT_EQ(Files::fullPath("a"), "a");
+
+    // A file in no search path, such as one in the writable folder, is never taken on trust.
+    const std::string outside = (folder / "outside").string();
+    writeFile(outside, "here");
+    EXPECT_TRUE(Files::exists(outside));
+    std::filesystem::remove(outside);
+    EXPECT_FALSE(Files::exists(outside));
+}
+
 TEST_F(FilesTest, ReadsEveryByteAndTellsAnEmptyFileFromNone) {
     const std::string bytes{"a\0\r\n\xff", 5};
     writeFile(folder / "outside", bytes);

@@ -1,3 +1,4 @@
+#include "engine/platform/Files.h"
 #include "state/content/PackageManager.h"
 #include "tests/state/Fixtures.h"
 #include "tests/support/TempFolder.h"
@@ -155,6 +156,23 @@ TEST(Packages, AFileWhereTheFolderBelongsMakesWayForTheInstall) {
 
     EXPECT_EQ(packages().getState(), State::Ready);
     EXPECT_EQ(readFile(dataFolder() / "packages/stray/fine"), "fine");
+}
+
+TEST(Packages, TheFilesOfAPackageDownloadedAgainAreFoundAsTheyAreNow) {
+    Driver game{{.boot = Boot::Headless}};
+    FileServer files;
+    const auto install = [&](const std::string& url) {
+        packages().download({.id = "overlay", .name = "overlay", .type = "generic", .url = url});
+        awaitBatch(game);
+    };
+    install(files.serve("/first", zipOf({{"overlay_old.txt", "old"}})));
+    const std::string folder = packages().getPackagePath(packages().getPackage("overlay"));
+    engine::Files::setSearchPaths({folder});
+    ASSERT_EQ(engine::Files::read("overlay_old.txt"), "old");
+
+    install(files.serve("/second", zipOf({{"overlay_new.txt", "new"}})));
+    EXPECT_FALSE(engine::Files::exists("overlay_old.txt"));
+    EXPECT_EQ(engine::Files::read("overlay_new.txt"), "new");
 }
 
 TEST(Packages, EntriesThatWouldLeadOutOfTheFolderAreSkipped) {

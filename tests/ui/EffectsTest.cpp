@@ -1,4 +1,5 @@
 #include "engine/render/ColorLayer.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/Stage.h"
 #include "ui/KXAnimation.h"
@@ -170,4 +171,26 @@ TEST_F(Effects, AnAnimationSkipsMissingFrames) {
     game.expectMissing(AssetKind::Frame, "shop_sphere_[01].png");
     EXPECT_EQ(KXAnimation::createWithFrames("shop_sphere_%d.png", 5, 0.1f, 1)->getFrames().size(), 3u);
     EXPECT_EQ(KXAnimation::createWithFrames("shop_sphere_%d.png", 4, 5, 0.1f, 1)->getFrames().size(), 2u);
+}
+
+TEST_F(Effects, AnAnimationTakesTheFramesThatTheCacheHoldsNow) {
+    constexpr char kSheet[] = "game/FastOrbs/sprites_orbs_revolver.plist";
+    constexpr char kFrame[] = "shop_sphere_2.png";
+    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    const auto firstFrame = [] {
+        const auto& frames = KXAnimation::createWithFrames("shop_sphere_%d.png", 2, 2, 0.1f, 1)->getFrames();
+        return frames.empty() ? nullptr : frames.front().get();
+    };
+    ASSERT_TRUE(cache.addSheet(kSheet));
+    const Ref<SpriteFrame> earlier{firstFrame()};
+    EXPECT_EQ(earlier.get(), cache.find(kFrame));
+
+    cache.removeSheet(kSheet);
+    cache.addSheet(kSheet);
+    ASSERT_NE(cache.find(kFrame), earlier.get());
+    EXPECT_EQ(firstFrame(), cache.find(kFrame));
+
+    cache.removeSheet(kSheet);
+    game.expectMissing(AssetKind::Frame, kFrame);
+    EXPECT_EQ(firstFrame(), nullptr);
 }

@@ -386,14 +386,18 @@ Bubble* Bubble::clone(SpriteBatch* cloneBatch) const {
 void Bubble::save(BubbleContext& context) const {
     // Entering these two again would repeat what they did.
     const bool momentary = hasState(StateId::ChangeColor) || hasState(StateId::Destroy);
-    context = {.type = getType(),
-               .color = getColor(),
-               .buster = getBuster(),
-               .multiplier = multiplier,
-               .state = !state || momentary || isEmpty() ? StateId::None : state->getStateId()};
+    // Field by field, since a shot saves every cell into the records of the shot before.
+    context.type = getType();
+    context.color = getColor();
+    context.buster = getBuster();
+    context.multiplier = multiplier;
+    context.state = !state || momentary || isEmpty() ? StateId::None : state->getStateId();
+    context.brain.clear();
     brain->save(context.brain);
     if (web) {
         web->save(context.web);
+    } else {
+        context.web = {};
     }
 }
 

@@ -602,7 +602,10 @@ void GPField::save() {
     if (isLadybugAbout()) {
         return;
     }
-    snapshot = std::make_unique<Snapshot>();
+    // A full save writes every record, so the last shot's snapshot serves as the room for this one.
+    if (!snapshot) {
+        snapshot = std::make_unique<Snapshot>();
+    }
     matrix->save(snapshot->grid, false);
     launcher->save(snapshot->launcher);
     snapshot->nextColor = running::level().getNextBubbleColor();

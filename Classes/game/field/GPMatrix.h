@@ -181,6 +181,7 @@ private:
     void addCell(const CellData& cell);
     void track(Bubble* bubble);
     void addIfInside(Bubbles& list, int column, int row) const;
+    void addCircle(Bubbles& list, int column, int row, std::int16_t radius) const;
     Bubbles getWebCells(std::int16_t webId) const;
     int findLowestRow() const;
     void scrollTo(float y, bool intro);

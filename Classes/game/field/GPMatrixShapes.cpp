@@ -85,15 +85,19 @@ Bubbles GPMatrix::getNeighboursLine(int column, int row, std::int16_t radius) co
 Bubbles GPMatrix::getNeighboursCircle(int column, int row, std::int16_t radius) const {
     Bubbles circle;
     circle.reserve(6);
+    addCircle(circle, column, row, radius);
+    return circle;
+}
+
+void GPMatrix::addCircle(Bubbles& list, int column, int row, std::int16_t radius) const {
     for (int offset = std::max(-radius, -row); offset <= radius && row + offset < rows; ++offset) {
         const auto [first, last] = hexagonSpan(column, row, offset, radius);
         for (int other = std::max(first, 0); other <= std::min(last, kColumns - 1); ++other) {
             if (offset != 0 || other != column) {
-                circle.push_back(getUnsafeBubble(other, row + offset));
+                list.push_back(getUnsafeBubble(other, row + offset));
             }
         }
     }
-    return circle;
 }
 
 Bubbles GPMatrix::getNeighboursCross(int column, int row, std::int16_t radius) const {

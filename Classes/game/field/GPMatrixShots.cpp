@@ -181,11 +181,15 @@ void GPMatrix::removeNotConnected() {
 
 void GPMatrix::updateConnection(Bubble* bubble) {
     Bubbles frontier{bubble};
+    // The check reaches every bubble of the grid after each shot, so the neighbours share one list.
+    Bubbles touching;
     while (!frontier.empty()) {
-        const Bubble* reached = frontier.back();
+        const auto [column, row] = tileOf(frontier.back());
         frontier.pop_back();
-        for (Bubble* neighbour : getNeighbours(reached)) {
-            if (!neighbour->isConnected()) {
+        touching.clear();
+        addCircle(touching, column, row, 1);
+        for (Bubble* neighbour : touching) {
+            if (!neighbour->isEmpty() && !neighbour->isConnected()) {
                 neighbour->setConnected(true);
                 frontier.push_back(neighbour);
             }

@@ -1,6 +1,7 @@
 #include "state/content/PackageManager.h"
 
 #include "backend/BackendDelegate.h"
+#include "engine/platform/Files.h"
 #include "state/JsonFields.h"
 #include "state/content/CacheFolder.h"
 #include "state/content/DownloadManager.h"
@@ -160,6 +161,7 @@ void PackageManager::removeUnlistedPackages() {
             unpackedBytes.erase(package.id);
         }
     }
+    engine::Files::forgetFound();
 }
 
 void PackageManager::download(const Package& package) {
@@ -251,8 +253,13 @@ bool PackageManager::install(const Package& package, const std::string& data) {
     FileHelper::removeDirectory(folder);
     // A stray file in the folder's place would otherwise keep the package out for good.
     FileHelper::remove(packagesDir + package.id);
-    if (!archive.extractTo(folder, boundsLeft()) || !writeRecord(package, folder)) {
+    const bool whole = archive.extractTo(folder, boundsLeft()) && writeRecord(package, folder);
+    if (!whole) {
         FileHelper::removeDirectory(folder);
+    }
+    // The folder may be a search path already, from an earlier download of the package.
+    engine::Files::forgetFound();
+    if (!whole) {
         return false;
     }
     local.push_back(package);
