@@ -46,16 +46,16 @@ std::optional<Connections::Clock::time_point> Connections::makeRoom(Clock::time_
     if (std::ranges::any_of(inHand, [](const auto& known) { return known.second.cut; })) {
         return std::nullopt;
     }
-    if (now < crowdedSince + kCrowdPatience) {
-        return crowdedSince + kCrowdPatience;
+    if (now < crowdedSince + patience.crowd) {
+        return crowdedSince + patience.crowd;
     }
     Connection* const oldest = oldestReader();
     // The threads serve requests, which end by themselves, or connections that are yet to begin.
     if (oldest == nullptr) {
-        return now + kFreshTime;
+        return now + patience.fresh;
     }
-    if (now < oldest->since + kFreshTime) {
-        return oldest->since + kFreshTime;
+    if (now < oldest->since + patience.fresh) {
+        return oldest->since + patience.fresh;
     }
     cutOffSlow(*oldest);
     return std::nullopt;
@@ -71,7 +71,7 @@ void Connections::closeAll() {
 
 void Connections::cutOffOverdue(Clock::time_point now) {
     for (auto& [thread, connection] : inHand) {
-        if (connection.reading && !connection.cut && now - connection.since >= kRequestTime) {
+        if (connection.reading && !connection.cut && now - connection.since >= patience.request) {
             cutOffSlow(connection);
         }
     }
@@ -84,7 +84,7 @@ void Connections::cutOff(Connection& connection) {
 
 void Connections::cutOffSlow(Connection& connection) {
     cutOff(connection);
-    if (const Clock::time_point now = Clock::now(); !lastSlow || now - *lastSlow > kSpellGap) {
+    if (const Clock::time_point now = Clock::now(); !lastSlow || now - *lastSlow > patience.spell) {
         fmt::print(stderr, "server: dropping connections that are too slow to send their request\n");
     }
     lastSlow = Clock::now();

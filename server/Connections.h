@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Patience.h"
+
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -17,17 +19,7 @@ class Connections {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// From the start of the handshake to the end of the body: far more than any request of the game takes.
-    static constexpr Clock::duration kRequestTime = std::chrono::seconds{5};
-    /// How long every thread may be taken before the slowest senders give way to newcomers; a burst of
-    /// requests ends well within it.
-    static constexpr Clock::duration kCrowdPatience = std::chrono::seconds{2};
-    /// Even in a crowd, a connection has this long to bring its request before it may give way.
-    static constexpr Clock::duration kFreshTime = std::chrono::milliseconds{250};
-    /// Slow senders cut off less than this apart are one spell of them.
-    static constexpr Clock::duration kSpellGap = std::chrono::seconds{10};
-
-    Connections() = default;
+    explicit Connections(const Patience& patience) : patience(patience) {}
     Connections(const Connections&) = delete;
     Connections& operator=(const Connections&) = delete;
 
@@ -63,6 +55,7 @@ private:
     /// The connection that has been bringing its request the longest, unless all have been cut off or read.
     Connection* oldestReader();
 
+    const Patience patience;
     std::mutex mutex;
     std::map<std::thread::id, Connection> inHand;
     bool closed = false;

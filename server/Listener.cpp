@@ -145,8 +145,8 @@ void explainFailures(httplib::Server& http) {
 } // namespace
 
 Listener::Listener(int port, const Certificate& certificate, const Service& service,
-                   const std::filesystem::path& contentFolder)
-    : connections(std::make_unique<Connections>()),
+                   const std::filesystem::path& contentFolder, const Patience& patience)
+    : connections(std::make_unique<Connections>(patience)),
       workers(std::make_unique<Workers>(
           [this](Workers::Clock::time_point crowdedSince) { return connections->makeRoom(crowdedSince); })),
       http(std::make_unique<httplib::SSLServer>(certificate.certificateFile.c_str(),

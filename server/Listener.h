@@ -14,6 +14,7 @@ class Connections;
 class Service;
 class Workers;
 struct Certificate;
+struct Patience;
 
 inline constexpr char kLoopback[] = "127.0.0.1";
 
@@ -21,7 +22,7 @@ inline constexpr char kLoopback[] = "127.0.0.1";
 class Listener {
 public:
     Listener(int port, const Certificate& certificate, const Service& service,
-             const std::filesystem::path& contentFolder);
+             const std::filesystem::path& contentFolder, const Patience& patience);
     ~Listener();
 
 private:

@@ -58,7 +58,8 @@ void Server::stop() {
 
 void Server::start() {
     if (!isRunning()) {
-        parts->listener.emplace(port(), parts->certificate, parts->service, parts->content.folder);
+        parts->listener.emplace(port(), parts->certificate, parts->service, parts->content.folder,
+                                parts->options.patience);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Patience.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +29,7 @@ struct Options {
     std::function<std::int64_t()> clock;
     /// Lets the host furnish a new player before the client hears of the account. Called on a server thread.
     std::function<void(Books& books, const std::string& account)> onNewUser;
+    Patience patience;
 };
 
 /// The local stand-in for the backend: the REST service, its authentication and its downloads, over HTTPS on

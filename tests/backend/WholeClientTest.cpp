@@ -38,7 +38,9 @@ protected:
             service.emplace(server::Options{.dataFolder = folder / "server",
                                             .contentFolder = SERVER_DATA_SOURCE,
                                             .salt = engine::deployment().salt,
-                                            .clock = [] { return kNow; }});
+                                            .clock = [] { return kNow; },
+                                            // However slow the machine, no request of the game is cut off.
+                                            .patience = {.request = std::chrono::hours{24}}});
             if (relayed) {
                 relay.emplace(service->caFile(), folder / "server/key.pem", service->port());
             }

@@ -21,6 +21,8 @@ using Serving = ServerTest;
 
 /// Far shorter than the server's patience for any one read, and far longer than any request may take.
 constexpr auto kGiveUp = 15s;
+/// Longer than any test runs, for the times of the server that a test does not mean to reach.
+constexpr auto kNever = 24h;
 
 /// A connection to the port that sends nothing; it does not wait to be accepted.
 int connectSilently(int port) {
@@ -101,6 +103,9 @@ TEST_F(Serving, ConnectionsThatSendNothingHoldUpNoOne) {
 }
 
 TEST_F(Serving, ACrowdOfSilentConnectionsIsHeldToTheThreadsAndSaidSo) {
+    // None of them gives way, however long the connecting takes.
+    options.patience = {.request = kNever, .crowd = kNever};
+    restart();
     const int port = backend->port();
     const auto accepted = [&](std::size_t wanted) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{10};
@@ -133,6 +138,8 @@ TEST_F(Serving, ACrowdOfSilentConnectionsIsHeldToTheThreadsAndSaidSo) {
 TEST_F(Serving, ASenderThatTricklesIsCutOffWhenItsTimeIsUp) {
     // Each sender sends something long before the server's patience for one read runs out, and would go on
     // for far longer than a request may take: one in its handshake, one in the body of its request.
+    options.patience = {.request = 200ms, .spell = kNever};
+    restart();
     testing::internal::CaptureStderr();
     const Clock::time_point giveUp = Clock::now() + kGiveUp;
     std::atomic<bool> bodyGaveUp = false;
@@ -161,6 +168,9 @@ TEST_F(Serving, ASenderThatTricklesIsCutOffWhenItsTimeIsUp) {
 }
 
 TEST_F(Serving, WhileSlowConnectionsHoldEveryThreadTheSlowestGivesWay) {
+    // Only the crowd makes one give way, however long the connecting takes.
+    options.patience = {.request = kNever, .crowd = 100ms, .spell = kNever};
+    restart();
     testing::internal::CaptureStderr();
     const int port = backend->port();
     std::vector<int> slow;
@@ -184,6 +194,9 @@ TEST_F(Serving, AStopEndsTheConnectionsInHandWhateverTheirClientsDo) {
     // Far more than the system holds for a client, which reads it slower than the server could send it until
     // the stop, and then reads what has come as fast as it can.
     std::ofstream{options.contentFolder / "packages/large.zip"} << std::string(std::size_t{32} << 20, 'x');
+    // Only the stop cuts the silent connection off.
+    options.patience = {.request = kNever};
+    restart();
     const Clock::time_point giveUp = Clock::now() + kGiveUp;
     std::atomic<bool> arriving = false;
     std::atomic<bool> stopped = false;
@@ -196,7 +209,7 @@ TEST_F(Serving, AStopEndsTheConnectionsInHandWhateverTheirClientsDo) {
                                 if (!stopped) {
                                     std::this_thread::sleep_for(10ms);
                                 }
-                                return Clock::now() < giveUp;
+                                return true;
                             })
                        .error();
     });

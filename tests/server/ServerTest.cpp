@@ -41,7 +41,8 @@ ServerTest::ServerTest() : folder(fs::temp_directory_path() / ("tezmo-server-" +
     options = {.dataFolder = folder / "data",
                .contentFolder = content,
                .salt = "fourteen-chars",
-               .clock = [this] { return now.load(); }};
+               .clock = [this] { return now.load(); },
+               .patience = kUnhurried};
     restart();
 }
 

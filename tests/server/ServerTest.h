@@ -41,6 +41,8 @@ class ServerTest : public testing::Test {
 protected:
     static constexpr std::int64_t kMonday = 1767571200;
     static constexpr std::int64_t kDay = 86400;
+    /// However slow the machine, no request of a test reaches these times, unless a test sets them.
+    static constexpr Patience kUnhurried{.request = std::chrono::hours{24}, .crowd = std::chrono::hours{24}};
 
     ServerTest();
     ~ServerTest() override;

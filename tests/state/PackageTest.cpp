@@ -275,14 +275,16 @@ TEST(Packages, AllPackagesTogetherAreHeldToABound) {
     phase([&] {
         Driver game{{.boot = Boot::Headless}};
         FileServer files;
+        // The one that replaces an installed package has that package's room as well.
         for (const auto& [id, bytes, fits] :
-             {std::tuple{"large", 128 << 10, false}, {"small", 16 << 10, true}}) {
+             {std::tuple{"large", 128 << 10, false}, {"small", 16 << 10, true}, {"small", 56 << 10, true}}) {
             const vyr::Package record = offered(files, id, bytes);
             packages().download({.id = id, .name = id, .type = "promo", .url = record.url});
             awaitBatch(game);
             EXPECT_EQ(packages().getState(), fits ? State::Ready : State::Failed) << id;
         }
         EXPECT_THAT(foldersOnDisk(), UnorderedElementsAre("full", "small"));
+        EXPECT_EQ(file_size(dataFolder() / "packages/small/content"), 56 << 10);
     });
     // The room of the packages that the list no longer has is free again.
     phase([&] {
