@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <ranges>
 #include <string_view>
 
 using namespace engine;
@@ -67,10 +66,17 @@ float widthOf(const std::string& text) {
 // Setting a text costs more than a frame can spare at every change of the score, so a number that fits even
 // when each of its characters is as wide as the widest of them, with a pixel to spare on either side, is
 // known to fit without setting it.
+float widestCharacter() {
+    float widest = 0;
+    for (const char c : std::string_view{"-0123456789"}) {
+        widest = std::max(widest, widthOf(std::string(1, c)));
+    }
+    return widest;
+}
+
 bool surelyFits(const std::string& text) {
     constexpr float kSpare = 2;
-    static const float widest = std::ranges::max(std::string_view{"-0123456789"} |
-                                                 std::views::transform([](char c) { return widthOf({c}); }));
+    static const float widest = widestCharacter();
     return static_cast<float>(text.size()) * widest + kSpare <= kCounterBox.width;
 }
 
