@@ -42,8 +42,10 @@ protected:
     float duration;
 
 private:
-    double elapsed = 0;
+    // Before the time, where the padding after the duration has room for it: all that a step reads then
+    // shares a line of memory with the object's header.
     bool stepped = false;
+    double elapsed = 0;
     int tag = kNoTag;
 };
 
