@@ -42,8 +42,8 @@ protected:
     float duration;
 
 private:
-    // Before the time, where the padding after the duration has room for it: all that a step reads then
-    // shares a line of memory with the object's header.
+    // Before the time, in the padding after the duration: all that a step reads then lies within the
+    // object's first 64 bytes.
     bool stepped = false;
     double elapsed = 0;
     int tag = kNoTag;
