@@ -42,8 +42,10 @@ protected:
     float duration;
 
 private:
-    double elapsed = 0;
+    // Before the time, in the padding after the duration: all that a step reads then lies within the
+    // object's first 64 bytes.
     bool stepped = false;
+    double elapsed = 0;
     int tag = kNoTag;
 };
 

@@ -15,10 +15,20 @@ Action* ActionManager::run(Node& node, ActionPtr action) {
     if (isRunning(*action) || action == stepping) {
         action = action->clone();
     }
-    runs.push_back(std::make_unique<Run>(Run{&node, action}));
-    runsByNode[&node].push_back(runs.back().get());
+    Run& started = place({&node, action});
+    runs.push_back(&started);
+    runsByNode[&node].push_back(&started);
     action->startWithTarget(&node);
     return action;
+}
+
+ActionManager::Run& ActionManager::place(Run run) {
+    if (freePlaces.empty()) {
+        return places.emplace_back(std::move(run));
+    }
+    Run& free = *freePlaces.back();
+    freePlaces.pop_back();
+    return free = std::move(run);
 }
 
 std::span<ActionManager::Run* const> ActionManager::runsOf(const Node* node) const {
@@ -73,12 +83,20 @@ void ActionManager::end(Run& run) {
 }
 
 void ActionManager::update(float dt) {
+    // Fetching what a later run needs while this one steps hides some of the wait for memory.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0, count = runs.size(); i < count; ++i) {
+        if (i + kAhead < count) {
+            const Run& later = *runs[i + kAhead];
+            __builtin_prefetch(later.node.get());
+            __builtin_prefetch(later.action.get());
+        }
         Run& run = *runs[i];
         if (!run.action || run.node->isPaused()) {
             continue;
         }
-        const ActionPtr action = run.action;
+        // One that ends in its step is released only when the frame ends.
+        Action* const action = run.action;
         stepping = action;
         action->step(dt);
         stepping = nullptr;
@@ -88,7 +106,13 @@ void ActionManager::update(float dt) {
             end(run);
         }
     }
-    std::erase_if(runs, [](const auto& run) { return !run->action; });
+    std::erase_if(runs, [this](Run* run) {
+        if (run->action) {
+            return false;
+        }
+        freePlaces.push_back(run);
+        return true;
+    });
 }
 
 void ActionManager::clear() {

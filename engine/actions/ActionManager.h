@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 
+#include <deque>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -35,8 +36,14 @@ private:
     std::span<Run* const> runsOf(const Node* node) const;
     void end(Run& run);
 
-    // Held by pointer, so that a run stays where it is while its action starts others.
-    std::vector<std::unique_ptr<Run>> runs;
+    Run& place(Run run);
+
+    // The runs in the order in which they started. A run stays where it is while its action starts others,
+    // and its place is given again only once update has dropped it from `runs`. The places are packed
+    // together, so that a frame fetches few lines of memory to find its actions.
+    std::vector<Run*> runs;
+    std::deque<Run> places;
+    std::vector<Run*> freePlaces;
     std::unordered_map<const Node*, std::vector<Run*>> runsByNode;
     const Action* stepping = nullptr;
 };

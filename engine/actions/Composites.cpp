@@ -24,11 +24,12 @@ public:
         for (const auto& step : steps) {
             duration += step->getDuration();
         }
+        goTo(0);
     }
 
     void startWithTarget(Node* node) override {
         Action::startWithTarget(node);
-        current = 0;
+        goTo(0);
         currentStart = 0;
         currentIsRunning = false;
     }
@@ -36,7 +37,7 @@ public:
     void update(float t) override {
         const float now = t * duration;
         while (current < steps.size()) {
-            Action& step = *steps[current];
+            Action& step = *currentStep;
             if (!std::exchange(currentIsRunning, true)) {
                 step.startWithTarget(target);
             }
@@ -50,13 +51,13 @@ public:
             step.update(1);
             stop();
             currentStart += length;
-            ++current;
+            goTo(current + 1);
         }
     }
 
     void stop() override {
         if (std::exchange(currentIsRunning, false)) {
-            steps[current]->stop();
+            currentStep->stop();
         }
     }
 
@@ -71,8 +72,15 @@ public:
     }
 
 private:
+    void goTo(size_t step) {
+        current = step;
+        currentStep = step < steps.size() ? steps[step].get() : nullptr;
+    }
+
     Actions steps;
     size_t current = 0;
+    // steps[current], kept at hand: a frame need not fetch the list to find it.
+    Action* currentStep = nullptr;
     float currentStart = 0;
     bool currentIsRunning = false;
 };

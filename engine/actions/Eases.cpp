@@ -85,17 +85,29 @@ Curve elastic(float period) {
     return [period](float t) { return exponentialIn(t) * std::cos((t - 1) * 2 * kPi / period); };
 }
 
+// `mirrored` and `inAndOut` for a curve known when compiling. The named eases are thus plain functions:
+// an ease is asked every frame, and a plain function kept by a std::function costs no trip to the heap.
+template <float (*curve)(float)>
+float mirror(float t) {
+    return 1 - curve(1 - t);
+}
+
+template <float (*curve)(float)>
+float inThenOut(float t) {
+    return t < 0.5f ? curve(2 * t) / 2 : 1 - curve(2 - 2 * t) / 2;
+}
+
 Curve curveOf(Ease ease) {
     switch (ease) {
     case Ease::SineIn: return sineIn;
-    case Ease::SineOut: return mirrored(sineIn);
-    case Ease::SineInOut: return inAndOut(sineIn);
+    case Ease::SineOut: return mirror<sineIn>;
+    case Ease::SineInOut: return inThenOut<sineIn>;
     case Ease::ExponentialIn: return exponentialIn;
-    case Ease::ExponentialOut: return mirrored(exponentialIn);
-    case Ease::ExponentialInOut: return inAndOut(exponentialIn);
-    case Ease::BounceIn: return mirrored(bounceOut);
+    case Ease::ExponentialOut: return mirror<exponentialIn>;
+    case Ease::ExponentialInOut: return inThenOut<exponentialIn>;
+    case Ease::BounceIn: return mirror<bounceOut>;
     case Ease::BounceOut: return bounceOut;
-    case Ease::BounceInOut: return inAndOut(mirrored(bounceOut));
+    case Ease::BounceInOut: return inThenOut<mirror<bounceOut>>;
     }
     return std::identity{};
 }

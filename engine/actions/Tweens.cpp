@@ -1,6 +1,7 @@
 // The actions that change one property of their node.
 
 #include "engine/actions/Actions.h"
+#include "engine/core/InPlaceFunction.h"
 #include "engine/scene/Node.h"
 
 #include <cmath>
@@ -12,7 +13,9 @@ namespace {
 // poses it for each fraction of the duration.
 class Tween final : public CopyableAction<Tween> {
 public:
-    using Pose = std::function<void(float)>;
+    // Room for the largest pose below: a node, a cubic curve and two points.
+    static constexpr std::size_t kPoseCapacity = 48;
+    using Pose = InPlaceFunction<void(float), kPoseCapacity>;
     using Begin = std::function<Pose(Node&)>;
     using Undo = std::function<ActionPtr()>;
 
@@ -27,9 +30,10 @@ public:
     ActionPtr reverse() const override { return undo ? undo() : Action::reverse(); }
 
 private:
+    // First, beside the fields that each step reads.
+    Pose pose;
     Begin begin;
     Undo undo;
-    Pose pose;
 };
 
 ActionPtr makeTween(float duration, Tween::Begin begin, Tween::Undo undo = {}) {

@@ -174,19 +174,26 @@ private:
     void bringOnStage(Node& child);
     Affine computeTransform() const;
 
+    // What the actions read and write in most frames comes first, within the object's first 64 bytes, so
+    // that stepping them fetches as few lines of memory as it can.
     Vec2 position{0, 0};
     Vec2 scale{1, 1};
+    mutable bool transformIsStale = true;
+    bool paused = true;
+    bool visible = true;
+    uint8_t opacity = kOpaque;
+    bool running = false;
+    bool leaving = false;
+    bool transitionFinished = false;
+    bool ignoreAnchor = false;
+
     Vec2 skew{0, 0};
     Vec2 anchorPoint{0, 0};
     Size contentSize;
     float rotation = 0;
-    bool ignoreAnchor = false;
-    mutable bool transformIsStale = true;
     mutable Affine transform;
 
-    bool visible = true;
     Color color = kWhite;
-    uint8_t opacity = kOpaque;
     bool cascadeOpacity = false;
     bool cascadeColor = false;
 
@@ -195,11 +202,6 @@ private:
     int zOrder = 0;
     int tag = kNoTag;
     Ref<Object> userObject;
-
-    bool running = false;
-    bool leaving = false;
-    bool transitionFinished = false;
-    bool paused = true;
 };
 
 } // namespace engine

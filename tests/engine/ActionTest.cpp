@@ -118,5 +118,46 @@ TEST_F(ActionTest, StopsByTagAndServesTwoNodesThroughACopy) {
     EXPECT_TRUE(second->isVisible());
 }
 
+// A step may stop runs before and after its own, stop its own, and start others; the places of the runs
+// that ended serve the runs started later.
+TEST_F(ActionTest, StepsThatStopAndStartRunsLeaveEveryOtherRunAsItWas) {
+    Node* earlier = add();
+    Node* stopper = add();
+    Node* later = add();
+    Node* starter = add();
+    Node* quitter = add();
+    earlier->runAction(act::moveBy(1, {60, 0}));
+    stopper->runAction(act::sequence(act::delay(0.5f), act::call([=] {
+                                         earlier->stopAllActions();
+                                         later->stopAllActions();
+                                     })));
+    later->runAction(act::moveBy(1, {60, 0}));
+    starter->runAction(act::sequence(act::delay(0.5f), act::call([=] {
+                                         starter->runAction(act::moveBy(0.5f, {0, 40}));
+                                     })));
+    quitter->runAction(act::forever(act::sequence(act::delay(0.25f), act::call([=] {
+                                                      quitter->stopAllActions();
+                                                      quitter->runAction(act::moveBy(0.5f, {20, 0}));
+                                                  }))));
+    step(kHalfSecond);
+    EXPECT_THAT(earlier->getPosition(), IsAt(30, 0));
+    EXPECT_THAT(later->getPosition(), IsAt(29, 0));
+    EXPECT_THAT(starter->getPosition(), IsAt(0, 0));
+    step(kHalfSecond);
+    EXPECT_THAT(starter->getPosition(), IsAt(0, 40));
+    EXPECT_THAT(quitter->getPosition(), IsAt(20, 0));
+
+    Node* fresh = add();
+    for (int i = 0; i < 8; ++i) {
+        fresh->runAction(act::moveBy(0.5f, {10, 0}));
+    }
+    step(kHalfSecond);
+    EXPECT_THAT(fresh->getPosition(), IsAt(80, 0));
+    for (const Node* node : {earlier, stopper, later, starter, quitter, fresh}) {
+        EXPECT_EQ(node->getRunningActionCount(), 0);
+    }
+    EXPECT_THAT(earlier->getPosition(), IsAt(30, 0));
+}
+
 } // namespace
 } // namespace engine

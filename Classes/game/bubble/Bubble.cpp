@@ -384,14 +384,17 @@ Bubble* Bubble::clone(SpriteBatch* cloneBatch) const {
 }
 
 void Bubble::save(BubbleContext& context) const {
-    // Entering these two again would repeat what they did.
-    const bool momentary = hasState(StateId::ChangeColor) || hasState(StateId::Destroy);
     // Field by field, since a shot saves every cell into the records of the shot before.
     context.type = getType();
     context.color = getColor();
     context.buster = getBuster();
     context.multiplier = multiplier;
-    context.state = !state || momentary || isEmpty() ? StateId::None : state->getStateId();
+    // An empty cell keeps no state, and is told first: each shot saves every cell, most of them empty after
+    // a big burst, and this way fetches none of their states. Entering the last two again would repeat what
+    // they did.
+    const bool stateless =
+        isEmpty() || !state || hasState(StateId::ChangeColor) || hasState(StateId::Destroy);
+    context.state = stateless ? StateId::None : state->getStateId();
     context.brain.clear();
     brain->save(context.brain);
     if (web) {

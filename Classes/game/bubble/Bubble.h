@@ -180,10 +180,12 @@ private:
     void attach(engine::Node* node, engine::Node* layer);
     void leaveAfterimage(Slot slot);
 
+    // What a save of every cell reads, together.
     engine::Ref<BrainBase> brain;
     engine::Ref<StateBase> state;
     Multiplier multiplier = 0;
     bool connected = false;
+    engine::Ref<SpiderWeb> web;
 
     engine::Vec2 motion{0, 0};
     float lastStep = kBaseStep;
@@ -193,7 +195,6 @@ private:
     std::vector<CellTile> flightPath;
 
     std::array<engine::Ref<engine::Sprite>, kSlotCount> sprites;
-    engine::Ref<SpiderWeb> web;
     engine::Ref<engine::Node> bonusLabel;
     engine::Ref<engine::SpriteBatch> batch;
     engine::Ref<engine::Node> effectLayer;
