@@ -42,8 +42,8 @@ protected:
     float duration;
 
 private:
-    // Before the time, in the padding after the duration: all that a step reads then lies within the
-    // object's first 64 bytes.
+    // Before the time, in the padding after the duration: what the base part of every step reads then lies
+    // within the object's first 64 bytes, one or two lines of memory.
     bool stepped = false;
     double elapsed = 0;
     int tag = kNoTag;

@@ -174,8 +174,8 @@ private:
     void bringOnStage(Node& child);
     Affine computeTransform() const;
 
-    // What the actions read and write in most frames comes first, within the object's first 64 bytes, so
-    // that stepping them fetches as few lines of memory as it can.
+    // What the actions read and write in most frames comes first, within the object's first 64 bytes, one
+    // or two lines of memory.
     Vec2 position{0, 0};
     Vec2 scale{1, 1};
     mutable bool transformIsStale = true;

@@ -389,11 +389,11 @@ void Bubble::save(BubbleContext& context) const {
     context.color = getColor();
     context.buster = getBuster();
     context.multiplier = multiplier;
-    // An empty cell keeps no state, and is told first: each shot saves every cell, most of them empty after
+    // An empty cell saves no state, and is told first: each shot saves every cell, most of them empty after
     // a big burst, and this way fetches none of their states. Entering the last two again would repeat what
     // they did.
-    const bool stateless =
-        isEmpty() || !state || hasState(StateId::ChangeColor) || hasState(StateId::Destroy);
+    const bool stateless = context.type == BubbleType::None || !state || hasState(StateId::ChangeColor) ||
+                           hasState(StateId::Destroy);
     context.state = stateless ? StateId::None : state->getStateId();
     context.brain.clear();
     brain->save(context.brain);
