@@ -39,17 +39,18 @@ bool writePrivately(const std::string& path, std::string_view bytes) {
 } // namespace
 
 FileWriter* FileWriter::getInstance() {
-    static FileWriter instance;
-    return &instance;
+    // On a disk that has stopped answering, the thread is still in its write when the process ends, so the
+    // writer is never taken down. Made after the log, the wait at the end runs while the log is still there.
+    static FileWriter* const instance = new FileWriter;
+    static const struct EndOfRun {
+        ~EndOfRun() { instance->finish(); }
+    } endOfRun;
+    return instance;
 }
 
 FileWriter::FileWriter() : thread(NetworkIO::createNetworkIO()) {
     // The log must outlive the writer's last line.
     Logger::getInstance();
-}
-
-FileWriter::~FileWriter() {
-    thread.reset();
 }
 
 void FileWriter::write(const std::string& path, std::string bytes, const Commit& commit) {

@@ -23,9 +23,8 @@ public:
     using Commit = std::function<bool(const std::string& path, const std::optional<std::string>& bytes)>;
     using Flush = std::function<bool(const std::string& path)>;
 
+    // The end of the run waits for what the writer still holds, up to the bound of `finish`.
     static FileWriter* getInstance();
-    // Writes what it still holds.
-    ~FileWriter();
 
     void write(const std::string& path, std::string bytes, const Commit& commit);
     void remove(const std::string& path, const Commit& commit);
@@ -64,6 +63,8 @@ private:
     };
 
     FileWriter();
+    // Never called: a write that outlasts the wait at the end of a run still uses the writer.
+    ~FileWriter() = default;
     static bool replace(const std::string& path, const std::string& bytes, bool flushed);
     void handOver(const std::string& path, Job job);
     void writeNext(const std::string& path);

@@ -185,6 +185,34 @@ TEST_F(StorageTest, AKillWhileTheWriterHoldsSavesLeavesEachFileOldOrNewAndWhole)
     }
 }
 
+// A disk that never answers holds up the end of a run by the writer's bound, then the run ends with a word
+// in the log.
+TEST_F(StorageTest, TheEndOfARunOnAHungDiskWaitsNoLongerThanTheBound) {
+    const test::TempFolder output;
+    const fs::path log = output / "log";
+    const fs::path stuck = output / "stuck";
+    test::Process saving{[&] {
+                             FileWriter::setFlush([&](const std::string&) {
+                                 test::writeFile(stuck, "");
+                                 std::this_thread::sleep_for(std::chrono::hours{1});
+                                 return false;
+                             });
+                             Storage::getInstance()->saveData("a.bin", "new");
+                             return EXIT_SUCCESS;
+                         },
+                         log};
+    const auto start = std::chrono::steady_clock::now();
+    const auto giveUp = start + FileWriter::kFinishBound + std::chrono::seconds{20};
+    while (!saving.hasEnded() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    ASSERT_TRUE(saving.hasEnded()) << "the run waits for the disk for ever";
+    EXPECT_EQ(saving.wait(), EXIT_SUCCESS);
+    EXPECT_TRUE(fs::exists(stuck));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, FileWriter::kFinishBound);
+    EXPECT_THAT(FileHelper::getFileContent(log), HasSubstr("1 files are still waiting for the disk"));
+}
+
 TEST_F(StorageTest, AFileIsSealedScrambledAndPrivate) {
     engine::deployment().scramblerKey = std::string(10, '\x01');
     store("a.bin", "old");
