@@ -190,15 +190,26 @@ TEST_F(StorageTest, AKillWhileTheWriterHoldsSavesLeavesEachFileOldOrNewAndWhole)
 TEST_F(StorageTest, TheEndOfARunOnAHungDiskWaitsNoLongerThanTheBound) {
     const test::TempFolder output;
     const fs::path log = output / "log";
-    const fs::path stuck = output / "stuck";
+    std::mutex guard;
+    std::condition_variable changed;
+    bool stuck = false;
     test::Process saving{[&] {
                              FileWriter::setFlush([&](const std::string&) {
-                                 test::writeFile(stuck, "");
+                                 {
+                                     const std::lock_guard lock{guard};
+                                     stuck = true;
+                                 }
+                                 changed.notify_all();
                                  std::this_thread::sleep_for(std::chrono::hours{1});
                                  return false;
                              });
                              Storage::getInstance()->saveData("a.bin", "new");
-                             return EXIT_SUCCESS;
+                             // The run ends only once the write hangs. The wait also puts the writer's
+                             // sealing before the end of the run, which takes down what the sealing used.
+                             std::unique_lock lock{guard};
+                             return changed.wait_for(lock, std::chrono::seconds{10}, [&] { return stuck; })
+                                        ? EXIT_SUCCESS
+                                        : EXIT_FAILURE;
                          },
                          log};
     const auto start = std::chrono::steady_clock::now();
@@ -208,7 +219,6 @@ TEST_F(StorageTest, TheEndOfARunOnAHungDiskWaitsNoLongerThanTheBound) {
     }
     ASSERT_TRUE(saving.hasEnded()) << "the run waits for the disk for ever";
     EXPECT_EQ(saving.wait(), EXIT_SUCCESS);
-    EXPECT_TRUE(fs::exists(stuck));
     EXPECT_GE(std::chrono::steady_clock::now() - start, FileWriter::kFinishBound);
     EXPECT_THAT(FileHelper::getFileContent(log), HasSubstr("1 files are still waiting for the disk"));
 }
