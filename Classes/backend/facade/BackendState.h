@@ -52,6 +52,8 @@ private:
     void isReady(bool& ready);
     void openAccount(User* user, const RestToken& token, const std::optional<Identity>& toLink);
     void checkUpdate(int recreationsLeft);
+    // Links the sign-in ids that the device knows to a user record that was made anew, then goes on.
+    void relinkIdentities(const User& user, const std::function<void()>& then);
     void syncMainMap(const User* user, const Variant& result);
     void reportNoConnection();
     void onReady();
