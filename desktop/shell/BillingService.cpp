@@ -68,7 +68,7 @@ void BillingService::fetchProducts(const std::vector<std::string>& ids) {
             product->set_amount(prices.at(id));
         }
     }
-    answers.post(
+    answer(
         [bytes = products.SerializeAsString()] { IAPStoreAndroid::getInstance()->native_onProducts(bytes); });
 }
 
@@ -76,7 +76,7 @@ void BillingService::purchase(const std::string& productId, const std::string& p
     const Outcome ending = available && prices.contains(productId) ? outcome.load() : Outcome::Failed;
     if (ending == Outcome::Cancelled || ending == Outcome::Failed) {
         const Status status = ending == Outcome::Failed ? Status::Failed : kCancelled;
-        answers.post([=] { IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status); });
+        answer([=] { IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status); });
         return;
     }
     const auto receipts = book->undelivered.lock();
@@ -96,21 +96,29 @@ void BillingService::fetchPurchases() {
     }
 }
 
-// The receipt goes in a task of its own right after the game's, whose records of the purchase the writer then
-// already holds; it writes in the order that files are handed over, so the game's come to the disk first.
+// The receipt goes once the game has handled the answer, whose records of the purchase the writer then holds;
+// it writes in the order in which files are handed over, so the game's reach the disk first.
 void BillingService::deliver(Receipts::iterator receipt, Status status) {
     receipt->onItsWay = true;
-    answers.post([kept = std::weak_ptr(book), receipt, status, productId = receipt->productId,
-                  payload = receipt->payload] {
-        EngineHelper::push([=] {
-            IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status);
-            EngineHelper::push([kept, receipt] {
-                if (const std::shared_ptr<Book> store = kept.lock()) {
-                    const auto receipts = store->undelivered.lock();
-                    receipts->erase(receipt);
-                    store->save(*receipts);
-                }
-            });
+    const auto tell = [status, productId = receipt->productId, payload = receipt->payload] {
+        IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status);
+    };
+    answer(tell, [kept = std::weak_ptr(book), receipt] {
+        if (const std::shared_ptr<Book> store = kept.lock()) {
+            const auto receipts = store->undelivered.lock();
+            receipts->erase(receipt);
+            store->save(*receipts);
+        }
+    });
+}
+
+// The shell's thread makes the call on the game's, so that a task that the call hands over to the game's
+// queue and the one that follows it come in a row.
+void BillingService::answer(std::function<void()> call, std::function<void()> then) {
+    answers.post([call = std::move(call), then = std::move(then)] {
+        EngineHelper::push([call, then] {
+            call();
+            EngineHelper::push(then);
         });
     });
 }

@@ -55,6 +55,8 @@ private:
     void fetchPurchases();
     // Needs the receipts locked.
     void deliver(Receipts::iterator receipt, Status status);
+    // Every answer takes this way, so that they all come in order; `then` runs right after the game's task.
+    void answer(std::function<void()> call, std::function<void()> then = {});
 
     AnswerQueue& answers;
     // In dollars, by store id.
