@@ -14,6 +14,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 
 namespace test {
 namespace {
@@ -21,22 +23,18 @@ namespace {
 constexpr int kCrystalsBefore = 22;
 constexpr int kCrystalsBought = 600;
 
-bool ofTheStore(const std::string& path) {
-    return path.find("purchases.json") != std::string::npos;
-}
-
-// From the moment it is armed, the flushes that it picks never end, and nothing is written after them: what
-// the disk holds stays as it is when the game is killed. A file whose flush never ends is there after the
-// kill, as after a real one, but nothing that the writer held after it.
+// From the moment it is armed, the flush that it picks never ends, and nothing is written after it: what the
+// disk holds stays as it is when the game is killed. The file whose flush never ends is there after the kill,
+// as after a real one, but nothing that the writer held after it.
 class FreezingDisk {
 public:
-    // Picks a flush by its path and by how many flushes of the store's file came before, since arming.
-    using Picks = std::function<bool(const std::string& path, int storeFlushes)>;
+    // Picks a flush by the path of the file or folder, and by how many flushes of it came before, since
+    // arming.
+    using Picks = std::function<bool(const std::string& path, int earlier)>;
 
     explicit FreezingDisk(Picks picks) {
         FileWriter::setFlush([this, picks = std::move(picks)](const std::string& path) {
-            const int earlier = ofTheStore(path) ? storeFlushes++ : storeFlushes.load();
-            if (armed && picks(path, earlier)) {
+            if (armed && picks(path, countFlush(path))) {
                 hang();
             }
             return FileHelper::flushToDisk(path);
@@ -47,6 +45,11 @@ public:
     bool stuck() const { return hung; }
 
 private:
+    int countFlush(const std::string& path) {
+        const std::lock_guard lock{guard};
+        return flushes[path]++;
+    }
+
     [[noreturn]] void hang() {
         hung = true;
         std::mutex never;
@@ -59,7 +62,8 @@ private:
 
     std::atomic<bool> armed = false;
     std::atomic<bool> hung = false;
-    std::atomic<int> storeFlushes = 0;
+    std::mutex guard;
+    std::map<std::string, int> flushes;
 };
 
 struct KillMoment {
@@ -106,25 +110,31 @@ void expectCreditedOnce() {
 }
 
 TEST(StoreKill, AReceiptGoneFromTheStoreBeforeTheOrderReachedTheBackendIsNotLost) {
-    // The kill comes once the store's file without the receipt is in place: the flushes since arming were
-    // those of the receipt, of its folder, of the removal, and now of the folder again.
-    buyAndKill({.picks =
-                    [](const std::string& path, int storeFlushes) {
-                        return !ofTheStore(path) && path.ends_with("/shell/") && storeFlushes >= 2;
-                    },
+    // The kill comes once the store's file without the receipt is in place, as its folder is flushed after
+    // the file with the receipt and the file without it.
+    buyAndKill({.picks = [](const std::string& path,
+                            int earlier) { return path.ends_with("/shell/") && earlier >= 1; },
                 .backendReachable = false});
     expectCreditedOnce();
 }
 
+bool creditedOnTheBackend(Shopping& game) {
+    return game.backend().books().number(currentAccount(), server::field::kCrystals) ==
+           kCrystalsBefore + kCrystalsBought;
+}
+
 TEST(StoreKill, AfterTheBackendCreditedTheOrderItsPaymentIsNotCreditedAgain) {
-    const auto credited = [](Shopping& game) {
-        return game.backend().books().number(currentAccount(), server::field::kCrystals) ==
-               kCrystalsBefore + kCrystalsBought;
-    };
     // The kill comes as the store's file without the receipt is being written.
     buyAndKill({.picks = [](const std::string& path,
-                            int storeFlushes) { return ofTheStore(path) && storeFlushes >= 1; },
-                .due = credited});
+                            int earlier) { return path.ends_with("purchases.json.new") && earlier >= 1; },
+                .due = creditedOnTheBackend});
+    expectCreditedOnce();
+}
+
+TEST(StoreKill, AnOrderThatGoesOutAgainAfterARestartIsNotCreditedAgain) {
+    // The kill comes as the device takes what the order gave, before the game has let go of the order.
+    buyAndKill({.picks = [](const std::string& path, int) { return path.ends_with("_purchases.bin"); },
+                .due = creditedOnTheBackend});
     expectCreditedOnce();
 }
 
