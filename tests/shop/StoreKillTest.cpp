@@ -90,6 +90,8 @@ void buyAndKill(const KillMoment& moment) {
         disk.arm();
         game.tap(pack);
         game.waitUntil([&] { return ordered && disk.stuck() && moment.due(game); });
+        // Whatever the game sent by then has reached the backend.
+        game.waitForBackend();
         std::fflush(stdout);
         std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     });
@@ -107,6 +109,14 @@ void expectCreditedOnce() {
         game.waitForBackend();
         game.expectBalance({5000, kCrystalsBefore + kCrystalsBought});
     });
+}
+
+TEST(StoreKill, AnOrderThatTheDeviceMayForgetNeverReachesTheBackend) {
+    // The kill comes once the store's file with the receipt is in place, before the game's order is written.
+    buyAndKill({.picks = [](const std::string& path, int earlier) {
+        return path.ends_with("/shell/") && earlier == 0;
+    }});
+    expectCreditedOnce();
 }
 
 TEST(StoreKill, AReceiptGoneFromTheStoreBeforeTheOrderReachedTheBackendIsNotLost) {
