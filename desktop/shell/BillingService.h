@@ -43,6 +43,8 @@ private:
     // The receipts, and the file that keeps them. Answers that the game handles after the store has gone
     // leave it alone.
     struct Book {
+        explicit Book(std::filesystem::path where) : file(std::move(where)) {}
+
         // Needs the receipts locked.
         void save(const Receipts& receipts) const;
 
