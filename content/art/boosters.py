@@ -64,9 +64,9 @@ from kit.svg import (
 SHEET = "game/FastOrbs/sprites_orbs_revolver.plist"
 RAINBOW = RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET
 GLOW_SIZE = 158
-# Of the booster picture's box.
-ORB_SHARE = 82
 GLINTS_SIZE = 168
+# How much of its picture's box a booster's orb fills.
+ORB_SHARE = 82
 CELL_HOLLOW = dark(PARCHMENT_DARK, 0.22)
 
 
@@ -298,8 +298,8 @@ def halo(colour, count):
 def glints():
     """Round the rim of a sparkling item, at the outer edge of the box, which the lights turn within.
 
-    A booster's cell shows the sparkle beneath its orb and barely larger than it, so only the glints' outer
-    halves are seen there; they are bright enough to read.
+    A booster's cell shows the sparkle beneath its orb and hardly larger than it, so the glints stand at the
+    very edge, from where they peek out round the orb.
     """
     chance = random.Random(4)
     return [
