@@ -205,14 +205,16 @@ float paintedRadius(const std::string& file) {
 
 // The same, in the points of a sprite that shows one of the sparkle's pictures.
 float paintedRadius(const engine::Sprite& light) {
-    static const std::map<const engine::Texture*, float> radii = [] {
-        std::map<const engine::Texture*, float> found;
-        for (const char* file : {"Dialogs/Interface/blink_0.png", "Dialogs/Interface/blink_1.png"}) {
-            found[engine::TextureCache::getInstance().find(file)] = paintedRadius(file);
+    static const std::map<std::string, float> radii{
+        {"Dialogs/Interface/blink_0.png", paintedRadius("Dialogs/Interface/blink_0.png")},
+        {"Dialogs/Interface/blink_1.png", paintedRadius("Dialogs/Interface/blink_1.png")},
+    };
+    for (const auto& [file, radius] : radii) {
+        if (light.getTexture() == engine::TextureCache::getInstance().find(file)) {
+            return radius * light.getContentSize().width / light.getTexture()->getPixelWidth();
         }
-        return found;
-    }();
-    return radii.at(light.getTexture()) * light.getContentSize().width / light.getTexture()->getPixelWidth();
+    }
+    throw std::logic_error("a light of the sparkle shows neither of its pictures");
 }
 
 // The world's box that the sparkle's lights may cover as they stand now, turned any way.
