@@ -4,6 +4,7 @@
 #include "server/Text.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
@@ -69,6 +70,12 @@ Owned<BIO> memoryOf(const std::string& bytes) {
 
 /// What makes the pair unusable, if anything. Files that cannot be read are left for the server to report.
 std::optional<std::string> flawOf(const Certificate& files) {
+    for (const auto& [file, what] :
+         {std::pair{files.certificateFile, "certificate"}, {files.keyFile, "key"}}) {
+        if (std::error_code unknown; !is_regular_file(file, unknown)) {
+            return fmt::format("the {} is no file", what);
+        }
+    }
     const auto certificateText = readFile(files.certificateFile);
     const auto keyText = readFile(files.keyFile);
     if (!certificateText || !keyText) {

@@ -29,6 +29,10 @@ Database::Row readRow(sqlite3_stmt* statement) {
 } // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    // SQLite tells of a folder or a device only that it cannot open it, which would read as a lasting fault.
+    if (std::error_code unknown; exists(file, unknown) && !is_regular_file(file, unknown)) {
+        throw Damaged{"database: the books are no file"};
+    }
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);

@@ -1,5 +1,6 @@
 #include "desktop/shell/BillingService.h"
 
+#include "app/EngineHelper.h"
 #include "com/iap/IAPModels.pb.h"
 #include "desktop/shell/JsonFile.h"
 
@@ -40,10 +41,11 @@ std::map<std::string, double> readPrices(const std::filesystem::path& catalogue)
 } // namespace
 
 BillingService::BillingService(Shell& shell)
-    : answers(shell.answers()), file(shell.context().dataFolder / "purchases.json"),
-      prices(readPrices(shell.context().serverContentFolder / "catalogue.json")) {
-    for (const auto& [productId, payload] : readJsonMember<std::vector<StoredReceipt>>(file, "undelivered")) {
-        undelivered.lock()->push_back({productId, payload});
+    : answers(shell.answers()), prices(readPrices(shell.context().serverContentFolder / "catalogue.json")),
+      book(std::make_shared<Book>(shell.context().dataFolder / "purchases.json")) {
+    for (const auto& [productId, payload] :
+         readJsonMember<std::vector<StoredReceipt>>(book->file, "undelivered")) {
+        book->undelivered.lock()->push_back({productId, payload});
     }
 
     constexpr char kClass[] = "net/corvexgames/iap/IAPManager";
@@ -66,7 +68,7 @@ void BillingService::fetchProducts(const std::vector<std::string>& ids) {
             product->set_amount(prices.at(id));
         }
     }
-    answers.post(
+    answer(
         [bytes = products.SerializeAsString()] { IAPStoreAndroid::getInstance()->native_onProducts(bytes); });
 }
 
@@ -74,19 +76,19 @@ void BillingService::purchase(const std::string& productId, const std::string& p
     const Outcome ending = available && prices.contains(productId) ? outcome.load() : Outcome::Failed;
     if (ending == Outcome::Cancelled || ending == Outcome::Failed) {
         const Status status = ending == Outcome::Failed ? Status::Failed : kCancelled;
-        answers.post([=] { IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status); });
+        answer([=] { IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status); });
         return;
     }
-    const auto receipts = undelivered.lock();
+    const auto receipts = book->undelivered.lock();
     const auto receipt = receipts->insert(receipts->end(), {productId, payload});
-    save(*receipts);
+    book->save(*receipts);
     if (ending == Outcome::Paid) {
         deliver(receipt, Status::Purchased);
     }
 }
 
 void BillingService::fetchPurchases() {
-    const auto receipts = undelivered.lock();
+    const auto receipts = book->undelivered.lock();
     for (auto receipt = receipts->begin(); receipt != receipts->end(); ++receipt) {
         if (available && !receipt->onItsWay) {
             deliver(receipt, Status::Pending);
@@ -94,17 +96,34 @@ void BillingService::fetchPurchases() {
     }
 }
 
+// The receipt goes once the game has handled the answer, whose records of the purchase the writer then holds;
+// it writes in the order in which files are handed over, so the game's reach the disk first.
 void BillingService::deliver(Receipts::iterator receipt, Status status) {
     receipt->onItsWay = true;
-    answers.post([this, receipt, status] {
-        IAPStoreAndroid::getInstance()->native_onPurchase(receipt->productId, receipt->payload, status);
-        const auto receipts = undelivered.lock();
-        receipts->erase(receipt);
-        save(*receipts);
+    const auto tell = [status, productId = receipt->productId, payload = receipt->payload] {
+        IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status);
+    };
+    answer(tell, [kept = std::weak_ptr(book), receipt] {
+        if (const std::shared_ptr<Book> store = kept.lock()) {
+            const auto receipts = store->undelivered.lock();
+            receipts->erase(receipt);
+            store->save(*receipts);
+        }
     });
 }
 
-void BillingService::save(const Receipts& receipts) const {
+// The shell's thread makes the call on the game's, so that a task that the call hands over to the game's
+// queue and the one that follows it come in a row.
+void BillingService::answer(std::function<void()> call, std::function<void()> then) {
+    answers.post([call = std::move(call), then = std::move(then)] {
+        EngineHelper::push([call, then] {
+            call();
+            EngineHelper::push(then);
+        });
+    });
+}
+
+void BillingService::Book::save(const Receipts& receipts) const {
     std::vector<StoredReceipt> stored;
     for (const Receipt& receipt : receipts) {
         stored.emplace_back(receipt.productId, receipt.payload);

@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <list>
+#include <memory>
 
 namespace desktop {
 
 // A sandbox store that sells the catalogue's products for no money. It remembers a purchase from when it is
-// paid until the game has been told, so one that a run did not hear of is outstanding in the next.
+// paid until the game has handled the answer, so one that a run did not make lasting is outstanding in the
+// next.
 class BillingService final : public Service {
 public:
     enum class Outcome {
@@ -38,18 +40,30 @@ private:
     };
     using Receipts = std::list<Receipt>;
 
+    // The receipts, and the file that keeps them. Answers that the game handles after the store has gone
+    // leave it alone.
+    struct Book {
+        explicit Book(std::filesystem::path where) : file(std::move(where)) {}
+
+        // Needs the receipts locked.
+        void save(const Receipts& receipts) const;
+
+        const std::filesystem::path file;
+        engine::Guarded<Receipts> undelivered;
+    };
+
     void fetchProducts(const std::vector<std::string>& ids);
     void purchase(const std::string& productId, const std::string& payload);
     void fetchPurchases();
-    // Both need the receipts locked.
+    // Needs the receipts locked.
     void deliver(Receipts::iterator receipt, Status status);
-    void save(const Receipts& receipts) const;
+    // Every answer takes this way, so that they all come in order; `then` runs right after the game's task.
+    void answer(std::function<void()> call, std::function<void()> then = {});
 
     AnswerQueue& answers;
-    const std::filesystem::path file;
     // In dollars, by store id.
     const std::map<std::string, double> prices;
-    engine::Guarded<Receipts> undelivered;
+    const std::shared_ptr<Book> book;
     std::atomic<Outcome> outcome = Outcome::Paid;
     std::atomic<bool> available = true;
 };

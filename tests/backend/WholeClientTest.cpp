@@ -252,16 +252,21 @@ TEST_F(WholeClientTest, AWriteWhoseReplyIsLostCountsOnceAlsoWhenItIsSentAgainAft
 }
 
 TEST_F(WholeClientTest, DamagedBooksAndKeysOfTheBackendCostThePlayerNothing) {
-    launch([&] { Hub::winLevel.emit(0, 1, 3400, 2, {{"coins", "30"}}); });
+    launch([&] {
+        signIn();
+        Hub::winLevel.emit(0, 1, 3400, 2, {{"coins", "30"}});
+    });
     // The device learns of its coins at the next start.
-    launch([&] { EXPECT_EQ(profile("ingameCoins"), "130"); });
+    launch([&] { EXPECT_EQ(profile("ingameCoins"), "5130"); });
     test::writeFile(folder / "server/books.sqlite", "These are no books.");
     test::writeFile(folder / "server/key.pem", "-----BEGIN PRIVATE KEY-----\n");
     launch([&] {
-        EXPECT_EQ(profile("ingameCoins"), "130");
+        EXPECT_EQ(profile("ingameCoins"), "5130");
+        EXPECT_EQ(user().getFacebookId(), kPlayerFacebookId);
+        EXPECT_EQ(books().findAccount({"fb", kPlayerFacebookId}), user().getCorvexId());
         EXPECT_THAT(scoresOf(0), ElementsAre(Score{1, 3400, 2}));
         Hub::winLevel.emit(0, 2, 500, 1, {{"coins", "5"}});
-        EXPECT_EQ(books().number(user().getCorvexId(), "ingameCoins"), 135);
+        EXPECT_EQ(books().number(user().getCorvexId(), "ingameCoins"), 5135);
         EXPECT_THAT(books().scores(user().getCorvexId(), 0),
                     ElementsAre(server::Score{1, 3400, 2}, server::Score{2, 500, 1}));
     });

@@ -31,6 +31,13 @@ std::vector<std::string> setAside(const fs::path& folder) {
     return names;
 }
 
+// A folder that holds something of its own, which must come through whole.
+void replaceByFolder(const fs::path& file) {
+    fs::remove(file);
+    fs::create_directory(file);
+    overwrite(file / "inside", "kept");
+}
+
 TEST_F(Damage, AFileThatCannotBeUsedIsKeptAsideAndReplaced) {
     struct Case {
         const char* file;
@@ -62,6 +69,8 @@ TEST_F(Damage, AFileThatCannotBeUsedIsKeptAsideAndReplaced) {
          [](const fs::path& file) { overwrite(file, std::string(300, '\0')); },
          {"certificate" + date + "pem", "key" + date + "pem"},
          true},
+        {"books.sqlite", replaceByFolder, {"books" + date + "sqlite"}, false},
+        {"certificate.pem", replaceByFolder, {"certificate" + date + "pem", "key" + date + "pem"}, true},
         // These two have always meant new books.
         {"books.sqlite", [](const fs::path& file) { overwrite(file, ""); }, {}, false},
         {"books.sqlite", [](const fs::path& file) { fs::remove(file); }, {}, false},
@@ -91,7 +100,9 @@ TEST_F(Damage, AFileThatCannotBeUsedIsKeptAsideAndReplaced) {
             const std::string stem = fs::path{test.file}.stem().string();
             const auto keptFile =
                 std::ranges::find_if(kept, [&](const auto& name) { return name.starts_with(stem); });
-            EXPECT_EQ(readFile(options.dataFolder / *keptFile), damaged);
+            const fs::path keptPath = options.dataFolder / *keptFile;
+            EXPECT_EQ(is_directory(keptPath) ? readFile(keptPath / "inside") : readFile(keptPath),
+                      is_directory(keptPath) ? "kept" : damaged);
         }
 
         // Only the damaged one of the two is new.

@@ -6,6 +6,7 @@
 #include "backend/storage/UserProfile.h"
 #include "backend/stores/FriendManager.h"
 #include "backend/stores/InboxManager.h"
+#include "backend/stores/OrderBook.h"
 #include "backend/stores/PackageManager.h"
 #include "backend/stores/ScoreManager.h"
 #include "backend/stores/ShopManager.h"
@@ -71,9 +72,11 @@ void BackendState::openStores(const User& user) {
     const std::string userId = user.getUserId();
     mScores = std::make_unique<ScoreManager>(userId);
     mShop = std::make_unique<ShopManager>(userId);
+    mOrders = OrderBook::open(userId);
     mInbox = std::make_unique<InboxManager>(userId);
     mFriends = std::make_unique<FriendManager>(userId);
     UserProfile::load(userId);
+    resendLeftOverOrders(user);
 }
 
 RestApi& BackendState::api() {

@@ -12,6 +12,7 @@ namespace vyr {
 
 class FriendManager;
 class InboxManager;
+class OrderBook;
 class PackageManager;
 class RestApi;
 class ScoreManager;
@@ -52,6 +53,8 @@ private:
     void isReady(bool& ready);
     void openAccount(User* user, const RestToken& token, const std::optional<Identity>& toLink);
     void checkUpdate(int recreationsLeft);
+    // Links the sign-in ids that the device knows to a user record that was made anew, then goes on.
+    void relinkIdentities(const User& user, const std::function<void()>& then);
     void syncMainMap(const User* user, const Variant& result);
     void reportNoConnection();
     void onReady();
@@ -124,11 +127,15 @@ private:
     void getPurchases(std::vector<Purchase>& out);
     void getPurchase(const std::string& productId, Purchase& out);
     void makePurchase(const PurchaseOrder& order);
+    void sendOrder(const PurchaseOrder& order, const User* buyer, const std::string& account);
     PurchaseOrder::Status applyOrder(const PurchaseOrder& order);
+    // What they stand for reaches the device with the user's values from the server.
+    void resendLeftOverOrders(const User& user);
     void consumePurchase(const std::string& productId, int16_t quantity);
 
     std::unique_ptr<ScoreManager> mScores;
     std::unique_ptr<ShopManager> mShop;
+    std::shared_ptr<OrderBook> mOrders;
     std::unique_ptr<InboxManager> mInbox;
     std::unique_ptr<PackageManager> mPackages; // the only store that outlasts a change of user
     std::unique_ptr<FriendManager> mFriends;

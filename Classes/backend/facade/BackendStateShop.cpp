@@ -2,6 +2,8 @@
 
 #include "backend/facade/BackendState.h"
 #include "backend/rest/RestApi.h"
+#include "backend/storage/User.h"
+#include "backend/stores/OrderBook.h"
 #include "backend/stores/ShopManager.h"
 
 namespace vyr {
@@ -32,8 +34,21 @@ void BackendState::makePurchase(const PurchaseOrder& order) {
     }
     BackendDelegate::purchaseProcessing.emit(order.orderId);
 
-    const auto onReply = [this, order, buyer = currentUser()](const Status& verdict,
-                                                              const RestStatus& status) {
+    if (order.receipt == PurchaseOrder::Receipt::NONE) {
+        return sendOrder(order, currentUser(), currentAccount());
+    }
+    // The order that a kill cut short is already on its way again, and its credit comes with the user's
+    // values.
+    if (order.receipt == PurchaseOrder::Receipt::OUTSTANDING && mOrders->claim(order)) {
+        return BackendDelegate::purchaseCompleted.emit(order.orderId, Status::SUCCESS);
+    }
+    mOrders->keep(order, [this, buyer = currentUser(), account = currentAccount()](
+                             const PurchaseOrder& kept) { sendOrder(kept, buyer, account); });
+}
+
+void BackendState::sendOrder(const PurchaseOrder& order, const User* buyer, const std::string& account) {
+    const auto onReply = [this, order, buyer, book = std::weak_ptr(mOrders)](const Status& verdict,
+                                                                             const RestStatus& status) {
         Status outcome = verdict;
         if (buyer != currentUser()) {
             outcome = Status::FAILED;
@@ -41,9 +56,28 @@ void BackendState::makePurchase(const PurchaseOrder& order) {
             // An order that did not get through is granted on trust; the offline queue delivers it later.
             outcome = applyOrder(order);
         }
+        // Written after what the order gave, and after the transport queued it if it did not get through.
+        if (const auto kept = book.lock()) {
+            kept->forget(order.orderId);
+        }
         BackendDelegate::purchaseCompleted.emit(order.orderId, outcome);
     };
-    api().makePurchase(currentAccount(), order, onReply);
+    api().makePurchase(account, order, onReply);
+}
+
+void BackendState::resendLeftOverOrders(const User& user) {
+    if (user.getCorvexId().empty()) {
+        return;
+    }
+    for (const PurchaseOrder& order : mOrders->getLeftOver()) {
+        api().makePurchase(
+            user.getCorvexId(), order,
+            [id = order.orderId, book = std::weak_ptr(mOrders)](const Status&, const RestStatus&) {
+                if (const auto kept = book.lock()) {
+                    kept->forget(id);
+                }
+            });
+    }
 }
 
 Status BackendState::applyOrder(const PurchaseOrder& order) {

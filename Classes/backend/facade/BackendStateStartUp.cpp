@@ -97,14 +97,14 @@ void BackendState::openAccount(User* user, const RestToken& token, const std::op
 
 // Whatever goes wrong from here on, the game can be played on what the device has.
 void BackendState::checkUpdate(int recreationsLeft) {
-    const auto onRecreated = [this, recreationsLeft](const Property&, const RestStatus& status) {
+    const User* user = currentUser();
+    const auto onRecreated = [this, user, recreationsLeft](const Property&, const RestStatus& status) {
         if (status == RestStatus::SUCCESS) {
-            checkUpdate(recreationsLeft - 1);
+            relinkIdentities(*user, [this, recreationsLeft] { checkUpdate(recreationsLeft - 1); });
         } else {
             onReady();
         }
     };
-    const User* user = currentUser();
     api().getBatch(
         user->getCorvexId(), kStartUpFields, [=, this](const Variant& result, const RestStatus& status) {
             if (isUsable(status, user)) {
@@ -116,6 +116,24 @@ void BackendState::checkUpdate(int recreationsLeft) {
                 onReady();
             }
         });
+}
+
+// The batch that follows reports the record's links, and the device keeps only those.
+void BackendState::relinkIdentities(const User& user, const std::function<void()>& then) {
+    std::vector<Identity> links;
+    for (const Provider& provider : {Provider(Provider::APPLE), Provider(Provider::FB)}) {
+        if (user.hasProviderId(provider)) {
+            links.push_back({.externalId = user.getProviderId(provider), .provider = provider});
+        }
+    }
+    if (links.empty()) {
+        return then();
+    }
+    // An account's requests run in order, so the last completion comes after every link was answered.
+    for (size_t i = 0; i + 1 < links.size(); ++i) {
+        api().setIdentity(user.getCorvexId(), links[i], {});
+    }
+    api().setIdentity(user.getCorvexId(), links.back(), [then](const RestStatus&) { then(); });
 }
 
 void BackendState::syncMainMap(const User* user, const Variant& result) {

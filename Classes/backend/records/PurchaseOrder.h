@@ -25,6 +25,15 @@ struct PurchaseOrder {
         uint16_t quantity = 0;
     };
 
+    // The store's receipt that an order stands for. The client writes such an order down before it sends it,
+    // and sends it again under its own id after a restart, until the server has answered.
+    enum class Receipt : uint8_t {
+        NONE = 0, // bought with coins or crystals
+        NEW = 1,  // just paid for
+        OUTSTANDING =
+            2, // a payment that the store reports once more: perhaps one whose order a kill cut short
+    };
+
     // Draws a random order id.
     PurchaseOrder();
 
@@ -33,6 +42,7 @@ struct PurchaseOrder {
     uint16_t mapId = 0;
     uint16_t levelId = 0;
     std::vector<Item> items;
+    Receipt receipt = Receipt::NONE;
 };
 
 // Texts for the log.

@@ -25,7 +25,8 @@ struct Request {
     std::string path;
     std::string header;
     std::string body;
-    bool queued = false; // kept for later when it cannot be delivered
+    bool queued = false;        // kept for later when it cannot be delivered
+    std::optional<uint64_t> id; // the request's own, which the server recognises when it comes again
     int64_t timeout = NetContext::kDefaultTimeout;
 };
 
@@ -33,6 +34,9 @@ template <class... Arguments>
 void send(const std::string& userId, void (*handler)(NetContext*),
           const std::function<void(const Arguments&...)>& done, Request request) {
     auto context = std::make_unique<NetContext>(request.method);
+    if (request.id) {
+        context->setId(*request.id);
+    }
     context->setUserId(userId);
     context->setTimeout(request.timeout);
     context->setCacheEnabled(request.queued);
@@ -163,7 +167,8 @@ void RestApi::makePurchase(const std::string& userId, const PurchaseOrder& order
          {.method = POST,
           .path = userPath(userId, "/products/purchase"),
           .body = body::order(order),
-          .queued = true});
+          .queued = true,
+          .id = order.orderId});
 }
 
 void RestApi::postUser(const std::string& userId, const Property& fields, const Completion<Property>& done) {

@@ -124,13 +124,27 @@ bool Storage::readData(const std::string& name, std::string& text) const {
 }
 
 bool Storage::saveData(const std::string& name, const std::string& text) const {
+    return saveData(name, text, {});
+}
+
+bool Storage::saveData(const std::string& name, const std::string& text,
+                       std::function<void()> onStored) const {
     if (!FileHelper::isPlainFileName(name)) {
         return false;
     }
+    const auto commitAndTell = [onStored = std::move(onStored)](const std::string& path,
+                                                                const std::optional<std::string>& content) {
+        const bool stored = commit(path, content);
+        if (stored && onStored) {
+            onStored();
+        }
+        return stored;
+    };
+    FileWriter* writer = FileWriter::getInstance();
     if (text.empty()) {
-        remove(name);
+        writer->remove(mRootPath + name, commitAndTell);
     } else {
-        FileWriter::getInstance()->write(mRootPath + name, text, commit);
+        writer->write(mRootPath + name, text, commitAndTell);
     }
     return true;
 }

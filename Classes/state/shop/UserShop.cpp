@@ -146,7 +146,8 @@ void UserShop::purchaseInGame(const std::string& productId, const std::string& c
 }
 
 void UserShop::makePurchase(const std::string& productId, const std::string& currency,
-                            const std::string& discountId, const std::string& key) {
+                            const std::string& discountId, const std::string& key,
+                            PurchaseOrder::Receipt receipt) {
     if (productId.empty() || currency.empty()) {
         return;
     }
@@ -155,6 +156,7 @@ void UserShop::makePurchase(const std::string& productId, const std::string& cur
     order.mapId = GState::getInstance()->getCurrentMapId();
     order.levelId = purchaseLevel();
     order.items = {{.productId = productId, .discountId = discountId, .currency = currency, .quantity = 1}};
+    order.receipt = receipt;
     // First, because an order that is refused completes within the request.
     if (!key.empty()) {
         orderKeys[order.orderId] = key;

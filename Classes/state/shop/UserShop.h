@@ -37,9 +37,11 @@ public:
     // Buys for coins or crystals. An empty currency stands for that of the product's first price.
     void purchaseInGame(const std::string& productId, const std::string& currency,
                         const std::string& discountId, const std::string& key);
-    // Sends the order, and takes a price in real money as paid.
+    // Sends the order, and takes a price in real money as paid. The receipt is the store's, for a purchase
+    // that was paid there.
     void makePurchase(const std::string& productId, const std::string& currency,
-                      const std::string& discountId, const std::string& key);
+                      const std::string& discountId, const std::string& key,
+                      vyr::PurchaseOrder::Receipt receipt = vyr::PurchaseOrder::Receipt::NONE);
     // `additional` marks the products that come on top of a discount.
     void giveProduct(const std::string& productId, const std::string& discountId, bool additional);
 

@@ -123,7 +123,8 @@ void UserShop::onStorePurchaseCompleted(const std::string& storeId, const std::s
     const std::string item =
         purchase.productId + (purchase.discountId.empty() ? "" : "/") + purchase.discountId;
     reportSale("mtu", item, std::llround(paid.amount * kCentsPerUnit), paid.currency);
-    makePurchase(purchase.productId, kStoreCurrency, purchase.discountId, key);
+    makePurchase(purchase.productId, kStoreCurrency, purchase.discountId, key,
+                 vyr::PurchaseOrder::Receipt::NEW);
 }
 
 void UserShop::onStoreReceivePurchase(bool /*ok*/) {
@@ -139,7 +140,8 @@ void UserShop::finishUnfinishedPurchases() {
         if (convertStoreIdToProductId(storeId, productId, discountId)) {
             store->remUnfinishedPurchase(storeId);
             UserProfile::getInstance()->setPayer();
-            makePurchase(productId, kStoreCurrency, discountId, kUnfinishedKey);
+            makePurchase(productId, kStoreCurrency, discountId, kUnfinishedKey,
+                         vyr::PurchaseOrder::Receipt::OUTSTANDING);
         }
     }
 }

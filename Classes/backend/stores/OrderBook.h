@@ -1,0 +1,53 @@
+#pragma once
+
+#include "backend/records/PurchaseOrder.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vyr {
+
+// The orders of one user that stand for a payment in the platform's store, from the moment they are made
+// until the server has answered them. An order goes out only once it is on the disk, so that the server never
+// carries out an order that a kill could make the device forget; one that a run left unanswered goes out
+// again under its own id, which the server recognises. Game thread only.
+class OrderBook : public std::enable_shared_from_this<OrderBook> {
+public:
+    using Send = std::function<void(const PurchaseOrder& order)>;
+
+    // Reads what an earlier run left.
+    static std::shared_ptr<OrderBook> open(const std::string& userId);
+
+    // Writes the order down, and hands it to `send` on the game thread once it is on the disk.
+    void keep(const PurchaseOrder& order, Send send);
+    // Once the server has answered the order, or the transport has queued it.
+    void forget(uint64_t orderId);
+
+    // What an earlier run left unanswered, as the book was opened.
+    const std::vector<PurchaseOrder>& getLeftOver() const { return mLeftOver; }
+    // Whether a payment that the store reports once more is that of an order left over, which then stands for
+    // it. Each order left over stands for one payment at most.
+    bool claim(const PurchaseOrder& outstanding);
+
+private:
+    struct Waiting {
+        PurchaseOrder order;
+        Send send;
+        uint64_t version; // of the file, the first to hold the order
+    };
+
+    explicit OrderBook(const std::string& userId);
+    void save();
+    void onStored(uint64_t version);
+
+    std::string mFileName;
+    std::vector<PurchaseOrder> mOrders;
+    std::vector<PurchaseOrder> mLeftOver;
+    std::vector<bool> mClaimed;
+    std::vector<Waiting> mWaiting;
+    uint64_t mVersion = 0;
+};
+
+} // namespace vyr
