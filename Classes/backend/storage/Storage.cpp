@@ -132,7 +132,8 @@ bool Storage::saveData(const std::string& name, const std::string& text) const {
     } else {
         FileWriter::getInstance()->write(mRootPath + name, text, commit);
     }
-    return true;
+    // The write itself comes later; what is known now is whether the disk refuses this file.
+    return !hasFailed(name);
 }
 
 bool Storage::remove(const std::string& name) const {
