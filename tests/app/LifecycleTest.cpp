@@ -6,6 +6,7 @@
 #include "engine/render/ColorLayer.h"
 #include "splash/SplashScreen.h"
 #include "state/GState.h"
+#include "tests/support/DiskFaults.h"
 #include "tests/support/Driver.h"
 #include "tests/support/Process.h"
 #include "tests/support/SlowDisk.h"
@@ -15,8 +16,6 @@
 #include "utils/Preloader.h"
 #include "utils/TZSound.h"
 
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 using namespace test;
@@ -150,21 +149,9 @@ TEST(BackgroundTest, OnAHungDiskTheWholeEndWaitsForTheWriterOnce) {
     const std::filesystem::path ending = output / "ending";
     Process run{[&] {
                     Driver game;
-                    std::mutex guard;
-                    std::condition_variable changed;
-                    bool stuck = false;
-                    FileWriter::setFlush([&](const std::string&) {
-                        {
-                            const std::lock_guard lock{guard};
-                            stuck = true;
-                        }
-                        changed.notify_all();
-                        std::this_thread::sleep_for(std::chrono::hours{1});
-                        return false;
-                    });
+                    const HungDisk disk;
                     GSettings::setMusicVolume(0.25f);
-                    std::unique_lock lock{guard};
-                    if (!changed.wait_for(lock, std::chrono::seconds{10}, [&] { return stuck; })) {
+                    if (!disk.waitUntilHung()) {
                         return EXIT_FAILURE;
                     }
                     writeFile(ending, "");
@@ -176,11 +163,8 @@ TEST(BackgroundTest, OnAHungDiskTheWholeEndWaitsForTheWriterOnce) {
         std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
     const auto start = std::chrono::steady_clock::now();
-    const auto giveUp = start + 3 * FileWriter::kFinishBound + std::chrono::seconds{20};
-    while (!run.hasEnded() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{10});
-    }
-    ASSERT_TRUE(run.hasEnded()) << "the end waits for the disk for ever";
+    ASSERT_TRUE(run.endsWithin(3 * FileWriter::kFinishBound + std::chrono::seconds{20}))
+        << "the end waits for the disk for ever";
     EXPECT_EQ(run.wait(), EXIT_SUCCESS) << readFile(output / "log");
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * FileWriter::kFinishBound)
         << "each wait took the whole bound";

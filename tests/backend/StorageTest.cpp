@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -158,34 +157,17 @@ TEST_F(StorageTest, AKillWhileTheWriterHoldsSavesLeavesEachFileOldOrNewAndWhole)
 TEST_F(StorageTest, TheEndOfARunOnAHungDiskWaitsNoLongerThanTheBound) {
     const test::TempFolder output;
     const fs::path log = output / "log";
-    std::mutex guard;
-    std::condition_variable changed;
-    bool stuck = false;
     test::Process saving{[&] {
-                             FileWriter::setFlush([&](const std::string&) {
-                                 {
-                                     const std::lock_guard lock{guard};
-                                     stuck = true;
-                                 }
-                                 changed.notify_all();
-                                 std::this_thread::sleep_for(std::chrono::hours{1});
-                                 return false;
-                             });
+                             const test::HungDisk disk;
                              Storage::getInstance()->saveData("a.bin", "new");
                              // The run ends only once the write hangs. The wait also puts the writer's
                              // sealing before the end of the run, which takes down what the sealing used.
-                             std::unique_lock lock{guard};
-                             return changed.wait_for(lock, std::chrono::seconds{10}, [&] { return stuck; })
-                                        ? EXIT_SUCCESS
-                                        : EXIT_FAILURE;
+                             return disk.waitUntilHung() ? EXIT_SUCCESS : EXIT_FAILURE;
                          },
                          log};
     const auto start = std::chrono::steady_clock::now();
-    const auto giveUp = start + FileWriter::kFinishBound + std::chrono::seconds{20};
-    while (!saving.hasEnded() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{10});
-    }
-    ASSERT_TRUE(saving.hasEnded()) << "the run waits for the disk for ever";
+    ASSERT_TRUE(saving.endsWithin(FileWriter::kFinishBound + std::chrono::seconds{20}))
+        << "the run waits for the disk for ever";
     EXPECT_EQ(saving.wait(), EXIT_SUCCESS);
     EXPECT_GE(std::chrono::steady_clock::now() - start, FileWriter::kFinishBound);
     EXPECT_THAT(FileHelper::getFileContent(log), HasSubstr("1 files are still waiting for the disk"));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace test {
@@ -57,6 +58,38 @@ private:
     std::condition_variable changed;
     std::vector<std::string> begun;
     bool released = false;
+};
+
+// Storage that has stopped answering: every flush of the file writer hangs for good.
+class HungDisk {
+public:
+    HungDisk() {
+        FileWriter::setFlush([state = state](const std::string&) {
+            {
+                const std::lock_guard lock{state->guard};
+                state->hung = true;
+            }
+            state->changed.notify_all();
+            std::this_thread::sleep_for(std::chrono::hours{1});
+            return false;
+        });
+    }
+    HungDisk(const HungDisk&) = delete;
+    HungDisk& operator=(const HungDisk&) = delete;
+
+    // Whether a flush hangs within a few seconds.
+    bool waitUntilHung() const {
+        std::unique_lock lock{state->guard};
+        return state->changed.wait_for(lock, std::chrono::seconds{10}, [this] { return state->hung; });
+    }
+
+private:
+    struct State {
+        std::mutex guard;
+        std::condition_variable changed;
+        bool hung = false;
+    };
+    const std::shared_ptr<State> state = std::make_shared<State>();
 };
 
 // Storage that refuses to flush the files whose names begin with a given one, as when their writes fail with
