@@ -34,6 +34,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace test {
 namespace {
 
@@ -332,6 +334,54 @@ TEST(DynamicOffer, ShowsItsCoinBonusMuchEnlargedWithTheAmountOverItsFoot) {
         EXPECT_NE(plate->getPosition(), amount->getPosition());
     }
     EXPECT_EQ(window->getContentLayer()->getZOrder(), 1000);
+}
+
+// As the eye weighs a colour of the screen, from 0 for black to 1 for white.
+double relativeLuminance(engine::Rgba pixel) {
+    const auto linear = [](std::uint8_t value) {
+        const double share = value / 255.0;
+        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+// Of the label's figures, the share that stands on a picture too dark for black, at its darkest while the
+// picture floats.
+double shareOnDark(Driver& game, KXLabelTTF& label) {
+    // Black figures on this or lighter have a contrast of at least 4 to 1.
+    constexpr double kDarkestBackground = 0.15;
+    double darkest = 0;
+    for (int look = 0; look < 6; ++look) {
+        game.wait(0.5);
+        game.settlePicture();
+        const engine::Image withFigures = game.capture();
+        label.setVisible(false);
+        const engine::Image beneath = game.capture();
+        label.setVisible(true);
+        int figures = 0;
+        int onDark = 0;
+        for (std::size_t index = 0; index < beneath.pixels.size(); ++index) {
+            if (withFigures.pixels[index] != beneath.pixels[index]) {
+                ++figures;
+                onDark += relativeLuminance(beneath.pixels[index]) < kDarkestBackground ? 1 : 0;
+            }
+        }
+        // Figures that do not show are as unreadable as any.
+        const double share = figures == 0 ? 1 : static_cast<double>(onDark) / figures;
+        darkest = std::max(darkest, share);
+    }
+    return darkest;
+}
+
+// Labels are drawn without an outline, so the bonus's picture is what lets its black amount be read.
+TEST(DynamicOffer, WritesTheAmountOfItsCoinBonusOnGold) {
+    Driver game{returning({.lastLevel = 10, .boosters = {Wealth}, .offers = true})};
+    auto* window = TZWindowDynamicSpecialOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+    KXLabelTTF* amount = labelOf(game, "2000");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_LT(shareOnDark(game, *amount), 0.01);
 }
 
 TEST(DailyDeal, TagsItsTwoButtonsAndStretchesItsRibbonText) {
