@@ -4,6 +4,8 @@
 #include "dialogs/TZPrice.h"
 #include "dialogs/TZSelectorBlink.h"
 #include "dialogs/TZUnlimitedLivesMark.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -496,6 +498,53 @@ TEST(ExtraShotsOffer, WritesItsPriceInFullRightOfTheCoin) {
         {"buttons", buy->getParent(), {{0, -100}, 1}},
     });
 }
+
+// In design pixels: how far the green face of the button's picture stops short of the picture's right edge,
+// along its middle row, where the rim begins.
+float rimOfGreenButton() {
+    const std::string file = "Dialogs/Interface/buttonNewGreenNormal.png";
+    const std::optional<engine::Image> picture = engine::Image::decode(engine::Files::read(file).value());
+    const int middle = picture->height / 2;
+    int x = picture->width - 1;
+    while (x > 0) {
+        const engine::Rgba pixel = picture->at(x, middle);
+        if (pixel.a == 255 && pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) {
+            break;
+        }
+        --x;
+    }
+    return static_cast<float>(picture->width - 1 - x);
+}
+
+// In design pixels: green that shows between a price and the button's rim, so that the two do not touch.
+constexpr float kRoomBesideAPrice = 4;
+
+class ExtraShotsOfferAtSize : public testing::TestWithParam<desktop::FrameSize> {};
+
+// The price stands where the layout says, in its full size, and the button's picture leaves room for it.
+TEST_P(ExtraShotsOfferAtSize, KeepsItsPriceOnTheFaceOfItsButtonInEveryLanguage) {
+    Driver game{returning({}, {.boot = Boot::BlankScene, .size = GetParam()})};
+    game.setDrawing(true);
+    const float rim = rimOfGreenButton();
+    for (const Localization::LocaleInfo& locale : Localization::locales) {
+        ASSERT_TRUE(Localization::getInstance()->switchLocale(locale.code));
+        auto* window = opened(game, TZWindowBuyAdditionalBubblesAndOrbs::create(0));
+        KXLabelTTF* price = labelOf(game, "2500");
+        ASSERT_NE(price, nullptr) << locale.code;
+        // In the button's own points, about its middle.
+        const float priceEnd = price->getPositionX() + 0.5f * price->getShownSize().width;
+        const float faceEnd = 0.5f * price->getParent()->getContentSize().width - kit::toPoints(rim);
+        EXPECT_LE(priceEnd + kit::toPoints(kRoomBesideAPrice), faceEnd)
+            << locale.code << ": the price ends at " << priceEnd * engine::contentScale()
+            << " design pixels right of the button's middle, its face at "
+            << faceEnd * engine::contentScale();
+        window->close();
+        game.waitUntilGone<TZWindowBuyAdditionalBubblesAndOrbs>();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExtraShotsOfferAtSize,
+                         testing::Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
     Driver game{returning({.lives = 2})};
