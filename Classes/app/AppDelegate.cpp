@@ -125,10 +125,11 @@ void AppDelegate::onBackground() {
     engine::Director::getInstance().stopAnimation();
     engine::Director::getInstance().pause();
     // In the background the system may end the process without a word.
-    FileWriter::getInstance()->finish();
+    FileWriter::getInstance()->finishBeforeEnd();
 }
 
 void AppDelegate::onForeground() {
+    FileWriter::getInstance()->carryOn();
     engine::Director::getInstance().resume();
     engine::Director::getInstance().startAnimation();
     fadeInFromBlack();

@@ -119,7 +119,7 @@ bool wantsExit() {
 
 void shutDown() {
     vyr::Backend::getInstance()->stop();
-    FileWriter::getInstance()->finish();
+    FileWriter::getInstance()->finishBeforeEnd();
     TextInput::getInstance().setFocus(nullptr);
     Director::getInstance().stopAnimation();
     application.reset();

@@ -1,6 +1,5 @@
 #include "utils/FileWriter.h"
 
-#include "app/NetworkIO.h"
 #include "utils/FileHelper.h"
 #include "utils/Logger.h"
 
@@ -8,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -21,13 +23,17 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+// The draft is made anew, so that nothing planted or left in its place is written through or keeps its mode.
 bool writePrivately(const std::string& path, std::string_view bytes) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return false;
+    }
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
         return false;
     }
-    // A draft left by an earlier run keeps whatever mode it had.
-    bool written = ::fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+    bool written = true;
     while (written && !bytes.empty()) {
         const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
         written = count > 0;
@@ -43,14 +49,20 @@ FileWriter* FileWriter::getInstance() {
     // writer is never taken down. Made after the log, the wait at the end runs while the log is still there.
     static FileWriter* const instance = new FileWriter;
     static const struct EndOfRun {
-        ~EndOfRun() { instance->finish(); }
+        // What ends the process next takes down what a write uses, so no write starts after this.
+        ~EndOfRun() {
+            instance->finishBeforeEnd();
+            const std::lock_guard lock{instance->guard};
+            instance->closed = true;
+        }
     } endOfRun;
     return instance;
 }
 
-FileWriter::FileWriter() : thread(NetworkIO::createNetworkIO()) {
+FileWriter::FileWriter() {
     // The log must outlive the writer's last line.
     Logger::getInstance();
+    thread = std::thread{[this] { run(); }};
 }
 
 void FileWriter::write(const std::string& path, std::string bytes, const Commit& commit) {
@@ -62,44 +74,77 @@ void FileWriter::remove(const std::string& path, const Commit& commit) {
 }
 
 void FileWriter::handOver(const std::string& path, Job job) {
-    bool queued = false;
     {
         const std::lock_guard lock{guard};
-        failures.erase(path);
         Slot& slot = slots[path];
-        queued = slot.waiting != nullptr;
-        slot.waiting = std::make_shared<const Job>(std::move(job));
+        slot.newest = std::make_shared<const Job>(std::move(job));
+        queue(path, slot);
     }
-    // A version that replaces a waiting one takes its turn.
-    if (!queued) {
-        thread->send([this, path] { writeNext(path); });
+    changed.notify_all();
+}
+
+// A version that replaces a waiting one takes its turn.
+void FileWriter::queue(const std::string& path, Slot& slot) {
+    if (!std::exchange(slot.queued, true)) {
+        turns.push_back(path);
     }
 }
 
-void FileWriter::writeNext(const std::string& path) {
-    std::shared_ptr<const Job> job;
-    {
-        const std::lock_guard lock{guard};
-        Slot& slot = slots.at(path);
-        slot.writing = std::exchange(slot.waiting, nullptr);
-        job = slot.writing;
+void FileWriter::retryFailed() {
+    for (auto& [path, slot] : slots) {
+        if (slot.failed) {
+            queue(path, slot);
+        }
     }
-    const bool done = job->commit(path, job->bytes);
-    if (!done) {
-        Logger::warn("FileWriter - cannot write %s", path.c_str());
+}
+
+bool FileWriter::isBusy() const {
+    return writing || (!closed && !turns.empty());
+}
+
+void FileWriter::run() {
+    std::unique_lock lock{guard};
+    const auto hasTurns = [this] { return !closed && !turns.empty(); };
+    for (;;) {
+        const bool anyFailed =
+            std::ranges::any_of(slots, [](const auto& entry) { return entry.second.failed; });
+        if (anyFailed && !changed.wait_until(lock, nextRetry, hasTurns)) {
+            retryFailed();
+        }
+        changed.wait(lock, hasTurns);
+        writeNext(lock);
     }
-    const std::lock_guard lock{guard};
+}
+
+void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
+    const std::string path = std::move(turns.front());
+    turns.pop_front();
     Slot& slot = slots.at(path);
-    slot.writing = nullptr;
-    if (!done && !slot.waiting) {
-        failures.insert(path);
+    slot.queued = false;
+    const std::shared_ptr<const Job> job = slot.newest;
+    writing = true;
+    lock.unlock();
+    const bool done = job->commit(path, job->bytes);
+    lock.lock();
+    writing = false;
+    // Only this thread removes slots, so the reference still holds.
+    if (done) {
+        if (slot.newest == job) {
+            // A wait that began during the write may have asked for it again.
+            std::erase(turns, path);
+            slots.erase(path);
+        } else {
+            slot.failed = false;
+        }
+        // The disk takes writes again.
+        retryFailed();
+    } else {
+        if (!std::exchange(slot.failed, true)) {
+            Logger::warn("FileWriter - cannot write %s, which is tried again until it holds", path.c_str());
+        }
+        nextRetry = std::chrono::steady_clock::now() + kRetryInterval;
     }
-    if (!slot.waiting) {
-        slots.erase(path);
-    }
-    if (slots.empty()) {
-        emptied.notify_all();
-    }
+    changed.notify_all();
 }
 
 std::optional<std::optional<std::string>> FileWriter::held(const std::string& path) const {
@@ -108,8 +153,7 @@ std::optional<std::optional<std::string>> FileWriter::held(const std::string& pa
     if (found == slots.end()) {
         return std::nullopt;
     }
-    const Slot& slot = found->second;
-    return (slot.waiting ? slot.waiting : slot.writing)->bytes;
+    return found->second.newest->bytes;
 }
 
 bool FileWriter::readData(const std::string& path, std::string& out) const {
@@ -124,17 +168,40 @@ bool FileWriter::readData(const std::string& path, std::string& out) const {
 
 bool FileWriter::hasFailed(const std::string& path) const {
     const std::lock_guard lock{guard};
-    return failures.contains(path);
+    const auto found = slots.find(path);
+    return found != slots.end() && found->second.failed;
 }
 
 bool FileWriter::finish(std::chrono::milliseconds bound) {
     std::unique_lock lock{guard};
-    if (emptied.wait_for(lock, bound, [this] { return slots.empty(); })) {
-        return true;
+    retryFailed();
+    changed.notify_all();
+    if (changed.wait_for(lock, bound, [this] { return !isBusy(); })) {
+        return slots.empty();
     }
     Logger::warn("FileWriter - %zu files are still waiting for the disk after %lld ms", slots.size(),
                  static_cast<long long>(bound.count()));
     return false;
+}
+
+bool FileWriter::finishBeforeEnd() {
+    std::chrono::milliseconds left{};
+    {
+        const std::lock_guard lock{guard};
+        left = endingLeft;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const bool done = finish(left);
+    const auto spent =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const std::lock_guard lock{guard};
+    endingLeft = std::max(endingLeft - spent, std::chrono::milliseconds{0});
+    return done;
+}
+
+void FileWriter::carryOn() {
+    const std::lock_guard lock{guard};
+    endingLeft = kFinishBound;
 }
 
 bool FileWriter::replaceFile(const std::string& path, const std::optional<std::string>& bytes) {

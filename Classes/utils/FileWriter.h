@@ -2,20 +2,21 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
-
-class NetworkIO;
+#include <thread>
 
 // Puts the game's files on the disk on a thread of its own, so that a save costs its caller a copy of the
 // bytes and never a wait for slow storage. Files are written in the order in which they were handed over; a
-// file handed over again while its last version still waits replaces that version, so a burst of saves costs
-// one write. Any thread may hand over, but each file only from one thread at a time.
+// file handed over again while its last version still waits replaces that version in its turn, so a burst of
+// saves costs one write. A version that the disk refuses stays with the writer, which reads serve, and is
+// written again until it holds or a newer one replaces it. Any thread may hand over, but each file only from
+// one thread at a time.
 class FileWriter {
 public:
     // Writes the bytes as the whole file, or deletes it when there are none; true when that is done. It runs
@@ -23,7 +24,7 @@ public:
     using Commit = std::function<bool(const std::string& path, const std::optional<std::string>& bytes)>;
     using Flush = std::function<bool(const std::string& path)>;
 
-    // The end of the run waits for what the writer still holds, up to the bound of `finish`.
+    // The end of the run waits for what the writer still holds, within the bound that its ending shares.
     static FileWriter* getInstance();
 
     void write(const std::string& path, std::string bytes, const Commit& commit);
@@ -33,10 +34,16 @@ public:
     std::optional<std::optional<std::string>> held(const std::string& path) const;
     // Reads a whole file as its readers must see it: the version that the writer holds, else the disk's.
     bool readData(const std::string& path, std::string& out) const;
-    // Whether the last write of the file failed, and no later one was handed over.
+    // Whether the disk refused the last write of the file, whose newest version is not on the disk yet.
     bool hasFailed(const std::string& path) const;
-    // Waits until everything handed over so far is on the disk, or the time is up, which is logged.
+    // Tries again what the disk refused, then waits until nothing is left to write, or the time is up, which
+    // is logged. True when everything handed over so far is on the disk.
     bool finish(std::chrono::milliseconds bound = kFinishBound);
+    // The same for a moment after which the process may end: going to the background, the shutdown and the
+    // end of the run. The waits of one ending share one bound, each getting what the earlier ones left.
+    bool finishBeforeEnd();
+    // The run goes on after all, as on a return from the background: its next ending has the whole bound.
+    void carryOn();
 
     // The durable way to replace a file: a private draft, flushed, then renamed over the old one, so that a
     // reader finds either version whole, also after a power cut.
@@ -50,16 +57,22 @@ public:
     static void setFlush(Flush flush);
 
     static constexpr std::chrono::milliseconds kFinishBound{5000};
+    // How long a version that the disk refused waits before it is tried again, unless another write holds
+    // first, which shows that the disk takes writes again.
+    static constexpr std::chrono::milliseconds kRetryInterval{3000};
 
 private:
+    using TimePoint = std::chrono::steady_clock::time_point;
     struct Job {
         std::optional<std::string> bytes;
         Commit commit;
     };
-    // The version being written, and the newer one that waits for its turn.
+    // A file with a version that is not on the disk yet: the newest one handed over, whether it waits for its
+    // turn, and whether the disk refused the last write.
     struct Slot {
-        std::shared_ptr<const Job> writing;
-        std::shared_ptr<const Job> waiting;
+        std::shared_ptr<const Job> newest;
+        bool queued = false;
+        bool failed = false;
     };
 
     FileWriter();
@@ -67,11 +80,21 @@ private:
     ~FileWriter() = default;
     static bool replace(const std::string& path, const std::string& bytes, bool flushed);
     void handOver(const std::string& path, Job job);
-    void writeNext(const std::string& path);
+    void run();
+    void writeNext(std::unique_lock<std::mutex>& lock);
+    void queue(const std::string& path, Slot& slot);
+    void retryFailed();
+    bool isBusy() const;
 
     mutable std::mutex guard;
-    std::condition_variable emptied;
+    std::condition_variable changed;
     std::map<std::string, Slot> slots;
-    std::set<std::string> failures;
-    std::unique_ptr<NetworkIO> thread;
+    // The files whose newest version waits for its turn, in the order of their turns.
+    std::deque<std::string> turns;
+    bool writing = false;
+    // Set at the end of the run, after which no write starts.
+    bool closed = false;
+    TimePoint nextRetry;
+    std::chrono::milliseconds endingLeft = kFinishBound;
+    std::thread thread;
 };

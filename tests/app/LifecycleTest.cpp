@@ -6,12 +6,17 @@
 #include "engine/render/ColorLayer.h"
 #include "splash/SplashScreen.h"
 #include "state/GState.h"
+#include "tests/support/DiskFaults.h"
 #include "tests/support/Driver.h"
+#include "tests/support/Process.h"
 #include "tests/support/SlowDisk.h"
 #include "tests/support/TempFolder.h"
+#include "utils/FileWriter.h"
 #include "utils/GSettings.h"
 #include "utils/Preloader.h"
 #include "utils/TZSound.h"
+
+#include <thread>
 
 using namespace test;
 using testing::Pair;
@@ -135,6 +140,34 @@ TEST(BackgroundTest, WhatWasSavedIsOnTheDiskWhenTheGameGoesAwayOrEnds) {
         EXPECT_THAT(readFile(settings),
                     testing::HasSubstr("effect_volume:0.5|first_load:0|music_volume:0.5"));
     });
+}
+
+// Going to the background, the shutdown and the end of the process each wait for the writer, but on a disk
+// that never answers the whole end is held up by one bound, not by one for each.
+TEST(BackgroundTest, OnAHungDiskTheWholeEndWaitsForTheWriterOnce) {
+    const TempFolder output;
+    const std::filesystem::path ending = output / "ending";
+    Process run{[&] {
+                    Driver game;
+                    const HungDisk disk;
+                    GSettings::setMusicVolume(0.25f);
+                    if (!disk.waitUntilHung()) {
+                        return EXIT_FAILURE;
+                    }
+                    writeFile(ending, "");
+                    game.enterBackground();
+                    return EXIT_SUCCESS;
+                },
+                output / "log"};
+    while (!std::filesystem::exists(ending) && !run.hasEnded()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(run.endsWithin(3 * FileWriter::kFinishBound + std::chrono::seconds{20}))
+        << "the end waits for the disk for ever";
+    EXPECT_EQ(run.wait(), EXIT_SUCCESS) << readFile(output / "log");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * FileWriter::kFinishBound)
+        << "each wait took the whole bound";
 }
 
 TEST(BackgroundTest, ThePictureComesBackFromBlackInANewContext) {

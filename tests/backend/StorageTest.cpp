@@ -3,10 +3,13 @@
 #include "backend/net/RestCache.h"
 #include "backend/storage/UserManager.h"
 #include "backend/storage/UserProfile.h"
+#include "backend/stores/ScoreManager.h"
 #include "engine/platform/Deployment.h"
 #include "tests/backend/BackendTest.h"
+#include "tests/support/DiskFaults.h"
 #include "tests/support/Process.h"
 #include "tests/support/TempFolder.h"
+#include "utils/Codec.h"
 #include "utils/FileHelper.h"
 #include "utils/FileWriter.h"
 #include "utils/GSettings.h"
@@ -16,7 +19,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <csignal>
 #include <mutex>
 #include <thread>
@@ -57,6 +59,12 @@ class StorageTest : public BackendTest {
 protected:
     std::string path(const std::string& name) const { return folder / "tz-data" / name; }
     std::string bytesOf(const std::string& name) const { return FileHelper::getFileContent(path(name)); }
+    // The text that a start after a kill finds: the file's, or else its copy's.
+    std::string onDisk(const std::string& name) const {
+        std::string bytes = bytesOf(name).empty() ? bytesOf(name + ".bak") : bytesOf(name);
+        Codec::transform(bytes);
+        return bytes.substr(0, bytes.rfind("|h:"));
+    }
 
     // Makes every write stop after a few bytes, as on a full disk.
     static void setDiskFull(bool full) {
@@ -68,51 +76,10 @@ protected:
     }
 };
 
-// Storage that has stalled: every flush waits until the test lets them all go. A stall that nobody ends lasts
-// a few seconds, so that a save made on the test's own thread fails the test instead of hanging it.
-class StalledDisk {
-public:
-    StalledDisk() {
-        FileWriter::setFlush([this](const std::string& path) { return stall(path); });
-    }
-    ~StalledDisk() {
-        release();
-        FileWriter::getInstance()->finish();
-        FileWriter::setFlush({});
-    }
-
-    void release() {
-        {
-            const std::lock_guard lock{guard};
-            released = true;
-        }
-        changed.notify_all();
-    }
-    // The names of the files and folders whose flush has begun.
-    Strings flushes() const {
-        const std::lock_guard lock{guard};
-        return begun;
-    }
-
-private:
-    bool stall(const std::string& path) {
-        std::unique_lock lock{guard};
-        begun.push_back(std::filesystem::path{path}.parent_path().filename().string() + "/" +
-                        FileHelper::getFileName(path));
-        changed.wait_for(lock, std::chrono::seconds{5}, [this] { return released; });
-        return FileHelper::flushToDisk(path);
-    }
-
-    mutable std::mutex guard;
-    std::condition_variable changed;
-    Strings begun;
-    bool released = false;
-};
-
 TEST_F(StorageTest, AReadSeesWhatWasHandedOverWhileTheDiskStalls) {
     store("a.bin", "old");
     const std::string old = bytesOf("a.bin");
-    StalledDisk disk;
+    test::StalledDisk disk;
     Storage* storage = Storage::getInstance();
     storage->saveData("a.bin", "first");
     waitUntil([&] { return !disk.flushes().empty(); });
@@ -190,37 +157,73 @@ TEST_F(StorageTest, AKillWhileTheWriterHoldsSavesLeavesEachFileOldOrNewAndWhole)
 TEST_F(StorageTest, TheEndOfARunOnAHungDiskWaitsNoLongerThanTheBound) {
     const test::TempFolder output;
     const fs::path log = output / "log";
-    std::mutex guard;
-    std::condition_variable changed;
-    bool stuck = false;
     test::Process saving{[&] {
-                             FileWriter::setFlush([&](const std::string&) {
-                                 {
-                                     const std::lock_guard lock{guard};
-                                     stuck = true;
-                                 }
-                                 changed.notify_all();
-                                 std::this_thread::sleep_for(std::chrono::hours{1});
-                                 return false;
-                             });
+                             const test::HungDisk disk;
                              Storage::getInstance()->saveData("a.bin", "new");
                              // The run ends only once the write hangs. The wait also puts the writer's
                              // sealing before the end of the run, which takes down what the sealing used.
-                             std::unique_lock lock{guard};
-                             return changed.wait_for(lock, std::chrono::seconds{10}, [&] { return stuck; })
-                                        ? EXIT_SUCCESS
-                                        : EXIT_FAILURE;
+                             return disk.waitUntilHung() ? EXIT_SUCCESS : EXIT_FAILURE;
                          },
                          log};
     const auto start = std::chrono::steady_clock::now();
-    const auto giveUp = start + FileWriter::kFinishBound + std::chrono::seconds{20};
-    while (!saving.hasEnded() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{10});
-    }
-    ASSERT_TRUE(saving.hasEnded()) << "the run waits for the disk for ever";
+    ASSERT_TRUE(saving.endsWithin(FileWriter::kFinishBound + std::chrono::seconds{20}))
+        << "the run waits for the disk for ever";
     EXPECT_EQ(saving.wait(), EXIT_SUCCESS);
     EXPECT_GE(std::chrono::steady_clock::now() - start, FileWriter::kFinishBound);
     EXPECT_THAT(FileHelper::getFileContent(log), HasSubstr("1 files are still waiting for the disk"));
+}
+
+// The player sees the newest version while the disk refuses it, and it reaches the disk once the disk takes
+// writes again, with no save to make it.
+TEST_F(StorageTest, AVersionThatTheDiskRefusedReachesItOnceTheDiskHeals) {
+    const struct {
+        const char* heal;
+        std::function<void()> afterwards;
+    } ways[] = {
+        {"as another file is written", [] { Storage::getInstance()->saveData("b.bin", "other"); }},
+        {"and the run ends", [] {}},
+        {"after a while", [] { waitUntil([] { return !Storage::getInstance()->hasFailed("a.bin"); }); }},
+    };
+    for (const auto& [heal, afterwards] : ways) {
+        test::phase([&, afterwards = afterwards] {
+            store("a.bin", "22");
+            test::RefusingDisk disk{"a.bin"};
+            Storage::getInstance()->saveData("a.bin", "622");
+            waitUntil([] { return Storage::getInstance()->hasFailed("a.bin"); });
+            EXPECT_EQ(stored("a.bin"), "622");
+            EXPECT_EQ(onDisk("a.bin"), "22");
+
+            disk.heal();
+            afterwards();
+        });
+        EXPECT_EQ(onDisk("a.bin"), "622") << "healed " << heal;
+        fs::remove_all(path(""));
+    }
+}
+
+TEST_F(StorageTest, ASaveOwnsUpToADiskThatRefusesTheFileOnceThatIsKnown) {
+    ScoreManager scores{"u1"};
+    UserManager* users = UserManager::getInstance();
+    User* user = users->getCurrentUser();
+    const struct {
+        const char* name;
+        std::function<bool()> save;
+    } savers[] = {
+        {"u1_scores.bin", [&] { return scores.save(); }},
+        {"users.bin", [&] { return users->linkFacebookId(user, "42"); }},
+    };
+    scores.putScore(0, {1, 100, 1});
+    for (const auto& [name, save] : savers) {
+        FileWriter::getInstance()->finish();
+        test::RefusingDisk disk{name};
+        save();
+        waitUntil([name = name] { return Storage::getInstance()->hasFailed(name); });
+        EXPECT_FALSE(save()) << name;
+
+        disk.heal();
+        waitUntil([name = name] { return !Storage::getInstance()->hasFailed(name); });
+        EXPECT_TRUE(save()) << name;
+    }
 }
 
 TEST_F(StorageTest, AFileIsSealedScrambledAndPrivate) {
@@ -273,15 +276,18 @@ TEST_F(StorageTest, ASaveIsOnTheDiskBeforeTheOldCopyGoes) {
 
 TEST_F(StorageTest, AFailedSaveAfterAnInterruptedOneStillLeavesTheOldContent) {
     store("a.bin", "old");
+    const std::string old = bytesOf("a.bin");
     fs::rename(path("a.bin"), path("a.bin.bak"));
     FileHelper::saveData(path("a.bin"), "torso");
 
     setDiskFull(true);
     Storage::getInstance()->saveData("a.bin", "new");
     FileWriter::getInstance()->finish();
-    setDiskFull(false);
     EXPECT_TRUE(Storage::getInstance()->hasFailed("a.bin"));
-    EXPECT_EQ(stored("a.bin"), "old");
+    EXPECT_EQ(stored("a.bin"), "new") << "the writer keeps it";
+    EXPECT_FALSE(fs::exists(path("a.bin")));
+    EXPECT_EQ(bytesOf("a.bin.bak"), old) << "what a start after a kill reads";
+    setDiskFull(false);
 }
 
 TEST_F(StorageTest, ASettingsWriteThatBreaksOffLeavesTheOldSettings) {

@@ -2,6 +2,7 @@
 #include "com/sso/core/SSOManager.h"
 #include "desktop/shell/SignInService.h"
 #include "tests/com/Bridges.h"
+#include "tests/support/DiskFaults.h"
 #include "tests/support/SlowDisk.h"
 #include "tests/support/TempFolder.h"
 
@@ -73,17 +74,41 @@ TEST(SignIn, OutlastsTheRunWithoutStoringItsToken) {
               R"("picture":"","userId":""},"token":""})");
 }
 
-TEST(SignIn, TheStateFileIsReplacedWholeAndASignOutIsOnTheDiskBeforeItIsHeard) {
+TEST(SignIn, TheStateFileIsReplacedWholeAndASignOutWaitsForNoDisk) {
     Network network;
-    const SlowDisk disk;
-    network.signInWithFriends();
-    EXPECT_THAT(disk.flushes(), Contains("sso/fb.bin.new"));
-    EXPECT_THAT(disk.flushes(), Contains("sso/"));
-
+    {
+        const SlowDisk disk;
+        network.signInWithFriends();
+        EXPECT_THAT(disk.flushes(), Contains("sso/fb.bin.new"));
+        EXPECT_THAT(disk.flushes(), Contains("sso/"));
+    }
+    const std::string signedIn = readFile(stateFile());
+    StalledDisk disk{FileWriter::kFinishBound / 2};
     std::string onTheDisk;
     network.manager.sigSignOut.connect([&](SSOProvider*, bool) { onTheDisk = readFile(stateFile()); });
     network.provider.onSignOut();
-    EXPECT_THAT(onTheDisk, HasSubstr(R"("userId":"")"));
+    EXPECT_EQ(onTheDisk, signedIn) << "heard while the disk stalls";
+
+    disk.release();
+    FileWriter::getInstance()->finish();
+    EXPECT_THAT(readFile(stateFile()), HasSubstr(R"("userId":"")"));
+}
+
+TEST(SignIn, ASignOutThatTheDiskRefusedHoldsAtTheNextStartOnceTheDiskHeals) {
+    phase([] {
+        Network network;
+        network.signInWithFriends();
+        RefusingDisk disk{"fb.bin"};
+        network.manager.signOut();
+        network.settle();
+        EXPECT_THAT(network.heard, ElementsAre("in", "friends", "out"));
+        EXPECT_THAT(readFile(stateFile()), HasSubstr(SignInService::kPlayerId));
+        disk.heal();
+    });
+    phase([] {
+        Network network;
+        EXPECT_FALSE(network.manager.isSignIn(Type::Facebook));
+    });
 }
 
 TEST(SignIn, SignsOutFirstAndMayThenBeCancelledOrFail) {

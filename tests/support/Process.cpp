@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace test {
 namespace {
@@ -86,6 +87,14 @@ void Process::signal(int number) const {
 
 bool Process::hasEnded() {
     return reap(WNOHANG);
+}
+
+bool Process::endsWithin(std::chrono::steady_clock::duration limit) {
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    while (!hasEnded() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
+    }
+    return hasEnded();
 }
 
 int Process::wait() {

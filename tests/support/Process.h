@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -30,6 +31,8 @@ public:
 
     void signal(int number) const;
     bool hasEnded();
+    // Whether the process has ended, or ends within the time given.
+    bool endsWithin(std::chrono::steady_clock::duration limit);
     // The exit status or, as a shell gives it, 128 plus the number of the signal that ended the process.
     int wait();
 

@@ -2,9 +2,11 @@
 
 #include "tests/utils/Sandbox.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/XmlUtils.h"
 
 #include <filesystem>
+#include <functional>
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -69,6 +71,47 @@ TEST_F(FilesTest, KeepsEveryByteAndOwnsUpToFailures) {
     EXPECT_FALSE(FileHelper::readData(data, text));
     EXPECT_FALSE(FileHelper::saveData(data + "absent/file", "x"));
     EXPECT_FALSE(FileHelper::saveData("/dev/full", "x"));
+}
+
+// A draft that an earlier run left behind, or that someone planted, is never written through.
+TEST_F(FilesTest, AReplacedFileIsPrivateAndItsDraftTakesNothingWithIt) {
+    namespace fs = std::filesystem;
+    using Replace = std::function<bool(const std::string&, const std::string&)>;
+    const Replace flushed = [](const std::string& path, const std::string& bytes) {
+        return FileWriter::replaceFile(path, bytes);
+    };
+    const Replace unflushed = &FileWriter::replaceFileUnflushed;
+    const std::string outside = root / "outside";
+    const std::string file = data + "file";
+    const std::string draft = file + ".new";
+    const std::function<void()> plantings[] = {
+        [&] { fs::create_symlink(outside, draft); },
+        [&] { fs::create_symlink(root / "nowhere", draft); },
+        [&] {
+            write(draft, "stale");
+            fs::permissions(draft, fs::perms{0644});
+        },
+    };
+    for (const Replace& replace : {flushed, unflushed}) {
+        for (const auto& plant : plantings) {
+            for (const fs::path& left : {fs::path{file}, root / "nowhere"}) {
+                fs::remove(left);
+            }
+            write(outside, "precious");
+            fs::permissions(outside, fs::perms{0644});
+            write(file, "old");
+            plant();
+
+            EXPECT_TRUE(replace(file, "new"));
+            EXPECT_EQ(FileHelper::getFileContent(file), "new");
+            EXPECT_FALSE(fs::is_symlink(file));
+            EXPECT_EQ(fs::status(file).permissions(), fs::perms{0600});
+            EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+            EXPECT_EQ(FileHelper::getFileContent(outside), "precious");
+            EXPECT_EQ(fs::status(outside).permissions(), fs::perms{0644});
+            EXPECT_FALSE(fs::exists(root / "nowhere"));
+        }
+    }
 }
 
 TEST_F(FilesTest, XmlSurvivesBeingSavedAndRead) {

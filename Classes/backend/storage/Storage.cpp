@@ -146,7 +146,8 @@ bool Storage::saveData(const std::string& name, const std::string& text,
     } else {
         writer->write(mRootPath + name, text, commitAndTell);
     }
-    return true;
+    // The write itself comes later; what is known now is whether the disk refuses this file.
+    return !hasFailed(name);
 }
 
 bool Storage::remove(const std::string& name) const {

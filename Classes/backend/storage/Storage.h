@@ -16,14 +16,15 @@ public:
 
     // Leaves the text alone when neither the file nor its copy is sound. Damaged files are deleted.
     bool readData(const std::string& name, std::string& text) const;
-    // An empty text deletes the file. False only for a name that is no plain file name.
+    // An empty text deletes the file. False for a name that is no plain file name, and while the disk refuses
+    // the file, whose newest text the writer keeps and writes once the disk takes it.
     bool saveData(const std::string& name, const std::string& text) const;
     // The same, and once this version is whole on the disk, `onStored` runs on the writer's thread: not when
     // a newer version replaces it before it is written, nor while its write fails.
     bool saveData(const std::string& name, const std::string& text, std::function<void()> onStored) const;
     // Deletes the file and its copy, and tells whether there was a copy.
     bool remove(const std::string& name) const;
-    // Whether the disk refused the last write of the file, which the next save of it makes up for.
+    // Whether the disk refused the last write of the file, which the writer makes up for.
     bool hasFailed(const std::string& name) const;
 
 private:

@@ -41,8 +41,6 @@ void SSOProvider::onSignOut() {
     profile.clear();
     friends.clear();
     save();
-    // No later start may find the sign-in again.
-    FileWriter::getInstance()->finish();
     sigSignOut.emit(this, true);
 }
 
