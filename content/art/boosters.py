@@ -63,7 +63,11 @@ from kit.svg import (
 
 SHEET = "game/FastOrbs/sprites_orbs_revolver.plist"
 RAINBOW = RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET
-SPARKLE_SIZE = 160
+GLOW_SIZE = 158
+GLINTS_SIZE = 168
+# How much of its picture's box a booster's orb fills.
+ORB_SHARE = 82
+CELL_HOLLOW = dark(PARCHMENT_DARK, 0.22)
 
 
 def figure(characters, y, size, edge, colour=WHITE):
@@ -279,41 +283,55 @@ def hollow_rays(colour, count, opacity):
 
 
 def halo(colour, count):
-    """The sparkle's light: a ring of rays about a sparkling item, which turns and lets the item show."""
-    ring = mask(circle(0, 0, 50, radial((0.3, "#000000"), (0.62, WHITE))))
-    beams = [rays(colour, count, 0.45, 1), put(rays(colour, count, 0.2, 1), size=80, rotate=180 / count)]
-    return group(group(beams, filter=blur(0.5)), mask=ring)
+    """The sparkle's light: rays that brighten outwards and leave the middle dark, so that they let the
+    sparkling item show and still reach out past it where it is as large as the sparkle itself."""
+    half = 180 / count * 0.4
+    wedges = "".join(
+        polygon([(0, 0), polar(49, 360 * index / count - half), polar(49, 360 * index / count + half)])
+        for index in range(count)
+    )
+    swell = (0.4, colour, 0), (0.72, colour, 0.55), (0.88, colour, 1), (1, colour, 0)
+    light = path(wedges, radial(*swell, centre=(0, 0), radius=49, absolute=True))
+    return [glow(0, 0, 49, colour, 0.25), group(light, filter=blur(0.6))]
 
 
 def glints():
-    """Round the rim of a sparkling item, and inside the circle of the box, which the lights turn within.
+    """Round the rim of a sparkling item, at the outer edge of the box, which the lights turn within.
 
-    Large enough to read where the sparkle is small and lies over the item itself, as on a shop cell.
+    A booster's cell shows the sparkle beneath its orb and hardly larger than it, so the glints stand at the
+    very edge, from where they peek out round the orb.
     """
     chance = random.Random(4)
     return [
-        sparkle(*polar(chance.uniform(28, 38), angle + chance.uniform(-12, 12)), chance.uniform(7, 10))
-        for angle in range(0, 360, 45)
+        sparkle(*polar(chance.uniform(45, 46), angle + chance.uniform(-12, 12)), chance.uniform(4.5, 5.5))
+        for angle in range(0, 360, 40)
     ]
 
 
 def build(out):
     for booster, picture in orbs().items():
-        out.frame(SHEET, f"shop_sphere_{booster}.png", icon(128, picture))
+        # A margin about the orb lets the sparkle of a selected shop cell, which lies beneath it, show round it.
+        out.frame(SHEET, f"shop_sphere_{booster}.png", icon(128, put(picture, size=ORB_SHARE)))
     outline = box(12, 12, 132, 146, 20)
     pictures = {
         # A margin all round keeps the setting clear of a heading just above it.
         "Shop/orb_big_unknown_background": icon(170, put(medallion(), size=90)),
+        # The hollow is deep enough in tone for the additive sparkle of a selected cell to read on it.
         "Shop/small_shop_frame": svg(
-            140, 154, card(5, 5, 130, 143, 18), well(13, 20, 114, 114, 57), put(engraved_lock(), 70, 77, 66)
+            140,
+            154,
+            card(5, 5, 130, 143, 18),
+            well(13, 20, 114, 114, 57, CELL_HOLLOW),
+            put(engraved_lock(CELL_HOLLOW), 70, 77, 66),
         ),
         "Shop/orb_select_border": svg(
             156, 170, line(outline, YELLOW, 9, filter=blur(3.5)), tube(outline, GOLD, 5, 1.2, cast=False)
         ),
         "Shop/shop_item_active_bg": svg(136, 58, plate(4, 2, 128, 51, CREAM, 20)),
-        # The sparkle breathes up to 1.1 and its buttons stand at 1.1, a hundred pixels above a window's foot.
-        "Interface/blink_0": icon(SPARKLE_SIZE, halo("#FFF2C0", 9)),
-        "Interface/blink_1": icon(SPARKLE_SIZE, glints()),
+        # The sparkle's buttons stand at 1.1, a hundred pixels above a window's foot, and its glow breathes up
+        # to 1.1 more while its glints only turn.
+        "Interface/blink_0": icon(GLOW_SIZE, halo("#FFF2C0", 9)),
+        "Interface/blink_1": icon(GLINTS_SIZE, glints()),
         "Interface/pandora_icon": icon(136, pandora()),
         "GetExtraLife/shine": icon(200, hollow_rays("#FFD95A", 12, 1)),
     }

@@ -17,8 +17,9 @@ def plain_button(colour, pressed, width=240, height=84):
 
 
 def trimmed_button(colour, pressed, width=240, height=84):
-    rim = solid(box(4, 5, width - 8, height - 10, 24), GOLD, rim=1.5, depth=1.6)
-    return svg(width, height, rim, button(8, 9, width - 16, height - 18, colour, 20, pressed))
+    """Its trim is thin at the ends, where the out-of-shots offer writes a price of four figures close by."""
+    rim = solid(box(0.5, 5, width - 1, height - 10, 22), GOLD, rim=1, depth=1.6)
+    return svg(width, height, rim, button(3, 9, width - 6, height - 18, colour, 19, pressed))
 
 
 def back_button(colour, pressed):

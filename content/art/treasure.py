@@ -65,15 +65,17 @@ def pouch(piece, colour):
 
 
 def goblet(piece):
+    """A deep bowl on a short foot, its jewels high on the rim: the special offer writes its bonus amount in
+    black across the lower bowl, so that part is plain gold."""
     return [
         ellipse(0, -6, 35, 7, dark(GOLD, 0.5)),
         heap(piece, -9, (1, 2, 3, 4), 22),
-        solid("M-6 20H6Q6 33 20 36V41H-20V36Q-6 33-6 20Z", dark(GOLD, 0.1), 1.3, 1.5),
-        solid("M-35-4Q0 4 35-4C34 16 18 25 0 25S-34 16-35-4Z", GOLD, 1.3, 2, ball(GOLD)),
+        solid("M-7 36H7Q7 40 20 42V46H-20V42Q-7 40-7 36Z", dark(GOLD, 0.1), 1.3, 1.5),
+        solid("M-35-4Q0 4 35-4C35 32 30 40 0 40S-35 32-35-4Z", GOLD, 1.3, 2, ball(GOLD)),
         tube("M-36-5Q0 4 36-5", light(GOLD, 0.2), 4, rim=1),
         [
             circle(x, y, r, ball(RED), stroke=dark(GOLD, 0.5))
-            for x, y, r in ((-19, 9, 3), (0, 13, 4.6), (19, 9, 3))
+            for x, y, r in ((-19, 4, 2.6), (0, 6.5, 3.6), (19, 4, 2.6))
         ],
     ]
 
@@ -106,7 +108,7 @@ def coin_packs():
         [stack(0, 22, 7, 40), stack(-22, 33, 4, 40), put(piece, 20, 22, 38)],
         [stack(-13, 16, 8), stack(17, 18, 6), stack(-28, 31, 4), stack(28, 32, 3), put(piece, 0, 25, 36)],
         [pouch(piece, light(WOOD, 0.15)), stack(-33, 38, 3, 24), put(piece, 33, 33, 21)],
-        [goblet(piece), stack(-32, 38, 4, 25), stack(32, 38, 3, 25)],
+        [goblet(piece), stack(-37, 38, 4, 25), stack(37, 38, 3, 25)],
         [chest(piece, WOOD), stack(-36, 41, 3, 22), stack(37, 41, 4, 22), put(piece, 18, 38, 17)],
     ]
 

@@ -59,15 +59,14 @@ TEST(Records, ANewScoreMovesThePlayerUpTheRanking) {
     } cases[] = {
         {{{"A", 1000, 1}, {"B", 800, 2}, {"C", 500, 3}}, 900, "1A 2me 3B 4C "},
         {{{"A", 1000, 3}, {"B", 800, 7}}, 800, "3A 6me 7B "},
-        // The fifth line makes room, but the player stays ranked below it.
-        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 8}, {"E", 5, 9}}, 1, "1A 2B 3C 8D 10me "},
-        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 4}, {"E", 5, 5}}, 1, "1A 2B 3C 4D 6me "},
-        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 4}, {"E", 5, 5}}, 6, "1A 2B 3C 4me 5D "},
-        // Beating only the line that is pushed out takes the place after the kept lines.
+        // A newcomer to five lines keeps all of them, below the player or above.
+        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 8}, {"E", 5, 9}}, 1, "1A 2B 3C 8D 9E 10me "},
+        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 4}, {"E", 5, 5}}, 1, "1A 2B 3C 4D 5E 6me "},
+        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 4}, {"E", 5, 5}}, 6, "1A 2B 3C 4me 5D 6E "},
         {{{"A", 90'000, 1}, {"B", 80'000, 2}, {"C", 70'000, 3}, {"D", 60'000, 4}, {"E", 44'240, 5}},
          48'755,
-         "1A 2B 3C 4D 5me "},
-        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 8}, {"E", 5, 9}}, 5, "1A 2B 3C 8D 9me "},
+         "1A 2B 3C 4D 5me 6E "},
+        {{{"A", 9, 1}, {"B", 8, 2}, {"C", 7, 3}, {"D", 6, 8}, {"E", 5, 9}}, 5, "1A 2B 3C 8D 9me 10E "},
         {{{"A", 700, 1}, {"me", 700, 2}}, 650, "1A 2me "},
         {{{"A", 700, 1}, {"me", 700, 2}}, 700, "1me 2A "},
         {{{"me", 700, 4}}, 701, "1me "},

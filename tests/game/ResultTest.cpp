@@ -1,4 +1,5 @@
 // Where the end of an attempt leads: to offers, to the windows of events, to the next level or to the map.
+#include "backend/BackendDelegate.h"
 #include "map/ButterflyMap.h"
 #include "map/MainMap.h"
 #include "state/GState.h"
@@ -19,10 +20,12 @@
 #include "windows/events/PopDailyChallengeSlot.h"
 #include "windows/level/TZWindowLevelBegin.h"
 #include "windows/level/TZWindowLevelEnd.h"
+#include "windows/level/TZWindowLevelFriendItem.h"
+#include "windows/level/TZWindowLevelFriends.h"
 #include "windows/offers/TZWindow4LifeLost.h"
 #include "windows/offers/TZWindowBuyOrbAndBonusLives.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace test {
 namespace {
@@ -152,6 +155,72 @@ TEST(Result, ButterflyStagesPayFixedCoinsAndALossGoesOneBack) {
     EXPECT_EQ(endComingLevel(game, GPMessage::Won), 5);
     answer<PopButterflyReward>(game, kDismissed);
     game.waitFor<MainMap>();
+}
+
+// A place on a level's board of friends, and who stands there.
+struct Standing {
+    std::uint16_t place = 0;
+    std::string name;
+    std::uint32_t score = 0;
+
+    bool operator==(const Standing&) const = default;
+    friend void PrintTo(const Standing& standing, std::ostream* out) {
+        *out << standing.place << " " << standing.name << " " << standing.score;
+    }
+};
+
+// The board of the window on top, once it has slid out.
+std::vector<Standing> boardOn(Driver& game) {
+    game.waitUntil([&] {
+        const auto* board = game.find<TZWindowLevelFriends>();
+        return board && board->isEnabled();
+    });
+    std::vector<Standing> standings;
+    for (const TZWindowLevelFriendItem* row :
+         findAll<TZWindowLevelFriendItem>(game.find<TZWindowLevelFriends>())) {
+        standings.push_back({row->getData().place, row->getData().name, row->getData().score});
+    }
+    return standings;
+}
+
+TEST(Result, AWinKeepsEveryFriendOnTheBoard) {
+    Driver game{seasoned({.lastLevel = 10, .signedIn = true})};
+    game.waitUntil([] {
+        std::vector<vyr::FriendProfile> friends;
+        vyr::BackendDelegate::getFriends.emit(friends);
+        return friends.size() == 6;
+    });
+    const std::string me = UserProfile::getInstance()->getName();
+    // Five of the demo friends have played these levels, and the player has not.
+    const struct {
+        std::uint16_t level;
+        // Who the player's score is just below, counted from the top of the board.
+        std::size_t below;
+    } cases[] = {{11, 5}, {12, 4}};
+    for (const auto& [level, below] : cases) {
+        SCOPED_TRACE(level);
+        game.showScene();
+        TZWindowLevelBegin::create(level)->open();
+        const std::vector<Standing> before = boardOn(game);
+        ASSERT_THAT(before, ::testing::SizeIs(5));
+        answer<TZWindowLevelBegin>(game, kDismissed);
+
+        const std::uint32_t points = before[below - 1].score - 10;
+        std::vector<Standing> after = before;
+        after.insert(after.begin() + static_cast<std::ptrdiff_t>(below), {0, me, points});
+        for (std::size_t place = 0; place < after.size(); ++place) {
+            after[place].place = static_cast<std::uint16_t>(place + 1);
+        }
+
+        Level attempt{game, kMainMapId, level};
+        attempt->addLevelScore(static_cast<int>(points));
+        attempt->showMessage(GPMessage::Won);
+        game.waitFor<TZWindowLevelEnd>();
+        EXPECT_EQ(boardOn(game), after) << "at the end";
+        // As when the player replays the level.
+        TZWindowLevelBegin::create(level)->open();
+        EXPECT_EQ(boardOn(game), after) << "at the beginning";
+    }
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 #include "backend/BackendDelegate.h"
 #include "dialogs/TZSelectorBlink.h"
 #include "dialogs/TZShopItem.h"
+#include "engine/platform/Files.h"
+#include "engine/render/TextureCache.h"
 #include "state/GState.h"
+#include "state/events/ButterflyChallenge.h"
 #include "state/player/ScoreManager.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
 #include "state/shop/UserShop.h"
 #include "tests/map/World.h"
 #include "ui/KXButton.h"
+#include "windows/events/PopButterflyBegin.h"
+#include "windows/events/PopButterflyLose.h"
+#include "windows/events/PopButterflyWon.h"
 #include "windows/level/KeysRow.h"
 #include "windows/level/TZWindowLevelBegin.h"
 #include "windows/level/TZWindowLevelEnd.h"
@@ -181,18 +187,48 @@ TEST_F(Ranked, EachFriendIsSentOneLife) {
     EXPECT_THAT(picturesIn(game.scene(), kHeart), IsEmpty());
 }
 
-// A sparkle's lights turn, and breathe up to this scale.
-constexpr float kLargestBreath = 1.1f;
-
-// The world's box that a sparkle's light may cover, at its largest and turned any way.
-engine::Rect reachOf(const TZSelectorBlink& sparkle) {
-    float radius = 0;
-    for (const engine::Ref<engine::Node>& light : sparkle.getChildren()) {
-        const engine::Size size = light->getContentSize();
-        radius = std::max(radius, 0.5f * std::max(size.width, size.height) * kLargestBreath);
+// In the picture's own pixels: the farthest that a painted pixel lies from its middle. Wherever a light of
+// this picture turns, it reaches no farther.
+float paintedRadius(const std::string& file) {
+    const std::optional<engine::Image> picture = engine::Image::decode(engine::Files::read(file).value());
+    const glm::vec2 middle{0.5f * picture->width, 0.5f * picture->height};
+    float farthest = 0;
+    for (int y = 0; y < picture->height; ++y) {
+        for (int x = 0; x < picture->width; ++x) {
+            if (picture->at(x, y).a > 0) {
+                farthest = std::max(farthest, glm::distance(middle, glm::vec2{x + 0.5f, y + 0.5f}) + 0.5f);
+            }
+        }
     }
+    return farthest;
+}
+
+// The same, in the points of a sprite that shows one of the sparkle's pictures.
+float paintedRadius(const engine::Sprite& light) {
+    static const std::map<std::string, float> radii{
+        {"Dialogs/Interface/blink_0.png", paintedRadius("Dialogs/Interface/blink_0.png")},
+        {"Dialogs/Interface/blink_1.png", paintedRadius("Dialogs/Interface/blink_1.png")},
+    };
+    for (const auto& [file, radius] : radii) {
+        if (light.getTexture() == engine::TextureCache::getInstance().find(file)) {
+            return radius * light.getContentSize().width / light.getTexture()->getPixelWidth();
+        }
+    }
+    throw std::logic_error("a light of the sparkle shows neither of its pictures");
+}
+
+// The world's box that the sparkle's lights may cover as they stand now, turned any way.
+engine::Rect reachOf(const TZSelectorBlink& sparkle) {
     const engine::Vec2 middle = sparkle.convertToWorldSpace({0, 0});
-    const float reach = glm::distance(middle, sparkle.convertToWorldSpace({radius, 0}));
+    float reach = 0;
+    for (const engine::Ref<engine::Node>& node : sparkle.getChildren()) {
+        const auto& light = dynamic_cast<const engine::Sprite&>(*node);
+        const engine::Vec2 centre =
+            0.5f * engine::Vec2{light.getContentSize().width, light.getContentSize().height};
+        const engine::Vec2 side = centre + engine::Vec2{paintedRadius(light), 0};
+        reach = std::max(reach,
+                         glm::distance(light.convertToWorldSpace(centre), light.convertToWorldSpace(side)));
+    }
     return engine::Rect::between(middle - reach, middle + reach);
 }
 
@@ -201,6 +237,9 @@ bool encloses(const engine::Rect& outer, const engine::Rect& inner) {
            inner.maxY() <= outer.maxY();
 }
 
+// Longer than a sparkle of the slowest tempo takes to breathe in and out.
+constexpr double kSparkleCycle = 3;
+
 class LevelWindowsAtSize : public TestWithParam<desktop::FrameSize> {};
 
 TEST_P(LevelWindowsAtSize, KeepTheSparkleOfTheButtonThatLeadsOnWithinTheWindow) {
@@ -208,27 +247,35 @@ TEST_P(LevelWindowsAtSize, KeepTheSparkleOfTheButtonThatLeadsOnWithinTheWindow) 
     setup.size = GetParam();
     Driver game{setup};
     GState::getInstance()->getPlayData()->levelId = 4;
+    const std::uint16_t butterflies = ButterflyChallenge::getInstance()->getMapId();
     const std::function<TZDialogWindow*()> windows[] = {
         [] { return TZWindowLevelBegin::create(4); },
         [] { return TZWindowLevelEnd::create(4, ENDWINDOW_MODE::Good); },
         [] { return TZWindowLevelEnd::create(4, ENDWINDOW_MODE::PressExit); },
+        [=] { return PopButterflyBegin::create(butterflies, 3); },
+        [=] { return PopButterflyWon::create(butterflies, 3); },
+        [=] { return PopButterflyLose::create(butterflies, 3); },
     };
     for (const auto& create : windows) {
         TZDialogWindow* window = opened(game, create());
         const auto sparkles = findAll<TZSelectorBlink>(window);
         ASSERT_THAT(sparkles, SizeIs(1)) << describe(window);
         const engine::Rect frame = window->getBackground()->getWorldBox();
-        const engine::Rect reach = reachOf(*sparkles[0]);
-        EXPECT_TRUE(encloses(frame, reach))
-            << nameOf(typeid(*window)) << ": the sparkle reaches from y " << reach.minY() << " to "
-            << reach.maxY() << ", the window from " << frame.minY() << " to " << frame.maxY();
+        for (int frames = 0; frames < kSparkleCycle * Driver::kFramesPerSecond; ++frames) {
+            game.step();
+            const engine::Rect reach = reachOf(*sparkles[0]);
+            ASSERT_TRUE(encloses(frame, reach))
+                << nameOf(typeid(*window)) << ": the sparkle reaches from y " << reach.minY() << " to "
+                << reach.maxY() << ", the window from " << frame.minY() << " to " << frame.maxY();
+        }
         window->close();
         game.waitUntilGone<TZDialogWindow>();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelWindowsAtSize,
-                         Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{1024, 768}));
+                         Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{1024, 768},
+                                desktop::FrameSize{960, 640}));
 
 TEST(LevelEnd, OffersNextAfterAWinOrOnALevelPassedBefore) {
     Driver game{inWorld({.lastLevel = 3})};

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "state/player/UserProfile.h"
 #include "tests/shop/Shopping.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TempFolder.h"
 #include "utils/Localization.h"
 #include "windows/shop/TZWindowBuy.h"
@@ -17,6 +18,8 @@ namespace test {
 namespace {
 
 using enum BusterType;
+
+constexpr char kSelectionBorder[] = "Dialogs/Shop/orb_select_border.png";
 
 TZShopItem* cellOf(Driver& game, BusterType type) {
     const auto cells = game.findAll<TZShopItem>();
@@ -79,6 +82,48 @@ TEST(BoosterShop, APlayerWhoIsShortBuysCoinsAndThenGetsTheBooster) {
     game.expectOwned({Wealth});
     game.expectBalance({11600, 0});
 }
+
+// How many pixels of the area differ between the two pictures of the screen by more than a faint flicker.
+int changedPixels(const engine::Image& before, const engine::Image& after, const engine::Rect& area) {
+    constexpr int kFlicker = 24;
+    int changed = 0;
+    for (int y = std::max(0, int(area.minY())); y < std::min(before.height, int(area.maxY())); ++y) {
+        for (int x = std::max(0, int(area.minX())); x < std::min(before.width, int(area.maxX())); ++x) {
+            const engine::Rgba a = before.at(x, before.height - 1 - y);
+            const engine::Rgba b = after.at(x, after.height - 1 - y);
+            changed += std::abs(a.r - b.r) > kFlicker || std::abs(a.g - b.g) > kFlicker ||
+                       std::abs(a.b - b.b) > kFlicker;
+        }
+    }
+    return changed;
+}
+
+class BoosterShopAtSize : public TestWithParam<desktop::FrameSize> {};
+
+// Only the sparkle moves in a cell, and it lies beneath the booster's picture: the light must reach past it.
+TEST_P(BoosterShopAtSize, TheSelectedCellSparklesAroundItsBooster) {
+    Shopping game{{.lastLevel = 30}, {.boot = Boot::BlankScene, .size = GetParam()}};
+    game.open(TZWindowShop::create());
+    const std::vector<engine::Node*> border = picturesIn(cellOf(game, Additional4Lives), kSelectionBorder);
+    ASSERT_THAT(border, SizeIs(1));
+    const engine::Rect cell = border[0]->getWorldBox();
+
+    // Labels are drawn from the first picture on, and so the sparkle is watched from the second.
+    game.capture();
+    game.step();
+    const engine::Image first = game.capture();
+    int mostChanged = 0;
+    for (int look = 0; look < 6; ++look) {
+        game.wait(0.25);
+        mostChanged = std::max(mostChanged, changedPixels(first, game.capture(), cell));
+    }
+    EXPECT_GE(mostChanged, 0.01 * cell.size.width * cell.size.height)
+        << "of " << cell.size.width << " x " << cell.size.height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoosterShopAtSize,
+                         Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{1024, 768},
+                                desktop::FrameSize{960, 640}));
 
 TEST(CurrencyShop, StaysUsableUntilAPurchaseSucceeds) {
     Shopping game{{.coins = 0, .crystals = 0}};

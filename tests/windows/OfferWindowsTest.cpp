@@ -4,6 +4,8 @@
 #include "dialogs/TZPrice.h"
 #include "dialogs/TZSelectorBlink.h"
 #include "dialogs/TZUnlimitedLivesMark.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Image.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -33,6 +35,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace test {
 namespace {
@@ -334,6 +338,54 @@ TEST(DynamicOffer, ShowsItsCoinBonusMuchEnlargedWithTheAmountOverItsFoot) {
     EXPECT_EQ(window->getContentLayer()->getZOrder(), 1000);
 }
 
+// As the eye weighs a colour of the screen, from 0 for black to 1 for white.
+double relativeLuminance(engine::Rgba pixel) {
+    const auto linear = [](std::uint8_t value) {
+        const double share = value / 255.0;
+        return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+// Of the label's figures, the share that stands on a picture too dark for black, at its darkest while the
+// picture floats.
+double shareOnDark(Driver& game, KXLabelTTF& label) {
+    // Black figures on this or lighter have a contrast of at least 4 to 1.
+    constexpr double kDarkestBackground = 0.15;
+    double darkest = 0;
+    for (int look = 0; look < 6; ++look) {
+        game.wait(0.5);
+        game.settlePicture();
+        const engine::Image withFigures = game.capture();
+        label.setVisible(false);
+        const engine::Image beneath = game.capture();
+        label.setVisible(true);
+        int figures = 0;
+        int onDark = 0;
+        for (std::size_t index = 0; index < beneath.pixels.size(); ++index) {
+            if (withFigures.pixels[index] != beneath.pixels[index]) {
+                ++figures;
+                onDark += relativeLuminance(beneath.pixels[index]) < kDarkestBackground ? 1 : 0;
+            }
+        }
+        // Figures that do not show are as unreadable as any.
+        const double share = figures == 0 ? 1 : static_cast<double>(onDark) / figures;
+        darkest = std::max(darkest, share);
+    }
+    return darkest;
+}
+
+// Labels are drawn without an outline, so the bonus's picture is what lets its black amount be read.
+TEST(DynamicOffer, WritesTheAmountOfItsCoinBonusOnGold) {
+    Driver game{returning({.lastLevel = 10, .boosters = {Wealth}, .offers = true})};
+    auto* window = TZWindowDynamicSpecialOffer::create();
+    ASSERT_NE(window, nullptr);
+    opened(game, window);
+    KXLabelTTF* amount = labelOf(game, "2000");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_LT(shareOnDark(game, *amount), 0.01);
+}
+
 TEST(DailyDeal, TagsItsTwoButtonsAndStretchesItsRibbonText) {
     Driver game{returning({})};
     opened(game, TZWindowBubblesCrystalsDirectPayment::create());
@@ -446,6 +498,53 @@ TEST(ExtraShotsOffer, WritesItsPriceInFullRightOfTheCoin) {
         {"buttons", buy->getParent(), {{0, -100}, 1}},
     });
 }
+
+// In design pixels: how far the green face of the button's picture stops short of the picture's right edge,
+// along its middle row, where the rim begins.
+float rimOfGreenButton() {
+    const std::string file = "Dialogs/Interface/buttonNewGreenNormal.png";
+    const std::optional<engine::Image> picture = engine::Image::decode(engine::Files::read(file).value());
+    const int middle = picture->height / 2;
+    int x = picture->width - 1;
+    while (x > 0) {
+        const engine::Rgba pixel = picture->at(x, middle);
+        if (pixel.a == 255 && pixel.g > pixel.r + 40 && pixel.g > pixel.b + 40) {
+            break;
+        }
+        --x;
+    }
+    return static_cast<float>(picture->width - 1 - x);
+}
+
+// In design pixels: green that shows between a price and the button's rim, so that the two do not touch.
+constexpr float kRoomBesideAPrice = 4;
+
+class ExtraShotsOfferAtSize : public testing::TestWithParam<desktop::FrameSize> {};
+
+// The price stands where the layout says, in its full size, and the button's picture leaves room for it.
+TEST_P(ExtraShotsOfferAtSize, KeepsItsPriceOnTheFaceOfItsButtonInEveryLanguage) {
+    Driver game{returning({}, {.boot = Boot::BlankScene, .size = GetParam()})};
+    game.setDrawing(true);
+    const float rim = rimOfGreenButton();
+    for (const Localization::LocaleInfo& locale : Localization::locales) {
+        ASSERT_TRUE(Localization::getInstance()->switchLocale(locale.code));
+        auto* window = opened(game, TZWindowBuyAdditionalBubblesAndOrbs::create(0));
+        KXLabelTTF* price = labelOf(game, "2500");
+        ASSERT_NE(price, nullptr) << locale.code;
+        // In the button's own points, about its middle.
+        const float priceEnd = price->getPositionX() + 0.5f * price->getShownSize().width;
+        const float faceEnd = 0.5f * price->getParent()->getContentSize().width - kit::toPoints(rim);
+        EXPECT_LE(priceEnd + kit::toPoints(kRoomBesideAPrice), faceEnd)
+            << locale.code << ": the price ends at " << priceEnd * engine::contentScale()
+            << " design pixels right of the button's middle, its face at "
+            << faceEnd * engine::contentScale();
+        window->close();
+        game.waitUntilGone<TZWindowBuyAdditionalBubblesAndOrbs>();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExtraShotsOfferAtSize,
+                         testing::Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
     Driver game{returning({.lives = 2})};

@@ -9,30 +9,22 @@ void HighScore::add(const std::string& userId, uint32_t score, uint16_t position
 }
 
 void HighScore::update(const std::string& userId, uint32_t score) {
-    Item entry{userId, score, 0};
-    // A newcomer to a full list pushes out its last line. The place after the kept lines would rank a score
-    // below that line's above it, so such a score goes one place below the line that it pushed out.
-    uint16_t dropped = 0;
+    // A player who is new to the ranking joins it and pushes nobody out: whoever the server listed is still
+    // there, above the player or just below.
     if (const auto listed = std::ranges::find(mItems, userId, &Item::userId); listed != mItems.end()) {
         if (listed->score > score) {
             return;
         }
         mItems.erase(listed);
-    } else if (mItems.size() >= kMaxLines) {
-        if (score < mItems.back().score) {
-            dropped = mItems.back().position;
-        }
-        mItems.resize(kMaxLines - 1);
     }
 
     // The list is an excerpt, so positions may have gaps. The new line takes the free position just above
     // the line it overtakes, and only pushes that line down when there is none.
+    Item entry{userId, score, 0};
     const auto overtaken =
         std::ranges::find_if(mItems, [&](const Item& item) { return score >= item.score; });
     if (overtaken != mItems.end() && overtaken->position > 0) {
         entry.position = overtaken->position - 1;
-    } else if (overtaken == mItems.end() && dropped > 0) {
-        entry.position = dropped + 1;
     }
     mItems.insert(overtaken, std::move(entry));
 

@@ -17,6 +17,7 @@ public:
         bool operator==(const Item&) const = default;
     };
 
+    // How many of the best the server is asked for. It lists the player besides, wherever they stand.
     static constexpr uint16_t kMaxLines = 5;
 
     HighScore() = default;

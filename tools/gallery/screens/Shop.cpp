@@ -68,12 +68,19 @@ void showOfferButton(Driver& game) {
 
 const test::Setup kVeteran = returning(
     {.lastLevel = 30, .coins = 12400, .crystals = 64, .lives = 2, .boosters = {Bomb}, .offers = true});
+// On a screen of content scale 1.
+test::Setup small(test::Setup setup) {
+    setup.size = {960, 640};
+    return setup;
+}
+
 // Has bought before, and so sees the largest packs first.
 const test::Setup kPayer =
     returning({.lastLevel = 30, .coins = 12400, .crystals = 64, .fields = {{"paidUser", "1"}}});
 
 const gallery::Screens screens{
     {"shop-boosters", shown<TZWindowShop>(Wealth), kVeteran},
+    {"shop-boosters-small", shown<TZWindowShop>(Wealth), small(kVeteran)},
     {"shop-boosters-owned", shown<TZWindowShop>(Bomb), kVeteran},
     {"shop-boosters-locked", shown<TZWindowShop>(Detonator), returning({.lastLevel = 14})},
     {"shop-crystals", currencyShop(TZWindowBuySections::Crystals), kVeteran},
