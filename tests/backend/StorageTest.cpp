@@ -224,6 +224,12 @@ TEST_F(StorageTest, ASaveOwnsUpToADiskThatRefusesTheFileOnceThatIsKnown) {
         waitUntil([name = name] { return !Storage::getInstance()->hasFailed(name); });
         EXPECT_TRUE(save()) << name;
     }
+
+    // A deletion has nothing that the disk could refuse to keep.
+    test::RefusingDisk disk{"a.bin"};
+    Storage::getInstance()->saveData("a.bin", "622");
+    waitUntil([] { return Storage::getInstance()->hasFailed("a.bin"); });
+    EXPECT_TRUE(Storage::getInstance()->saveData("a.bin", ""));
 }
 
 TEST_F(StorageTest, AFileIsSealedScrambledAndPrivate) {

@@ -143,9 +143,9 @@ bool Storage::saveData(const std::string& name, const std::string& text,
     FileWriter* writer = FileWriter::getInstance();
     if (text.empty()) {
         writer->remove(mRootPath + name, commitAndTell);
-    } else {
-        writer->write(mRootPath + name, text, commitAndTell);
+        return true;
     }
+    writer->write(mRootPath + name, text, commitAndTell);
     // The write itself comes later; what is known now is whether the disk refuses this file.
     return !hasFailed(name);
 }

@@ -16,8 +16,8 @@ public:
 
     // Leaves the text alone when neither the file nor its copy is sound. Damaged files are deleted.
     bool readData(const std::string& name, std::string& text) const;
-    // An empty text deletes the file. False for a name that is no plain file name, and while the disk refuses
-    // the file, whose newest text the writer keeps and writes once the disk takes it.
+    // An empty text deletes the file, which is always taken. False for a name that is no plain file name, and
+    // while the disk refuses the file, whose newest text the writer keeps and writes once the disk takes it.
     bool saveData(const std::string& name, const std::string& text) const;
     // The same, and once this version is whole on the disk, `onStored` runs on the writer's thread: not when
     // a newer version replaces it before it is written, nor while its write fails.
