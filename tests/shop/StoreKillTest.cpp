@@ -207,7 +207,11 @@ void buyOnARefusingDisk(const std::function<std::filesystem::path(Shopping& game
         game.open(TZWindowBuy::create());
         const auto packs = game.findAll<TZWindowBuyItem>();
         game.tap(*std::ranges::find(packs, "crystals600", &TZWindowBuyItem::getProductId));
-        game.waitUntil([&] { return FileWriter::getInstance()->hasFailed(refused); });
+        const auto heard = storeAnswersHeard();
+        game.waitUntil([&] { return FileWriter::getInstance()->hasFailed(refused) && heard(game, false); });
+        // Whatever the writer could write is on the disk, and the game has sent what waited for it.
+        FileWriter::getInstance()->finish();
+        game.step(2);
         game.waitForBackend();
         EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCrystals), kCrystalsBefore);
 
