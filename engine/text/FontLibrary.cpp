@@ -8,6 +8,8 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,22 @@ FontDescription describeFamily(const std::string& family) {
     FontDescription description{pango_font_description_new(), pango_font_description_free};
     pango_font_description_set_family(description.get(), family.c_str());
     return description;
+}
+
+// Attaches to the map a configuration of the system's fonts and the files, and answers whether it took them
+// all. Nothing changes the process's current configuration, which maps without one of their own read.
+bool giveOwnFonts(PangoFontMap* fontMap, const std::vector<std::string>& paths) {
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> fonts{FcInitLoadConfigAndFonts(),
+                                                                      FcConfigDestroy};
+    if (!fonts || !PANGO_IS_FC_FONT_MAP(fontMap)) {
+        return false;
+    }
+    const bool tookAll = std::ranges::all_of(paths, [&fonts](const std::string& path) {
+        return FcConfigAppFontAddFile(fonts.get(), reinterpret_cast<const FcChar8*>(path.c_str()));
+    });
+    // The map keeps a reference of its own.
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), fonts.get());
+    return tookAll;
 }
 
 } // namespace
@@ -39,14 +57,18 @@ FontLibrary::FontLibrary() {
     renewFontMap();
 }
 
-// A font map matches faces on threads of its own, which still reach into the map's caches for a while after
-// they have answered. Telling a map in use of a new file clears those caches at once, from under any such
-// thread, so each added file gets a map of its own instead. Paragraphs already set keep theirs, unchanged.
+// A font map matches faces on threads of its own, which still reach into the map's caches and its font
+// configuration for a while after they have answered. Telling a map in use of a new file clears those caches
+// at once, and adding a file to a configuration changes it, from under any such thread. So each added file
+// gets a map of its own, with a configuration of its own that is complete before the map is first used and is
+// never changed afterwards, which is how the text library asks for an application's own fonts to be given.
+// Paragraphs already set keep their map, unchanged.
 //
 // Text is scaled and moved after it is painted, so it is neither hinted nor smoothed for one screen's pixels.
-void FontLibrary::renewFontMap() {
+bool FontLibrary::renewFontMap() {
     const std::unique_ptr<PangoFontMap, decltype(&g_object_unref)> fontMap{pango_cairo_font_map_new(),
                                                                            g_object_unref};
+    const bool tookAll = addedPaths.empty() || giveOwnFonts(fontMap.get(), addedPaths);
     context.reset(pango_font_map_create_context(fontMap.get()));
     const std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> options{
         cairo_font_options_create(), cairo_font_options_destroy};
@@ -55,6 +77,7 @@ void FontLibrary::renewFontMap() {
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     pango_cairo_context_set_font_options(context.get(), options.get());
     pango_context_set_round_glyph_positions(context.get(), FALSE);
+    return tookAll;
 }
 
 FontDescription FontLibrary::describe(const std::string& font, float pixelSize) {
@@ -84,11 +107,20 @@ FontDescription FontLibrary::loadFile(const std::string& file) {
     int faceCount = 0;
     const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> face{
         path.empty() ? nullptr : FcFreeTypeQuery(fontconfigPath, 0, nullptr, &faceCount), FcPatternDestroy};
-    if (!face || !FcConfigAppFontAddFile(nullptr, fontconfigPath)) {
+    bool added = false;
+    if (face) {
+        addedPaths.push_back(path);
+        added = renewFontMap();
+        if (!added) {
+            // Later maps leave out what the configuration would not take.
+            addedPaths.pop_back();
+            renewFontMap();
+        }
+    }
+    if (!added) {
         reportMissing(AssetKind::File, file);
         return describeFamily("sans-serif");
     }
-    renewFontMap();
     return {pango_fc_font_description_from_pattern(face.get(), FALSE), pango_font_description_free};
 }
 

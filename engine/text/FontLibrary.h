@@ -2,12 +2,14 @@
 
 #include "engine/core/Geometry.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -31,12 +33,14 @@ public:
 private:
     FontLibrary();
 
-    // Sets later paragraphs in a new font map that knows every file added so far.
-    void renewFontMap();
+    // Sets later paragraphs in a new font map that knows the system's fonts and every file added so far, and
+    // answers whether it could take them all.
+    bool renewFontMap();
     FontDescription loadFile(const std::string& file);
 
     std::unique_ptr<PangoContext, decltype(&g_object_unref)> context{nullptr, g_object_unref};
     std::map<std::string, FontDescription> files;
+    std::vector<std::string> addedPaths;
 };
 
 } // namespace engine

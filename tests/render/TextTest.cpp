@@ -1,9 +1,13 @@
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/text/KXEditBox.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextEditor.h"
 #include "engine/text/TextMenu.h"
 #include "tests/render/RenderTest.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangofc-fontmap.h>
 
 namespace engine {
 namespace {
@@ -63,6 +67,24 @@ TEST_F(Labels, UseTheirFontFileAndFallBackForWhatItLacks) {
     // Ideographs are square; the boxes of missing glyphs are not.
     EXPECT_NEAR(widthOf("日本語", kGameFont), 120, 1);
     EXPECT_GT(widthOf("a\xff\xfe", kGameFont), widthOf("a", kGameFont));
+}
+
+// The text library matches faces on threads of its own, which go on reading a paragraph's fonts after it is
+// set; so a font file that comes later must leave those fonts as they were.
+TEST_F(Labels, AFontFileLeavesTheFontsOfEarlierParagraphsAlone) {
+    FontLibrary& library = FontLibrary::getInstance();
+    const FontDescription plain = library.describe("sans-serif", 20);
+    const Paragraph earlier = library.createParagraph("Bubbles", plain.get());
+    const auto applicationFonts = [&earlier] {
+        PangoFontMap* fontMap = pango_context_get_font_map(pango_layout_get_context(earlier.get()));
+        const FcFontSet* fonts =
+            FcConfigGetFonts(pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(fontMap)), FcSetApplication);
+        return fonts ? fonts->nfont : 0;
+    };
+    const int before = applicationFonts();
+    const FontDescription bold = library.describe("fonts/NotoSans-Bold.ttf", 20);
+    EXPECT_EQ(applicationFonts(), before);
+    EXPECT_GT(measure(library.createParagraph("Bubbles", bold.get())).width, measure(earlier).width);
 }
 
 TEST_F(Labels, BitmapLabelsSetGlyphsByTheirMetrics) {
