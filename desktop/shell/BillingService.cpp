@@ -47,6 +47,10 @@ BillingService::BillingService(Shell& shell)
          readJsonMember<std::vector<StoredReceipt>>(book->file, "undelivered")) {
         book->undelivered.lock()->push_back({productId, payload});
     }
+    {
+        const auto receipts = book->undelivered.lock();
+        book->seller = this;
+    }
 
     constexpr char kClass[] = "net/corvexgames/iap/IAPManager";
     shell.define(kClass, "setPublicKey", [](const std::string& /*key*/) {});
@@ -55,6 +59,11 @@ BillingService::BillingService(Shell& shell)
     shell.define(kClass, "purchase",
                  [this](const std::string& id, const std::string& payload) { purchase(id, payload); });
     shell.define(kClass, "fetchPurchases", [this] { fetchPurchases(); });
+}
+
+BillingService::~BillingService() {
+    const auto receipts = book->undelivered.lock();
+    book->seller = nullptr;
 }
 
 void BillingService::fetchProducts(const std::vector<std::string>& ids) {
@@ -80,18 +89,25 @@ void BillingService::purchase(const std::string& productId, const std::string& p
         return;
     }
     const auto receipts = book->undelivered.lock();
-    const auto receipt = receipts->insert(receipts->end(), {productId, payload});
-    book->save(*receipts);
+    Receipt& receipt = receipts->emplace_back(Receipt{productId, payload});
+    receipt.onDisk = false;
     if (ending == Outcome::Paid) {
-        deliver(receipt, Status::Purchased);
+        receipt.onItsWay = true;
+        receipt.toldOnceOnDisk = Status::Purchased;
     }
+    book->save(*receipts);
 }
 
 void BillingService::fetchPurchases() {
     const auto receipts = book->undelivered.lock();
     for (auto receipt = receipts->begin(); receipt != receipts->end(); ++receipt) {
         if (available && !receipt->onItsWay) {
-            deliver(receipt, Status::Pending);
+            if (receipt->onDisk) {
+                deliver(receipt, Status::Pending);
+            } else {
+                receipt->onItsWay = true;
+                receipt->toldOnceOnDisk = Status::Pending;
+            }
         }
     }
 }
@@ -123,12 +139,39 @@ void BillingService::answer(std::function<void()> call, std::function<void()> th
     });
 }
 
-void BillingService::Book::save(const Receipts& receipts) const {
-    std::vector<StoredReceipt> stored;
-    for (const Receipt& receipt : receipts) {
-        stored.emplace_back(receipt.productId, receipt.payload);
+void BillingService::onStored(Receipts& receipts, uint64_t version) {
+    for (auto receipt = receipts.begin(); receipt != receipts.end(); ++receipt) {
+        if (!receipt->onDisk && receipt->version <= version) {
+            receipt->onDisk = true;
+            if (const std::optional<Status> status = std::exchange(receipt->toldOnceOnDisk, std::nullopt)) {
+                deliver(receipt, *status);
+            }
+        }
     }
-    writeJsonFile(file, {{"undelivered", stored}});
+}
+
+void BillingService::Book::save(Receipts& receipts) {
+    const uint64_t saved = ++version;
+    std::vector<StoredReceipt> stored;
+    for (Receipt& receipt : receipts) {
+        stored.emplace_back(receipt.productId, receipt.payload);
+        if (receipt.version == 0) {
+            receipt.version = saved;
+        }
+    }
+    // The writer may outlast the shell. The game thread never runs a task while the shell is being taken
+    // down, so there the store and its answer queue are either both still in place or the store has said it
+    // is gone.
+    writeJsonFile(file, {{"undelivered", stored}}, [kept = weak_from_this(), saved] {
+        EngineHelper::push([kept, saved] {
+            if (const std::shared_ptr<Book> book = kept.lock()) {
+                const auto receipts = book->undelivered.lock();
+                if (book->seller) {
+                    book->seller->onStored(*receipts, saved);
+                }
+            }
+        });
+    });
 }
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 
 namespace desktop {
 
@@ -19,7 +20,10 @@ T readJsonMember(const std::filesystem::path& file, const std::string& name) {
     }
 }
 
-// Hands the file to the game's writer, which replaces it whole or not at all. A failure is logged.
-void writeJsonFile(const std::filesystem::path& file, const nlohmann::json& content);
+// Hands the file to the game's writer, which replaces it whole or not at all. A failure is logged. Once this
+// version is on the disk, `onStored` runs on the writer's thread; never for a version that a later one
+// replaced before its turn.
+void writeJsonFile(const std::filesystem::path& file, const nlohmann::json& content,
+                   std::function<void()> onStored = {});
 
 } // namespace desktop

@@ -14,9 +14,12 @@ public:
     Bridges() : Driver({.boot = Boot::Headless}) { EngineHelper::getInstance(); }
 
     // Returns when every answer that the shell owes has reached the game thread.
+    // A paid purchase is answered once the store's receipt is on the disk, which the game thread hears of.
     void settle() {
+        FileWriter::getInstance()->finish();
         bool arrived = false;
-        shell().answers().post([&] { EngineHelper::push([&] { arrived = true; }); });
+        EngineHelper::push(
+            [&] { shell().answers().post([&] { EngineHelper::push([&] { arrived = true; }); }); });
         waitUntil([&] { return arrived; });
         FileWriter::getInstance()->finish();
     }

@@ -96,10 +96,12 @@ TEST(Store, EndsEveryPurchaseWithItsPayload) {
     shop.store.fetchProducts();
     shop.settle();
 
+    // The paid one waits for the store's receipt to reach the disk.
     EXPECT_THAT(shop.completions,
-                ElementsAre(Completion{kCrystals, "paid", true}, Completion{"unknown", "not sold", false},
-                            Completion{kGold, "cancelled", false}, Completion{kGold, "", false},
-                            Completion{kGold, "down", false}));
+                UnorderedElementsAre(Completion{kCrystals, "paid", true},
+                                     Completion{"unknown", "not sold", false},
+                                     Completion{kGold, "cancelled", false}, Completion{kGold, "", false},
+                                     Completion{kGold, "down", false}));
     EXPECT_THAT(shop.priceAnswers, SizeIs(1));
 }
 

@@ -1,9 +1,11 @@
+#include "app/EngineHelper.h"
 #include "backend/BackendDelegate.h"
 #include "com/iap/IAPStore.h"
 #include "desktop/shell/BillingService.h"
 #include "desktop/shell/JsonFile.h"
 #include "state/player/UserProfile.h"
 #include "tests/shop/Shopping.h"
+#include "tests/support/DiskFaults.h"
 #include "tests/support/Phases.h"
 #include "utils/FileHelper.h"
 #include "utils/FileWriter.h"
@@ -66,11 +68,17 @@ private:
     std::map<std::string, int> flushes;
 };
 
+bool orderedFromTheBackend(Shopping&, bool ordered) {
+    return ordered;
+}
+
 struct KillMoment {
     FreezingDisk::Picks picks;
     bool backendReachable = true;
-    // When the kill may come, besides the writer having stopped.
-    std::function<bool(Shopping& game)> due = [](Shopping&) { return true; };
+    // When the kill may come, besides the writer having stopped; whether the backend has seen the order.
+    std::function<bool(Shopping& game, bool ordered)> due = orderedFromTheBackend;
+    // What the game heard of the purchase before the kill.
+    std::function<void(bool purchased)> expectHeard = [](bool) {};
 };
 
 // Buys the largest crystal pack in the store, kills the game at that moment and starts it again.
@@ -81,6 +89,9 @@ void buyAndKill(const KillMoment& moment) {
         bool ordered = false;
         vyr::BackendDelegate::purchaseValidate.connect(
             [&](const vyr::PurchaseOrder&, vyr::PurchaseOrder::Status&) { ordered = true; });
+        bool purchased = false;
+        IAPStore::nsPurchaseCompleted.connect(
+            [&](const std::string&, const std::string&, bool success) { purchased = purchased || success; });
         game.open(TZWindowBuy::create());
         const auto packs = game.findAll<TZWindowBuyItem>();
         TZWindowBuyItem* pack = *std::ranges::find(packs, "crystals600", &TZWindowBuyItem::getProductId);
@@ -89,17 +100,18 @@ void buyAndKill(const KillMoment& moment) {
         }
         disk.arm();
         game.tap(pack);
-        game.waitUntil([&] { return ordered && disk.stuck() && moment.due(game); });
+        game.waitUntil([&] { return disk.stuck() && moment.due(game, ordered); });
         // Whatever the game sent by then has reached the backend.
         game.waitForBackend();
+        moment.expectHeard(purchased);
         std::fflush(stdout);
         std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     });
 }
 
 // After the restart, once the store has told of what it still holds and the backend has answered.
-void expectCreditedOnce() {
-    phase([] {
+void expectCredited(int times) {
+    phase([times] {
         Shopping game{{}};
         const std::filesystem::path receipts = game.shell().context().dataFolder / "purchases.json";
         game.waitUntil([&] {
@@ -107,14 +119,18 @@ void expectCreditedOnce() {
                    IAPStore::getInstance()->getUnfinishedPurchases().empty();
         });
         game.waitForBackend();
-        game.expectBalance({5000, kCrystalsBefore + kCrystalsBought});
+        game.expectBalance({5000, kCrystalsBefore + times * kCrystalsBought});
     });
 }
 
+void expectCreditedOnce() {
+    expectCredited(1);
+}
+
 TEST(StoreKill, AnOrderThatTheDeviceMayForgetNeverReachesTheBackend) {
-    // The kill comes once the store's file with the receipt is in place, before the game's order is written.
+    // The kill comes once the store's file with the receipt is on the disk, as the game's order is written.
     buyAndKill({.picks = [](const std::string& path, int earlier) {
-        return path.ends_with("/shell/") && earlier == 0;
+        return path.ends_with("_orders.bin") && earlier == 0;
     }});
     expectCreditedOnce();
 }
@@ -128,7 +144,7 @@ TEST(StoreKill, AReceiptGoneFromTheStoreBeforeTheOrderReachedTheBackendIsNotLost
     expectCreditedOnce();
 }
 
-bool creditedOnTheBackend(Shopping& game) {
+bool creditedOnTheBackend(Shopping& game, bool) {
     return game.backend().books().number(currentAccount(), server::field::kCrystals) ==
            kCrystalsBefore + kCrystalsBought;
 }
@@ -146,6 +162,76 @@ TEST(StoreKill, AnOrderThatGoesOutAgainAfterARestartIsNotCreditedAgain) {
     buyAndKill({.picks = [](const std::string& path, int) { return path.ends_with("_purchases.bin"); },
                 .due = creditedOnTheBackend});
     expectCreditedOnce();
+}
+
+// True once every answer that the store gave so far has been handled by the game.
+std::function<bool(Shopping& game, bool ordered)> storeAnswersHeard() {
+    auto asked = std::make_shared<bool>(false);
+    auto heard = std::make_shared<std::atomic<bool>>(false);
+    return [asked, heard](Shopping& game, bool) {
+        if (!std::exchange(*asked, true)) {
+            // A purchase's answer takes two turns of the game's queue.
+            game.shell().answers().post(
+                [heard] { EngineHelper::push([heard] { EngineHelper::push([heard] { *heard = true; }); }); });
+        }
+        return heard->load();
+    };
+}
+
+TEST(StoreKill, TheStoreTellsOfAPaymentOnlyOnceItsReceiptIsOnTheDisk) {
+    // The kill comes as the store's file with the receipt is being written: in the store's eyes the purchase
+    // was never paid, so the game must not have heard that it was, and nothing is credited.
+    buyAndKill({.picks = [](const std::string& path,
+                            int earlier) { return path.ends_with("purchases.json.new") && earlier == 0; },
+                .due = storeAnswersHeard(),
+                .expectHeard = [](bool purchased) { EXPECT_FALSE(purchased); }});
+    expectCredited(0);
+}
+
+TEST(StoreKill, AReceiptOnTheDiskThatTheGameWasNotToldOfIsCreditedAfterARestart) {
+    // The kill comes once the store's file with the receipt is in place, as its folder is flushed.
+    buyAndKill({.picks = [](const std::string& path,
+                            int earlier) { return path.ends_with("/shell/") && earlier == 0; },
+                .due = storeAnswersHeard(),
+                .expectHeard = [](bool purchased) { EXPECT_FALSE(purchased); }});
+    expectCreditedOnce();
+}
+
+// The disk refuses one file of the purchase until it heals: nothing is credited meanwhile, and the writer's
+// retry brings the purchase through once, without another save.
+void buyOnARefusingDisk(const std::function<std::filesystem::path(Shopping& game)>& refusedFile) {
+    phase([&] {
+        Shopping game{{.crystals = kCrystalsBefore, .fields = {{"paidUser", "1"}}}};
+        const std::string refused = std::filesystem::absolute(refusedFile(game)).string();
+        RefusingDisk disk{FileHelper::getFileName(refused)};
+        game.open(TZWindowBuy::create());
+        const auto packs = game.findAll<TZWindowBuyItem>();
+        game.tap(*std::ranges::find(packs, "crystals600", &TZWindowBuyItem::getProductId));
+        const auto heard = storeAnswersHeard();
+        game.waitUntil([&] { return FileWriter::getInstance()->hasFailed(refused) && heard(game, false); });
+        // Whatever the writer could write is on the disk, and the game has sent what waited for it.
+        FileWriter::getInstance()->finish();
+        game.step(2);
+        game.waitForBackend();
+        EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCrystals), kCrystalsBefore);
+
+        disk.heal();
+        game.waitUntil([&] { return creditedOnTheBackend(game, true); });
+        game.waitUntil([] { return FileWriter::getInstance()->finish(); });
+        game.waitForBackend();
+        game.expectBalance({5000, kCrystalsBefore + kCrystalsBought});
+    });
+}
+
+TEST(StoreDisk, APurchaseWhoseReceiptTheDiskRefusedIsToldOfOnceItHolds) {
+    buyOnARefusingDisk([](Shopping& game) { return game.shell().context().dataFolder / "purchases.json"; });
+}
+
+TEST(StoreDisk, AnOrderThatTheDiskRefusedGoesOutOnceItHolds) {
+    buyOnARefusingDisk([](Shopping&) {
+        return FileHelper::getWritablePath() + "tz-data/" + UserProfile::getInstance()->getUserId() +
+               "_orders.bin";
+    });
 }
 
 } // namespace
