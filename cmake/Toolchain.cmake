@@ -14,6 +14,13 @@ add_compile_options(-Wno-missing-field-initializers)
 # The same objects go into the programs and into the shared library.
 add_compile_options(-fPIC -fno-semantic-interposition)
 add_link_options(-fuse-ld=mold)
+# mold writes a program over the last one in place, unless the kernel refuses since it runs that program. A
+# program that runs under valgrind is only mapped from its file, so its code would change beneath it as it
+# runs. Each program is therefore linked into a new file, and the old one lives on while anything holds it.
+foreach(language C CXX)
+    set(CMAKE_${language}_LINK_EXECUTABLE
+        "${CMAKE_COMMAND} -E rm -f <TARGET> && ${CMAKE_${language}_LINK_EXECUTABLE}")
+endforeach()
 
 set(TEZMO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TEZMO_SANITIZE)
