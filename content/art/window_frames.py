@@ -56,9 +56,11 @@ def window():
 
 
 def title_plate():
+    """The plate under a window's title. A title may fill the middle 85 % of the widest plate and of the
+    narrowest, that of a 600-wide window, so its ornaments keep to the outer 40 pixels of either end."""
     ends = [
-        [put(gem(TEAL, 4), x, 35, 20, 45), sparkle(x + side * 22, 26, 7, GOLD)]
-        for x, side in ((30, 1), (330, -1))
+        [put(gem(TEAL, 4), x, 36, 18, 45), sparkle(x + side * 10, 16, 5, GOLD)]
+        for x, side in ((19, 1), (341, -1))
     ]
     return svg(360, 73, plate(4, 1, 352, 67, ROYAL, 22, 5), ends)
 

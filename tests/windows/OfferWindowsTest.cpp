@@ -499,11 +499,14 @@ TEST(ExtraShotsOffer, WritesItsPriceInFullRightOfTheCoin) {
     });
 }
 
+std::optional<engine::Image> pictureFile(const std::string& file) {
+    return engine::Image::decode(engine::Files::read(file).value());
+}
+
 // In design pixels: how far the green face of the button's picture stops short of the picture's right edge,
 // along its middle row, where the rim begins.
 float rimOfGreenButton() {
-    const std::string file = "Dialogs/Interface/buttonNewGreenNormal.png";
-    const std::optional<engine::Image> picture = engine::Image::decode(engine::Files::read(file).value());
+    const std::optional<engine::Image> picture = pictureFile("Dialogs/Interface/buttonNewGreenNormal.png");
     const int middle = picture->height / 2;
     int x = picture->width - 1;
     while (x > 0) {
@@ -516,34 +519,100 @@ float rimOfGreenButton() {
     return static_cast<float>(picture->width - 1 - x);
 }
 
+// In design pixels from the picture's left edge: where the first opaque pixel of its middle row stands.
+float inkStartOf(const std::string& file) {
+    const std::optional<engine::Image> picture = pictureFile(file);
+    const int middle = picture->height / 2;
+    int x = 0;
+    while (x + 1 < picture->width && picture->at(x, middle).a < 128) {
+        ++x;
+    }
+    return static_cast<float>(x);
+}
+
 // In design pixels: green that shows between a price and the button's rim, so that the two do not touch.
 constexpr float kRoomBesideAPrice = 4;
+// In design pixels: what parts the caption from the coin, so that the two read apart.
+constexpr float kRoomBeforeTheCoin = 12;
 
 class ExtraShotsOfferAtSize : public testing::TestWithParam<desktop::FrameSize> {};
 
-// The price stands where the layout says, in its full size, and the button's picture leaves room for it.
-TEST_P(ExtraShotsOfferAtSize, KeepsItsPriceOnTheFaceOfItsButtonInEveryLanguage) {
+// The price and the coin stand where the layout says, the price in its full size; the button's picture
+// leaves room for the price, and the caption stops clear of the coin.
+TEST_P(ExtraShotsOfferAtSize, KeepsCaptionCoinAndPriceApartOnTheFaceOfItsButtonInEveryLanguage) {
     Driver game{returning({}, {.boot = Boot::BlankScene, .size = GetParam()})};
     game.setDrawing(true);
     const float rim = rimOfGreenButton();
+    const std::string coinFile = "Dialogs/Shop/priceIconCoin.png";
+    const float coinInk = inkStartOf(coinFile);
     for (const Localization::LocaleInfo& locale : Localization::locales) {
         ASSERT_TRUE(Localization::getInstance()->switchLocale(locale.code));
         auto* window = opened(game, TZWindowBuyAdditionalBubblesAndOrbs::create(0));
         KXLabelTTF* price = labelOf(game, "2500");
         ASSERT_NE(price, nullptr) << locale.code;
+        auto* buy = dynamic_cast<KXButton*>(price->getParent());
+        engine::Node* coin = pictureIn(buy, coinFile);
+        ASSERT_TRUE(buy && coin) << locale.code;
         // In the button's own points, about its middle.
         const float priceEnd = price->getPositionX() + 0.5f * price->getShownSize().width;
-        const float faceEnd = 0.5f * price->getParent()->getContentSize().width - kit::toPoints(rim);
+        const float faceEnd = 0.5f * buy->getContentSize().width - kit::toPoints(rim);
         EXPECT_LE(priceEnd + kit::toPoints(kRoomBesideAPrice), faceEnd)
             << locale.code << ": the price ends at " << priceEnd * engine::contentScale()
             << " design pixels right of the button's middle, its face at "
             << faceEnd * engine::contentScale();
+
+        KXLabelTTF* caption = buy->getTextLabel();
+        const float captionEnd = caption->getPositionX() + 0.5f * caption->getShownSize().width;
+        const float coinStart = coin->getPositionX() -
+                                0.5f * coin->getContentSize().width * coin->getScaleX() +
+                                kit::toPoints(coinInk);
+        EXPECT_LE(captionEnd + kit::toPoints(kRoomBeforeTheCoin), coinStart)
+            << locale.code << ": \"" << caption->getString() << "\" ends at "
+            << captionEnd * engine::contentScale()
+            << " design pixels right of the button's middle, the coin at "
+            << coinStart * engine::contentScale();
         window->close();
         game.waitUntilGone<TZWindowBuyAdditionalBubblesAndOrbs>();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ExtraShotsOfferAtSize,
+                         testing::Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
+
+class BoosterOffersAtSize : public testing::TestWithParam<desktop::FrameSize> {};
+
+// The offers of one booster box its name in two lines' height, and stand the buy button over the lower line:
+// every booster's name keeps to one line of the box, in every language.
+TEST_P(BoosterOffersAtSize, WriteEveryBoostersNameOnOneLineAboveTheBuyButton) {
+    Driver game{returning({.lastLevel = 8}, {.boot = Boot::BlankScene, .size = GetParam()})};
+    game.setDrawing(true);
+    opened(game, TZWindow4LifeLost::create());
+    opened(game, TZWindowBuyOrbAndBonusLives::create());
+    std::vector<KXLabelTTF*> headings;
+    for (KXLabelTTF* label : findAll<KXLabelTTF>(game.scene())) {
+        if (label->getString() == boosterName(Additional4Lives)) {
+            headings.push_back(label);
+        }
+    }
+    ASSERT_EQ(headings.size(), 2);
+    const KXLabelTTF& heading = *headings.front();
+    EXPECT_EQ(heading.getDimensions(), headings.back()->getDimensions());
+    EXPECT_EQ(heading.getFontSize(), headings.back()->getFontSize());
+
+    for (const Localization::LocaleInfo& locale : Localization::locales) {
+        ASSERT_TRUE(Localization::getInstance()->switchLocale(locale.code));
+        for (const BusterItem& item : BusterManager::getInstance()->getItems()) {
+            const std::string name = boosterName(item.getType());
+            KXLabelTTF* line = KXLabelTTF::create(name, heading.getFontName(), heading.getFontSize());
+            EXPECT_LE(line->getContentSize().width, heading.getDimensions().width)
+                << locale.code << ": \"" << name << "\" is "
+                << line->getContentSize().width * engine::contentScale() << " design pixels wide, its box "
+                << heading.getDimensions().width * engine::contentScale();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BoosterOffersAtSize,
                          testing::Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {

@@ -60,6 +60,14 @@ void showSecondOffer(Driver& game) {
     shown<TZWindowDynamicSpecialOffer>()(game);
 }
 
+// Lost on level 14 for the third time, where the extra multipliers are the only booster left to buy.
+void showStuckOffer(Driver& game) {
+    prepare(game);
+    GState::getInstance()->startLevel(kMainMapId, 14);
+    TZWindow4LifeLost::create()->open();
+    game.wait(1);
+}
+
 void showOfferButton(Driver& game) {
     GState::getInstance()->setMapFirstStart(false);
     game.showScene(MainMap::scene(kMainMapId, 0));
@@ -99,7 +107,9 @@ const gallery::Screens screens{
     {"shop-new-booster-owned", shown<TZWindowNewOrbAvailable>(14), kVeteran},
     {"shop-help-booster", shown<TZWindowTutorial>(TZWindowTutorial::pageOf(Bomb)), kVeteran},
     {"shop-help-aiming", shown<TZWindowTutorial>(TZWindowTutorial::kPauseMenuPage), kVeteran},
-    {"offer-stuck", shown<TZWindow4LifeLost>(), kVeteran},
+    {"offer-stuck", showStuckOffer,
+     returning(
+         {.lastLevel = 13, .coins = 12400, .crystals = 64, .boosters = {Additional4Lives, Wealth, Bomb}})},
     {"offer-out-of-lives", shown<TZWindowBuyOrbAndBonusLives>(), kVeteran},
     {"offer-direct-payment", shown<TZWindowBubblesCrystalsDirectPayment>(), kVeteran},
     {"offer-non-payer", shown<TZWindowNonPayerOffer>(), kVeteran},
