@@ -359,6 +359,11 @@ void TZGame::showLevelBegin() {
     if (mode == Mode::Butterfly) {
         const ButterflyChallenge* event = ButterflyChallenge::getInstance();
         const std::uint16_t stage = after(event->getLevelId());
+        if (!event->isPlayable()) {
+            // The time is up: back to the event's map, which shows the stages as they stood.
+            Preloader::create()->loadMap(event->getMapId(), stage);
+            return;
+        }
         openBeginWindow(PopButterflyBegin::create(event->getMapId(), stage), event->getMapId(), stage);
     } else {
         const std::uint16_t selected = GState::getInstance()->getSelectedLevel();

@@ -44,20 +44,34 @@ void ButterflyMap::addTitleBar() {
           kit::Spot{corner}.moved(75, -58), {.scale = kTitleScale, .anchor = anchor::kLeft});
 }
 
+// Once the time is up, the stages show as they stood, and none glows or answers.
 void ButterflyMap::addMarkers() {
-    const std::uint16_t won = ButterflyChallenge::getInstance()->getLevelId();
+    const ButterflyChallenge* event = ButterflyChallenge::getInstance();
+    const std::uint16_t won = event->getLevelId();
+    const bool open = event->isPlayable() && won < kMarkers.size();
+    markers = place(container, kit::group(), kit::kOrigin);
     for (std::uint16_t i = 0; i < ButterflyChallenge::kStageCount; ++i) {
-        place(container, ButterflyObelisk::create(i > won ? 0 : i + 1, i == won), kMarkers[i]);
+        place(markers, ButterflyObelisk::create(i > won ? 0 : i + 1, open && i == won), kMarkers[i]);
     }
-    if (won < kMarkers.size()) {
+    if (open) {
         KXButton* next = kit::hitArea({80, 80}, {this, &ButterflyMap::onTouchObelisk});
         next->dragGuard = true;
-        place(container, next, kMarkers[won], {.z = kit::kFront, .tag = won + 1});
+        place(markers, next, kMarkers[won], {.z = kit::kFront, .tag = won + 1});
     }
+}
+
+void ButterflyMap::redrawMarkers() {
+    markers->removeFromParent();
+    addMarkers();
 }
 
 // Unlike the menus' buttons, the back button and the marker make no click.
 void ButterflyMap::onTouchObelisk() {
+    if (!ButterflyChallenge::getInstance()->isPlayable()) {
+        // The time ran out while the map was shown. The marker is rebuilt once its tap is over.
+        runAfter(0, {this, &ButterflyMap::redrawMarkers});
+        return;
+    }
     if (GState::needToBuyLives()) {
         TZWindowBuyLives::create()->open();
         return;

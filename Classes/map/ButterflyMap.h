@@ -12,7 +12,9 @@ public:
 private:
     void addTitleBar();
     void addMarkers();
+    void redrawMarkers();
     void onTouchObelisk();
 
     engine::Node* container = nullptr;
+    engine::Node* markers = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "state/player/UserProfile.h"
 #include "tests/game/Answer.h"
 #include "tests/support/Level.h"
+#include "tests/support/Pictures.h"
 #include "ui/KXButton.h"
 #include "windows/adventure/AdventureSelector.h"
 #include "windows/adventure/TZAdventureDesc.h"
@@ -219,6 +220,66 @@ TEST(ButterflyEvent, ExpiresUnfinishedAndItsAnnouncementEndsIt) {
     game.tapText("Continue");
     game.waitFor<ButterflyMap>();
     EXPECT_TRUE(event.hasState(ChallengeState::Finished));
+}
+
+// The event's two days from the Saturday's noon are over by the Monday's evening.
+constexpr std::int64_t kMondayEvening = kButterflyDay + (2 * 24 + 8) * 60 * 60;
+constexpr std::int64_t kTuesday = kButterflyDay + 3 * 24 * 60 * 60;
+
+// The event's map as it stands once a stage is won and the time is up: the stage won and the one after it
+// lit, and none glowing or answering a tap.
+void expectNothingPlayableOn(Driver& game, ButterflyMap* map) {
+    game.wait(1);
+    const std::vector<engine::Node*> lit = picturesIn(map, "maps/butterfly/obelisk_on.png");
+    ASSERT_THAT(lit, SizeIs(2));
+    EXPECT_THAT(picturesIn(map, "maps/butterfly/obelisk_glow.png"), IsEmpty());
+    EXPECT_EQ(buttonTagged(map, 2), nullptr);
+    game.tap(lit[1]->convertToWorldSpace(lit[1]->getContentSize().at(0.5f, 0.5f)));
+    game.wait(1);
+    EXPECT_EQ(game.find<PopButterflyBegin>(), nullptr);
+}
+
+// Nothing of the event is played or paid once its time is up, whether that comes while a stage's window is
+// up or before the game starts again; the progress stays as it stood.
+TEST(ButterflyEvent, OnceItsTimeIsUpNoStageOpensOrPays) {
+    phase([] {
+        Driver game{veteran({.boot = Boot::BlankScene, .date = kButterflyDay})};
+        pastGreetings(game);
+        PopButterflyChallenge::create()->open();
+        game.tapText("Start");
+        ButterflyMap* map = game.waitFor<ButterflyMap>();
+        game.wait(1);
+        game.tap(buttonTagged(map, 1));
+        answer<PopButterflyBegin>(game, kPlay);
+        winComingLevel(game, 0);
+        game.waitFor<PopButterflyWon>();
+        game.wait(3);
+        const Haul won = haul();
+
+        game.setDate(kMondayEvening);
+        answer<PopButterflyWon>(game, kPlay);
+        map = game.waitFor<ButterflyMap>();
+        EXPECT_EQ(game.find<PopButterflyBegin>(), nullptr);
+        expectNothingPlayableOn(game, map);
+        EXPECT_EQ(haul(), won);
+        EXPECT_EQ(ButterflyChallenge::getInstance()->getLevelId(), 1);
+        rememberHaul(game);
+    });
+    phase([] {
+        Driver game{{.boot = Boot::BlankScene, .date = kTuesday}};
+        pastGreetings(game);
+        expectRememberedHaul(game);
+        ButterflyChallenge& event = *ButterflyChallenge::getInstance();
+        ASSERT_TRUE(event.isRunning());
+        ASSERT_EQ(event.getLevelId(), 1);
+
+        PopButterflyChallenge::create()->open();
+        game.waitForText("Time is up. The butterflies have flown!");
+        game.tapText("Continue");
+        expectNothingPlayableOn(game, game.waitFor<ButterflyMap>());
+        EXPECT_TRUE(event.hasState(ChallengeState::Finished));
+        EXPECT_EQ(fmt::format("{}", haul()), recall(kHaul));
+    });
 }
 
 TEST(ChestEvent, AReachedChestIsOpenedAndItsPrizeKept) {

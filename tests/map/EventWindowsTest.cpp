@@ -134,6 +134,36 @@ TEST(ButterflyMap, OnlyTheNextStageReactsSilentlyAndADragOpensNothing) {
     EXPECT_THAT(game.soundsPlayed(), Not(Contains("Sounds/02_click(2).mp3")));
 }
 
+// The time runs out while the map, and then a stage's window, is up: neither begins the stage.
+TEST(ButterflyMap, OnceTheTimeRunsOutUnderItNoStageBegins) {
+    Driver game{veteran({.boot = Boot::BlankScene, .date = kButterflyDay})};
+    ButterflyChallenge& event = *ButterflyChallenge::getInstance();
+    event.start();
+    ButterflyMap* map = ButterflyMap::create();
+    map->open();
+    game.wait(1);
+    const auto buttons = findAll<KXButton>(map);
+    const auto next = std::ranges::find(buttons, 1, &KXButton::getTag);
+    ASSERT_NE(next, buttons.end());
+    const engine::Vec2 marker = (*next)->convertToWorldSpace((*next)->getContentSize().at(0.5f, 0.5f));
+
+    game.skipTime(std::chrono::seconds{event.getLeftTime() + 1});
+    game.tap(marker);
+    game.wait(1);
+    EXPECT_EQ(game.find<PopButterflyBegin>(), nullptr);
+    EXPECT_THAT(picturesIn(map, "maps/butterfly/obelisk_glow.png"), IsEmpty());
+
+    auto* stage = PopButterflyBegin::create(event.getMapId(), 1);
+    std::optional<int> answer;
+    stage->tagCallback = [&answer](int tag) { answer = tag; };
+    stage->open();
+    game.wait(1);
+    tapPicture(game, "Dialogs/BeginEndLevel/buttonPlay_on.png");
+    game.waitUntilGone<PopButterflyBegin>();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_NE(*answer, static_cast<int>(PopButterflyBegin::Result::Play));
+}
+
 TEST(ButterflyMap, ItsBackButtonClosesItWithoutAClick) {
     Driver game{veteran({.boot = Boot::BlankScene, .date = kButterflyDay})};
     ButterflyChallenge::getInstance()->start();

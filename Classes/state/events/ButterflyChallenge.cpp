@@ -36,6 +36,10 @@ bool ButterflyChallenge::isValid() const {
            (TimeUtils::getDayOfWeek(TimeUtils::getLocalTime()) == dayOfWeek || isRunning());
 }
 
+bool ButterflyChallenge::isPlayable() const {
+    return isValid() && isRunning() && !isExpired();
+}
+
 void ButterflyChallenge::start() {
     ChallengeBase::start();
     setLevelId(0);

@@ -24,6 +24,9 @@ public:
     void setLevelId(std::uint16_t stage);
 
     bool isValid() const override;
+    // Whether a stage may be begun: the event runs and its time is not up. Once it is, nothing of the event
+    // is played or paid, though its announcement has yet to mark it finished.
+    bool isPlayable() const;
     void start() override;
     void finish() override;
     void refresh() override;

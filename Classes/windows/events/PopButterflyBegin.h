@@ -8,4 +8,7 @@ class PopButterflyBegin : public ButterflyStageWindow, public PurchaseHelper {
 public:
     static PopButterflyBegin* create(std::uint16_t map, std::uint16_t number);
     bool init(std::uint16_t map, std::uint16_t number);
+
+private:
+    void onClickPlay();
 };
