@@ -1,8 +1,11 @@
 #include "tests/support/Pixels.h"
 
+#include "tests/support/Driver.h"
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <climits>
 
 void engine::PrintTo(Rgba pixel, std::ostream* out) {
@@ -23,6 +26,37 @@ MATCHER_P2(IsWithin, color, tolerance,
 
 testing::Matcher<engine::Rgba> HasColor(engine::Color color, int tolerance) {
     return IsWithin(color, tolerance);
+}
+
+engine::Rect shownBoxOf(Driver& game, engine::Node& node) {
+    // Of 255 in any channel. A soft shadow's rim changes less.
+    constexpr int kVisibleChange = 48;
+    game.settlePicture();
+    const engine::Image shown = game.capture();
+    const bool wasVisible = node.isVisible();
+    node.setVisible(false);
+    const engine::Image hidden = game.capture();
+    node.setVisible(wasVisible);
+
+    glm::ivec2 low{shown.width, shown.height};
+    glm::ivec2 high{-1, -1};
+    for (int row = 0; row < shown.height; ++row) {
+        for (int x = 0; x < shown.width; ++x) {
+            const engine::Rgba a = shown.pixels[static_cast<std::size_t>(row) * shown.width + x];
+            const engine::Rgba b = hidden.pixels[static_cast<std::size_t>(row) * shown.width + x];
+            const int change = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (change > kVisibleChange) {
+                // The capture runs from the top, the world from the bottom.
+                const glm::ivec2 point{x, shown.height - 1 - row};
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+        }
+    }
+    if (high.x < 0) {
+        return {};
+    }
+    return {low.x, low.y, high.x + 1 - low.x, high.y + 1 - low.y};
 }
 
 void savePng(const engine::Image& image, const std::filesystem::path& file) {

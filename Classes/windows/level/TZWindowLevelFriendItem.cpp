@@ -15,6 +15,9 @@ namespace {
 
 // The heart that a life still may be sent with: the one that flies off when it is.
 constexpr int kHeartTag = 1;
+// The heart is that of the lives, which the badge of unlimited lives shows large. A name squeezed to its
+// full width ends 32 left of the heart's middle, and the heart keeps clear of it at this size.
+constexpr float kHeartScale = 0.75f;
 
 } // namespace
 
@@ -82,7 +85,7 @@ void TZWindowLevelFriendItem::addHeart() {
     place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart_mark.png"), kSpot);
     if (canReceiveLife()) {
         heart = place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart.png"), kSpot,
-                      {.z = kit::kAbovePlate, .tag = kHeartTag});
+                      {.z = kit::kAbovePlate, .tag = kHeartTag, .scale = kHeartScale});
         heartButton = place(this, kit::hitArea({64, 64}, {this, &TZWindowLevelFriendItem::onClickSendLife}),
                             kSpot, kit::kFront);
     }
