@@ -13,6 +13,13 @@ def portrait_rim(x, y, side):
     return tube(box(x - side / 2, y - side / 2, side, side, 6), GOLD, 4, 1.2, cast=False)
 
 
+def avatar_frame():
+    """Around the sender's picture of 60 in the middle. Its top lies on the picture's top edge, so that the
+    name just above keeps clear, and its tight corners still cover the picture's."""
+    rim = 3.2  # half the stroke of its edge
+    return svg(72, 72, tube(box(5, 6 + rim, 62, 61 - rim, 2), GOLD, 4, 1.2, cast=False))
+
+
 def friend_cell():
     """The friend's picture lies behind it, and shows through the hole."""
     width, height, x, y = 354, 64, 33, 32
@@ -30,7 +37,8 @@ def divider():
 
 
 def header():
-    band = solid(box(3, 2, 694, 36, 14), GOLD, 1.2, 1.5, linear(CREAM, light(GOLD, 0.35)), cast=False)
+    """The first sender's name stands just below it."""
+    band = solid(box(3, 4, 694, 32, 14), GOLD, 1.2, 1.5, linear(CREAM, light(GOLD, 0.35)), cast=False)
     return svg(700, 40, band, flourishes(350, 20, 280, 52))
 
 
@@ -42,7 +50,7 @@ def build(out):
     inbox = {
         "divider": divider(),
         "header_bg": header(),
-        "avatar_frame": svg(72, 72, portrait_rim(36, 36, 60)),
+        "avatar_frame": avatar_frame(),
         # Wider than the list, which cuts off its ends: the sender's name reaches the very edge.
         "selected_item": svg(740, 108, plate(2, 2, 736, 100, dark(VIOLET, 0.35), 14, 3)),
         "icon_arrow_right": icon(28, arrow(GREEN)),

@@ -5,6 +5,8 @@
 #include "state/player/UserProfile.h"
 #include "tests/social/Social.h"
 #include "tests/support/Measure.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Pixels.h"
 #include "ui/KXCheckbox.h"
 #include "ui/KXLabelTTF.h"
 #include "windows/social/PopFriends.h"
@@ -222,5 +224,37 @@ TEST(Inbox, AcceptingAllLeavesTheLivesForWhichThereIsNoRoom) {
     EXPECT_EQ(serversInbox(game)[0].type, "life");
     EXPECT_EQ(serversCoins(game), coins + 500);
 }
+
+class InboxAtScale : public TestWithParam<desktop::FrameSize> {};
+
+// Each sender's name stands between the header above and the frame of the picture below, touching neither.
+TEST_P(InboxAtScale, WritesTheSendersNamesClearOfTheirPictures) {
+    // On the screen.
+    constexpr float kClearance = 3;
+    test::Setup setup = returning({});
+    setup.size = GetParam();
+    Driver game{setup};
+    signInAndAwaitGreetings(game);
+    opened<PopInbox>(game);
+    const auto rows = game.findAll<PopInboxItem>();
+    ASSERT_THAT(rows, SizeIs(Ge(2)));
+    engine::Node* header = picturesIn(game.scene(), "Menu/Inbox/inbox_header_bg.png").at(0);
+    float above = shownBoxOf(game, *header).minY();
+    for (const auto& [row, name] : {std::pair{rows[0], "Maya Torres"}, std::pair{rows[1], "Jonas Berg"}}) {
+        SCOPED_TRACE(name);
+        const auto labels = findAll<KXLabelTTF>(row);
+        const auto label = std::ranges::find(labels, name, &KXLabelTTF::getString);
+        ASSERT_NE(label, labels.end());
+        const engine::Rect written = shownBoxOf(game, **label);
+        const engine::Rect frame =
+            shownBoxOf(game, *picturesIn(row, "Menu/Inbox/inbox_avatar_frame.png").at(0));
+        EXPECT_GE(written.minY() - frame.maxY(), kClearance);
+        EXPECT_GE(above - written.maxY(), kClearance);
+        above = frame.minY();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentScales, InboxAtScale,
+                         Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
 
 } // namespace

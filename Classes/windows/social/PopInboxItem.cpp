@@ -44,6 +44,9 @@ constexpr std::array<Kind, 6> kKinds{{
 constexpr kit::Skin kRedX{"Dialogs/Interface/buttonRedXNormal.png",
                           "Dialogs/Interface/buttonRedXPressed.png"};
 constexpr kit::Spot kAvatarSpot{-310, -10};
+// The font leaves room for accents above the letters, so that a name at the height of 30 would reach down
+// past the top of the picture, where the frame lies over it.
+constexpr kit::Spot kNameSpot{-310, 38};
 constexpr float kAvatarSide = 60;
 constexpr float kFullLivesSeconds = 3;
 
@@ -178,7 +181,7 @@ void PopInboxItem::addSender() {
               {.z = kSenderZ, .scale = kAvatarSide / std::max(size.width, size.height)});
     }
     view.name =
-        place(view.holder, kit::darkLabel(sender.getName(), 30, {.fit = {80, 30}}), {-310, 30}, kSenderZ);
+        place(view.holder, kit::darkLabel(sender.getName(), 30, {.fit = {80, 30}}), kNameSpot, kSenderZ);
 }
 
 void PopInboxItem::addButtons() {
