@@ -2,9 +2,9 @@
 
 #include "backend/BackendDelegate.h"
 #include "dialogs/Kit.h"
+#include "dialogs/TZPlayerPicture.h"
 #include "engine/actions/Actions.h"
 #include "state/GState.h"
-#include "state/content/PictureManager.h"
 #include "state/player/ScoreManager.h"
 #include "state/player/UserProfile.h"
 #include "utils/TZSound.h"
@@ -41,10 +41,8 @@ bool TZWindowLevelFriendItem::init(const LevelFriendData& record) {
     data = record;
 
     place(this, kit::sprite("Dialogs/BeginEndLevel/friend_background.png"));
-    if (Sprite* picture = PictureManager::getInstance()->getPicture(data.userId, data.picture)) {
-        place(this, picture, {-88, 2},
-              {.z = kit::kBehind, .scale = kPictureWidth / kit::designSize(picture).width});
-    }
+    place(this, TZPlayerPicture::create(data.userId, data.picture, TZPlayerPicture::toWidth(kPictureWidth)),
+          {-88, 2}, kit::kBehind);
     place(this, kit::darkLabel(std::to_string(data.place), 32, {.box = {40, 40}, .fit = {40, 40}}),
           {-127, 0});
     addName();
