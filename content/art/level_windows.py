@@ -111,8 +111,8 @@ def friend_row():
 
 
 def build(out):
-    # Its point stays 12 in from the left, clear of a name that is squeezed to its full width.
-    flag = polygon([(12, 21), (24, 3), (69, 3), (69, 39), (24, 39)], 6)
+    # Its point stays 11 in from the left, clear of a name that is squeezed to its full width.
+    flag = polygon([(11, 21), (22, 3), (67, 3), (67, 39), (22, 39)], 6)
     pictures = {
         "top_frame_for_keys": key_arch(),
         "bottom_frame_2_buttons": two_button_plaque(),
