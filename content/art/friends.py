@@ -14,8 +14,11 @@ def portrait_rim(x, y, side):
 
 
 def avatar_frame():
-    """Around the sender's picture of 60 in the middle. Its top lies on the picture's top edge, so that the
-    name just above keeps clear, and its tight corners still cover the picture's."""
+    """Around the sender's picture, 60 wide in the middle.
+
+    Its top lies on the picture's top edge rather than above it, so that the name just above keeps clear;
+    its tight corners still cover the picture's.
+    """
     rim = 3.2  # half the stroke of its edge
     return svg(72, 72, tube(box(5, 6 + rim, 62, 61 - rim, 2), GOLD, 4, 1.2, cast=False))
 

@@ -44,8 +44,8 @@ constexpr std::array<Kind, 6> kKinds{{
 constexpr kit::Skin kRedX{"Dialogs/Interface/buttonRedXNormal.png",
                           "Dialogs/Interface/buttonRedXPressed.png"};
 constexpr kit::Spot kAvatarSpot{-310, -10};
-// The font leaves room for accents above the letters, so that a name at the height of 30 would reach down
-// past the top of the picture, where the frame lies over it.
+// The font keeps room for accents above its letters, so that a name centred 30 above the picture's middle
+// would reach down past the picture's top, under its frame. Here it clears both the frame and the header.
 constexpr kit::Spot kNameSpot{-310, 38};
 constexpr float kAvatarSide = 60;
 constexpr float kFullLivesSeconds = 3;
