@@ -14,13 +14,16 @@ def portrait_rim(x, y, side):
 
 
 def avatar_frame():
-    """Around the sender's picture, 60 wide in the middle.
+    """Around the sender's picture, 60 wide in the middle, which the sender's name stands on.
 
-    Its top lies on the picture's top edge rather than above it, so that the name just above keeps clear;
-    its tight corners still cover the picture's.
+    The name is written under the frame and reaches into the picture's top with the tails of its letters, so
+    the frame is open at the top: its sides stop below those tails, and its bottom corners still cover the
+    picture's.
     """
-    rim = 3.2  # half the stroke of its edge
-    return svg(72, 72, tube(box(5, 6 + rim, 62, 61 - rim, 2), GOLD, 4, 1.2, cast=False))
+    left, right, bottom = 5, 67, 67  # the middle of its stroke
+    top = 13  # the picture's top edge is at 6
+    outline = f"M{left} {top}V{bottom - 2}a2 2 0 0 0 2 2H{right - 2}a2 2 0 0 0 2-2V{top}"
+    return svg(72, 72, tube(outline, GOLD, 4, 1.2, cast=False))
 
 
 def friend_cell():
@@ -40,8 +43,7 @@ def divider():
 
 
 def header():
-    """The first sender's name stands just below it."""
-    band = solid(box(3, 4, 694, 32, 14), GOLD, 1.2, 1.5, linear(CREAM, light(GOLD, 0.35)), cast=False)
+    band = solid(box(3, 2, 694, 36, 14), GOLD, 1.2, 1.5, linear(CREAM, light(GOLD, 0.35)), cast=False)
     return svg(700, 40, band, flourishes(350, 20, 280, 52))
 
 

@@ -232,7 +232,8 @@ TEST(Inbox, AcceptingAllLeavesTheLivesForWhichThereIsNoRoom) {
 
 class InboxAtScale : public TestWithParam<desktop::FrameSize> {};
 
-// Each sender's name stands between the header above and the frame of the picture below, touching neither.
+// Each sender's name stands on the picture, below the header: the picture's frame, drawn over it, hides no
+// part of its letters, and the header keeps its distance.
 TEST_P(InboxAtScale, WritesTheSendersNamesClearOfTheirPictures) {
     // On the screen.
     constexpr float kClearance = 3;
@@ -250,12 +251,13 @@ TEST_P(InboxAtScale, WritesTheSendersNamesClearOfTheirPictures) {
         const auto labels = findAll<KXLabelTTF>(row);
         const auto label = std::ranges::find(labels, name, &KXLabelTTF::getString);
         ASSERT_NE(label, labels.end());
-        const engine::Rect written = shownBoxOf(game, **label);
-        const engine::Rect frame =
-            shownBoxOf(game, *picturesIn(row, "Menu/Inbox/inbox_avatar_frame.png").at(0));
-        EXPECT_GE(written.minY() - frame.maxY(), kClearance);
-        EXPECT_GE(above - written.maxY(), kClearance);
-        above = frame.minY();
+        engine::Node* frame = picturesIn(row, "Menu/Inbox/inbox_avatar_frame.png").at(0);
+        frame->setVisible(false);
+        const std::size_t whole = shownAreaOf(game, **label);
+        frame->setVisible(true);
+        EXPECT_EQ(shownAreaOf(game, **label), whole);
+        EXPECT_GE(above - shownBoxOf(game, **label).maxY(), kClearance);
+        above = shownBoxOf(game, *frame).minY();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 void engine::PrintTo(Rgba pixel, std::ostream* out) {
     *out << fmt::format("({}, {}, {}, alpha {})", pixel.r, pixel.g, pixel.b, pixel.a);
@@ -28,7 +29,11 @@ testing::Matcher<engine::Rgba> HasColor(engine::Color color, int tolerance) {
     return IsWithin(color, tolerance);
 }
 
-engine::Rect shownBoxOf(Driver& game, engine::Node& node) {
+namespace {
+
+// The points of the screen, in the world's points, where the node shows now: the pixels that hiding it
+// changes by more than a faint shadow would.
+std::vector<glm::ivec2> shownPointsOf(Driver& game, engine::Node& node) {
     // Of 255 in any channel. A soft shadow's rim changes less.
     constexpr int kVisibleChange = 48;
     game.settlePicture();
@@ -38,8 +43,7 @@ engine::Rect shownBoxOf(Driver& game, engine::Node& node) {
     const engine::Image hidden = game.capture();
     node.setVisible(wasVisible);
 
-    glm::ivec2 low{shown.width, shown.height};
-    glm::ivec2 high{-1, -1};
+    std::vector<glm::ivec2> points;
     for (int row = 0; row < shown.height; ++row) {
         for (int x = 0; x < shown.width; ++x) {
             const engine::Rgba a = shown.pixels[static_cast<std::size_t>(row) * shown.width + x];
@@ -47,16 +51,31 @@ engine::Rect shownBoxOf(Driver& game, engine::Node& node) {
             const int change = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             if (change > kVisibleChange) {
                 // The capture runs from the top, the world from the bottom.
-                const glm::ivec2 point{x, shown.height - 1 - row};
-                low = glm::min(low, point);
-                high = glm::max(high, point);
+                points.push_back({x, shown.height - 1 - row});
             }
         }
     }
-    if (high.x < 0) {
+    return points;
+}
+
+} // namespace
+
+engine::Rect shownBoxOf(Driver& game, engine::Node& node) {
+    const std::vector<glm::ivec2> points = shownPointsOf(game, node);
+    if (points.empty()) {
         return {};
     }
+    glm::ivec2 low = points.front();
+    glm::ivec2 high = points.front();
+    for (const glm::ivec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
     return {low.x, low.y, high.x + 1 - low.x, high.y + 1 - low.y};
+}
+
+std::size_t shownAreaOf(Driver& game, engine::Node& node) {
+    return shownPointsOf(game, node).size();
 }
 
 void savePng(const engine::Image& image, const std::filesystem::path& file) {

@@ -25,6 +25,8 @@ testing::Matcher<engine::Rgba> HasColor(engine::Color color, int tolerance = 2);
 // Where the node shows on the screen now, in the world's points: the box of the pixels that hiding it changes
 // by more than a faint shadow would. Empty when nothing of it shows.
 engine::Rect shownBoxOf(Driver& game, engine::Node& node);
+// How many pixels of the screen the node shows on now, counted as for its box.
+std::size_t shownAreaOf(Driver& game, engine::Node& node);
 
 // Writes the image as it would be seen on a screen, which ignores alpha.
 void savePng(const engine::Image& image, const std::filesystem::path& file);

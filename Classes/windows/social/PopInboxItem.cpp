@@ -44,9 +44,6 @@ constexpr std::array<Kind, 6> kKinds{{
 constexpr kit::Skin kRedX{"Dialogs/Interface/buttonRedXNormal.png",
                           "Dialogs/Interface/buttonRedXPressed.png"};
 constexpr kit::Spot kAvatarSpot{-310, -10};
-// The font keeps room for accents above its letters, so that a name centred 30 above the picture's middle
-// would reach down past the picture's top, under its frame. Here it clears both the frame and the header.
-constexpr kit::Spot kNameSpot{-310, 38};
 constexpr float kAvatarSide = 60;
 constexpr float kFullLivesSeconds = 3;
 
@@ -179,7 +176,7 @@ void PopInboxItem::addSender() {
                                   TZPlayerPicture::toLongerSide(kAvatarSide)),
           kAvatarSpot, kSenderZ);
     view.name =
-        place(view.holder, kit::darkLabel(sender.getName(), 30, {.fit = {80, 30}}), kNameSpot, kSenderZ);
+        place(view.holder, kit::darkLabel(sender.getName(), 30, {.fit = {80, 30}}), {-310, 30}, kSenderZ);
 }
 
 void PopInboxItem::addButtons() {
