@@ -13,6 +13,19 @@ def portrait_rim(x, y, side):
     return tube(box(x - side / 2, y - side / 2, side, side, 6), GOLD, 4, 1.2, cast=False)
 
 
+def avatar_frame():
+    """Around the sender's picture, 60 wide in the middle, which the sender's name stands on.
+
+    The name is written under the frame and reaches into the picture's top with the tails of its letters, so
+    the frame is open at the top: its sides stop below those tails, and its bottom corners still cover the
+    picture's.
+    """
+    left, right, bottom = 5, 67, 67  # the middle of its stroke
+    top = 13  # the picture's top edge is at 6
+    outline = f"M{left} {top}V{bottom - 2}a2 2 0 0 0 2 2H{right - 2}a2 2 0 0 0 2-2V{top}"
+    return svg(72, 72, tube(outline, GOLD, 4, 1.2, cast=False))
+
+
 def friend_cell():
     """The friend's picture lies behind it, and shows through the hole."""
     width, height, x, y = 354, 64, 33, 32
@@ -42,7 +55,7 @@ def build(out):
     inbox = {
         "divider": divider(),
         "header_bg": header(),
-        "avatar_frame": svg(72, 72, portrait_rim(36, 36, 60)),
+        "avatar_frame": avatar_frame(),
         # Wider than the list, which cuts off its ends: the sender's name reaches the very edge.
         "selected_item": svg(740, 108, plate(2, 2, 736, 100, dark(VIOLET, 0.35), 14, 3)),
         "icon_arrow_right": icon(28, arrow(GREEN)),

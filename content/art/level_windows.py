@@ -111,7 +111,8 @@ def friend_row():
 
 
 def build(out):
-    flag = polygon([(2, 21), (15, 3), (66, 3), (66, 39), (15, 39)], 6)
+    # Its point stays 11 in from the left, clear of a name that is squeezed to its full width.
+    flag = polygon([(11, 21), (22, 3), (67, 3), (67, 39), (22, 39)], 6)
     pictures = {
         "top_frame_for_keys": key_arch(),
         "bottom_frame_2_buttons": two_button_plaque(),

@@ -183,7 +183,8 @@ std::vector<Standing> boardOn(Driver& game) {
     return standings;
 }
 
-TEST(Result, AWinKeepsEveryFriendOnTheBoard) {
+// A board of five that the player enters anew keeps five: its last line gives way, even to a lower score.
+TEST(Result, AWinOnAFullBoardTakesTheLastLine) {
     Driver game{seasoned({.lastLevel = 10, .signedIn = true})};
     game.waitUntil([] {
         std::vector<vyr::FriendProfile> friends;
@@ -196,7 +197,7 @@ TEST(Result, AWinKeepsEveryFriendOnTheBoard) {
         std::uint16_t level;
         // Who the player's score is just below, counted from the top of the board.
         std::size_t below;
-    } cases[] = {{11, 5}, {12, 4}};
+    } cases[] = {{11, 5}, {12, 2}};
     for (const auto& [level, below] : cases) {
         SCOPED_TRACE(level);
         game.showScene();
@@ -206,8 +207,9 @@ TEST(Result, AWinKeepsEveryFriendOnTheBoard) {
         answer<TZWindowLevelBegin>(game, kDismissed);
 
         const std::uint32_t points = before[below - 1].score - 10;
-        std::vector<Standing> after = before;
-        after.insert(after.begin() + static_cast<std::ptrdiff_t>(below), {0, me, points});
+        std::vector<Standing> after(before.begin(), before.end() - 1);
+        after.insert(after.begin() + static_cast<std::ptrdiff_t>(std::min(below, after.size())),
+                     {0, me, points});
         for (std::size_t place = 0; place < after.size(); ++place) {
             after[place].place = static_cast<std::uint16_t>(place + 1);
         }

@@ -10,7 +10,9 @@
 #include "state/shop/BusterManager.h"
 #include "state/shop/UserShop.h"
 #include "tests/map/World.h"
+#include "tests/support/Pixels.h"
 #include "ui/KXButton.h"
+#include "ui/KXLabelTTF.h"
 #include "windows/events/PopButterflyBegin.h"
 #include "windows/events/PopButterflyLose.h"
 #include "windows/events/PopButterflyWon.h"
@@ -43,7 +45,7 @@ constexpr char kNext[] = "Dialogs/BeginEndLevel/buttonNextLevel_on.png";
 // "stranger" is a friend.
 class Ranked : public Test, public sigc::trackable {
 protected:
-    Ranked() {
+    explicit Ranked(desktop::FrameSize size = {}) : game{sized(size)} {
         BackendDelegate::getHighScore.connect(sigc::mem_fun(*this, &Ranked::answerRanking));
         BackendDelegate::getFriend.connect([](const std::string& id, vyr::FriendProfile& profile) {
             profile.setCorvexId(id == "stranger" ? "" : id);
@@ -61,9 +63,20 @@ protected:
         }
     }
 
+    static test::Setup sized(desktop::FrameSize size) {
+        test::Setup setup = inWorld({.lastLevel = 1, .pointsPerLevel = 500, .signedIn = true});
+        setup.size = size;
+        return setup;
+    }
+
     std::vector<vyr::HighScore::Item> lines;
     std::vector<std::string> livesSent;
-    Driver game{inWorld({.lastLevel = 1, .pointsPerLevel = 500, .signedIn = true})};
+    Driver game;
+};
+
+class RankedAtScale : public Ranked, public WithParamInterface<desktop::FrameSize> {
+protected:
+    RankedAtScale() : Ranked(GetParam()) {}
 };
 
 TEST(LevelBegin, ShowsTheKeysEarnedAndTheScoreOfTheNext) {
@@ -159,6 +172,28 @@ TEST_F(Ranked, TheListHoldsSixKnownPlayersAndMarksGaps) {
     const float buttonBottom = centerOf(**toAll).y - (*toAll)->getContentSize().height / 2;
     EXPECT_GE(buttonBottom, board->convertToWorldSpace({0, 0}).y);
 }
+
+// A long name is squeezed to its full width, and still ends apart from the heart or the player's flag.
+TEST_P(RankedAtScale, TheNamesKeepClearOfTheHeartsAndTheFlag) {
+    // On the screen, wherever the board stands.
+    constexpr float kClearance = 4;
+    lines = {{"Jonas Berg", 9, 1}, {"Maya Torres", 8, 2}, {"Amara Okafor", 7, 3}, {currentAccount(), 6, 4}};
+    auto* list = game.show(TZWindowLevelFriends::create(0, 1, "end"));
+    list->setPosition(engine::winSize().center());
+    for (TZWindowLevelFriendItem* row : findAll<TZWindowLevelFriendItem>(list)) {
+        const std::string& name = row->getData().name;
+        SCOPED_TRACE(name);
+        engine::Node* beside = row->getChildByTag(1);
+        if (!beside) {
+            beside = picturesIn(row, "Dialogs/BeginEndLevel/voce_flag.png").at(0);
+        }
+        const engine::Rect written = shownBoxOf(game, *game.findText(name));
+        EXPECT_GE(shownBoxOf(game, *beside).minX() - written.maxX(), kClearance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentScales, RankedAtScale,
+                         Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
 
 TEST_F(Ranked, EachFriendIsSentOneLife) {
     lines = {{"ann", 900, 1}, {currentAccount(), 500, 2}, {"bob", 400, 3}, {"cy", 300, 4}};

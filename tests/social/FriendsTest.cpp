@@ -1,12 +1,19 @@
 #include "backend/BackendDelegate.h"
 #include "dialogs/PopMessageBox.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "server/Server.h"
 #include "state/GState.h"
+#include "state/player/ScoreManager.h"
 #include "state/player/UserProfile.h"
 #include "tests/social/Social.h"
 #include "tests/support/Measure.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/Pixels.h"
 #include "ui/KXCheckbox.h"
 #include "ui/KXLabelTTF.h"
+#include "windows/level/TZWindowLevelBegin.h"
+#include "windows/level/TZWindowLevelFriendItem.h"
 #include "windows/social/PopFriends.h"
 #include "windows/social/PopInbox.h"
 
@@ -222,5 +229,101 @@ TEST(Inbox, AcceptingAllLeavesTheLivesForWhichThereIsNoRoom) {
     EXPECT_EQ(serversInbox(game)[0].type, "life");
     EXPECT_EQ(serversCoins(game), coins + 500);
 }
+
+class InboxAtScale : public TestWithParam<desktop::FrameSize> {};
+
+// Each sender's name stands on the picture, below the header: the picture's frame, drawn over it, hides no
+// part of its letters, and the header keeps its distance.
+TEST_P(InboxAtScale, WritesTheSendersNamesClearOfTheirPictures) {
+    // On the screen.
+    constexpr float kClearance = 3;
+    test::Setup setup = returning({});
+    setup.size = GetParam();
+    Driver game{setup};
+    signInAndAwaitGreetings(game);
+    opened<PopInbox>(game);
+    const auto rows = game.findAll<PopInboxItem>();
+    ASSERT_THAT(rows, SizeIs(Ge(2)));
+    engine::Node* header = picturesIn(game.scene(), "Menu/Inbox/inbox_header_bg.png").at(0);
+    float above = shownBoxOf(game, *header).minY();
+    for (const auto& [row, name] : {std::pair{rows[0], "Maya Torres"}, std::pair{rows[1], "Jonas Berg"}}) {
+        SCOPED_TRACE(name);
+        const auto labels = findAll<KXLabelTTF>(row);
+        const auto label = std::ranges::find(labels, name, &KXLabelTTF::getString);
+        ASSERT_NE(label, labels.end());
+        engine::Node* frame = picturesIn(row, "Menu/Inbox/inbox_avatar_frame.png").at(0);
+        frame->setVisible(false);
+        const std::size_t whole = shownAreaOf(game, **label);
+        frame->setVisible(true);
+        EXPECT_EQ(shownAreaOf(game, **label), whole);
+        EXPECT_GE(above - shownBoxOf(game, **label).maxY(), kClearance);
+        above = shownBoxOf(game, *frame).minY();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentScales, InboxAtScale,
+                         Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
+
+// A window that shows friends' pictures, and its rows that each show one.
+struct PictureRows {
+    const char* window;
+    std::function<void(Driver& game)> open;
+    std::function<std::vector<engine::Node*>(Driver& game)> rows;
+};
+
+// Also those still hidden, such as the board before it slides out.
+template <typename Row>
+std::vector<engine::Node*> rowsOf(Driver& game) {
+    const std::vector<Row*> rows = findAll<Row>(game.scene(), Hidden::Included);
+    return {rows.begin(), rows.end()};
+}
+
+bool showsDefaultPicture(engine::Node* row) {
+    const engine::Texture* avatar = engine::TextureCache::getInstance().find("avatar_default.png");
+    return std::ranges::any_of(findAll<engine::Sprite>(row, Hidden::Included),
+                               [&](const engine::Sprite* sprite) { return sprite->getTexture() == avatar; });
+}
+
+void openLevelWithBoard(Driver& game) {
+    constexpr std::uint16_t kLevel = 2;
+    ScoreManager::getInstance()->fetchHighScores(0, kLevel, kLevel);
+    game.waitUntil([] { return ScoreManager::getInstance()->getHighScore(0, kLevel, false).size() > 1; });
+    TZWindowLevelBegin::create(kLevel)->open();
+}
+
+class LatePictures : public TestWithParam<PictureRows> {};
+
+// Nobody's picture is on the disk yet: each row asks for it, shows the default meanwhile, and takes the
+// picture when it arrives.
+TEST_P(LatePictures, ReplaceTheDefaultInTheOpenWindow) {
+    // With all keys of the level, the window aims at a friend's record.
+    Driver game{returning({.lastLevel = 2})};
+    signInAndAwaitGreetings(game);
+    GetParam().open(game);
+    bool sawDefault = false;
+    game.waitUntil([&] {
+        const std::vector<engine::Node*> rows = GetParam().rows(game);
+        sawDefault = sawDefault || std::ranges::any_of(rows, showsDefaultPicture);
+        return !rows.empty() && std::ranges::none_of(rows, showsDefaultPicture);
+    });
+    EXPECT_TRUE(sawDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LatePictures,
+    Values(PictureRows{"board", openLevelWithBoard, rowsOf<TZWindowLevelFriendItem>},
+           PictureRows{"target", openLevelWithBoard,
+                       [](Driver& game) {
+                           std::vector<engine::Node*> icons;
+                           for (engine::Node* frame :
+                                picturesIn(game.scene(), "Dialogs/BeginEndLevel/target_friend_frame.png")) {
+                               icons.push_back(frame->getParent());
+                           }
+                           return icons;
+                       }},
+           PictureRows{"inbox", [](Driver&) { PopInbox::create()->open(); }, rowsOf<PopInboxItem>},
+           PictureRows{"friends", [](Driver&) { PopFriends::create(Mode::Plain)->open(); },
+                       rowsOf<PopFriendItem>}),
+    [](const auto& info) { return std::string{info.param.window}; });
 
 } // namespace

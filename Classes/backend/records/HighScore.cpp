@@ -9,13 +9,14 @@ void HighScore::add(const std::string& userId, uint32_t score, uint16_t position
 }
 
 void HighScore::update(const std::string& userId, uint32_t score) {
-    // A player who is new to the ranking joins it and pushes nobody out: whoever the server listed is still
-    // there, above the player or just below.
     if (const auto listed = std::ranges::find(mItems, userId, &Item::userId); listed != mItems.end()) {
         if (listed->score > score) {
             return;
         }
         mItems.erase(listed);
+    } else if (mItems.size() >= kMaxLines) {
+        // A newcomer takes the last of the lines that the board shows, even with the lowest score of all.
+        mItems.resize(kMaxLines - 1);
     }
 
     // The list is an excerpt, so positions may have gaps. The new line takes the free position just above

@@ -17,7 +17,8 @@ public:
         bool operator==(const Item&) const = default;
     };
 
-    // How many of the best the server is asked for. It lists the player besides, wherever they stand.
+    // How many of the best the server is asked for, and how many lines a ranking keeps when the player
+    // enters it with a win.
     static constexpr uint16_t kMaxLines = 5;
 
     HighScore() = default;

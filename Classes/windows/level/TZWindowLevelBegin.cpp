@@ -3,9 +3,9 @@
 #include "dialogs/BoosterRow.h"
 #include "dialogs/Kit.h"
 #include "dialogs/StageConnection.h"
+#include "dialogs/TZPlayerPicture.h"
 #include "engine/actions/Actions.h"
 #include "state/GState.h"
-#include "state/content/PictureManager.h"
 #include "state/player/ScoreManager.h"
 #include "state/player/UserProfile.h"
 #include "utils/LevelManager.h"
@@ -51,12 +51,11 @@ Node* keysIcon(NextTarget::Kind kind, const KeyPictures& pictures) {
 Node* recordIcon(const NextTarget& target) {
     Node* icon = Node::create();
     const Sprite* frame = place(icon, kit::sprite("Dialogs/BeginEndLevel/target_friend_frame.png"));
-    Sprite* picture = PictureManager::getInstance()->getPicture(target.userId, target.picture);
-    if (frame && picture) {
-        const Size room = frame->getContentSize() * 0.6f;
-        const Size size = picture->getContentSize();
-        const float scale = size.width > size.height ? room.width / size.width : room.height / size.height;
-        place(icon, picture, kit::kOrigin, {.z = kit::kBehind, .scale = scale});
+    if (frame) {
+        const float room = 0.6f * kit::designSize(frame).width;
+        place(icon,
+              TZPlayerPicture::create(target.userId, target.picture, TZPlayerPicture::toLongerSide(room)),
+              kit::kOrigin, kit::kBehind);
     }
     return icon;
 }

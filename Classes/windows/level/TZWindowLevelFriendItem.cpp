@@ -2,9 +2,9 @@
 
 #include "backend/BackendDelegate.h"
 #include "dialogs/Kit.h"
+#include "dialogs/TZPlayerPicture.h"
 #include "engine/actions/Actions.h"
 #include "state/GState.h"
-#include "state/content/PictureManager.h"
 #include "state/player/ScoreManager.h"
 #include "state/player/UserProfile.h"
 #include "utils/TZSound.h"
@@ -15,6 +15,9 @@ namespace {
 
 // The heart that a life still may be sent with: the one that flies off when it is.
 constexpr int kHeartTag = 1;
+// The heart is that of the lives, which the badge of unlimited lives shows large. A name squeezed to its
+// full width ends 32 left of the heart's middle, and the heart keeps clear of it at this size.
+constexpr float kHeartScale = 0.75f;
 
 } // namespace
 
@@ -38,10 +41,8 @@ bool TZWindowLevelFriendItem::init(const LevelFriendData& record) {
     data = record;
 
     place(this, kit::sprite("Dialogs/BeginEndLevel/friend_background.png"));
-    if (Sprite* picture = PictureManager::getInstance()->getPicture(data.userId, data.picture)) {
-        place(this, picture, {-88, 2},
-              {.z = kit::kBehind, .scale = kPictureWidth / kit::designSize(picture).width});
-    }
+    place(this, TZPlayerPicture::create(data.userId, data.picture, TZPlayerPicture::toWidth(kPictureWidth)),
+          {-88, 2}, kit::kBehind);
     place(this, kit::darkLabel(std::to_string(data.place), 32, {.box = {40, 40}, .fit = {40, 40}}),
           {-127, 0});
     addName();
@@ -82,7 +83,7 @@ void TZWindowLevelFriendItem::addHeart() {
     place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart_mark.png"), kSpot);
     if (canReceiveLife()) {
         heart = place(this, kit::sprite("Dialogs/BeginEndLevel/button_heart.png"), kSpot,
-                      {.z = kit::kAbovePlate, .tag = kHeartTag});
+                      {.z = kit::kAbovePlate, .tag = kHeartTag, .scale = kHeartScale});
         heartButton = place(this, kit::hitArea({64, 64}, {this, &TZWindowLevelFriendItem::onClickSendLife}),
                             kSpot, kit::kFront);
     }

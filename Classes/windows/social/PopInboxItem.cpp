@@ -2,8 +2,8 @@
 
 #include "backend/BackendDelegate.h"
 #include "dialogs/Kit.h"
+#include "dialogs/TZPlayerPicture.h"
 #include "state/GState.h"
-#include "state/content/PictureManager.h"
 #include "state/player/UserProfile.h"
 #include "ui/KXStrings.h"
 #include "utils/Localization.h"
@@ -171,12 +171,10 @@ void PopInboxItem::onLoad() {
 void PopInboxItem::addSender() {
     const vyr::FriendProfile sender = senderOf(message);
     place(view.holder, kit::sprite("Menu/Inbox/inbox_avatar_frame.png"), kAvatarSpot, kAvatarFrameZ);
-    if (Sprite* avatar =
-            PictureManager::getInstance()->getPicture(sender.getCorvexId(), sender.getPicture())) {
-        const Size size = kit::designSize(avatar);
-        place(view.holder, avatar, kAvatarSpot,
-              {.z = kSenderZ, .scale = kAvatarSide / std::max(size.width, size.height)});
-    }
+    place(view.holder,
+          TZPlayerPicture::create(sender.getCorvexId(), sender.getPicture(),
+                                  TZPlayerPicture::toLongerSide(kAvatarSide)),
+          kAvatarSpot, kSenderZ);
     view.name =
         place(view.holder, kit::darkLabel(sender.getName(), 30, {.fit = {80, 30}}), {-310, 30}, kSenderZ);
 }

@@ -57,15 +57,13 @@ void showFriends(Driver& game) {
     game.wait(1);
 }
 
-// A row keeps the default picture until it is built again, as it is in the second window.
+// The senders' pictures arrive while the window is open.
 void showInbox(Driver& game) {
     GState::getInstance()->signInFacebook();
     game.wait(2);
     InboxManager::getInstance()->fetch();
     showWindow<PopInbox>(game);
-    KXDialog::closeTopDialog();
     game.wait(1);
-    showWindow<PopInbox>(game);
 }
 
 void showInboxSelection(Driver& game) {
