@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 
 namespace test {
@@ -240,9 +241,15 @@ struct Picture {
 private:
     int countUnder(const Quad& quad, const std::function<bool(int)>& counts) const {
         const float perPoint = image.width / sprite->getContentSize().width;
+        // The pixels, from the top, of the quad's bounds.
+        const engine::Rect bounds = boundsOf(quad);
+        const int left = std::max(0, static_cast<int>(bounds.minX() * perPoint));
+        const int right = std::min(image.width, static_cast<int>(std::ceil(bounds.maxX() * perPoint)));
+        const int top = std::max(0, image.height - static_cast<int>(std::ceil(bounds.maxY() * perPoint)));
+        const int bottom = std::min(image.height, image.height - static_cast<int>(bounds.minY() * perPoint));
         int count = 0;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
                 const engine::Vec2 middle{(x + 0.5f) / perPoint, (image.height - y - 0.5f) / perPoint};
                 count += inside(quad, middle) && counts(image.at(x, y).a);
             }
@@ -309,8 +316,6 @@ class CurrencyShopAtSize : public TestWithParam<desktop::FrameSize> {};
 // for the pictures to leave them room.
 TEST_P(CurrencyShopAtSize, KeepsThePricesClearOfTheRibbonAndTheHoursInsideTheirHeart) {
     Shopping game{{}, {.boot = Boot::BlankScene, .size = GetParam()}};
-    // A label measures its text when it is first drawn.
-    game.setDrawing(true);
     const auto look = [&](const std::string& language, auto&& expectations) {
         ASSERT_TRUE(Localization::getInstance()->switchLocale(language));
         auto* shop = game.open(TZWindowBuy::create());
@@ -318,6 +323,8 @@ TEST_P(CurrencyShopAtSize, KeepsThePricesClearOfTheRibbonAndTheHoursInsideTheirH
              {TZWindowBuySections::Crystals, TZWindowBuySections::Coins, TZWindowBuySections::Bundles}) {
             shop->setOpenTab(tab);
             game.wait(1);
+            // A label measures its text when it is first drawn.
+            game.draw();
             expectations(shop);
         }
         shop->close();
