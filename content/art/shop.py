@@ -123,7 +123,7 @@ def rosette(colour, *emblem):
 
 
 def best_ribbon():
-    """256 x 87, of which the top is clear.
+    """256 x 86, of which the top is clear.
 
     The game centres it a little below the pack's price and writes its text 18 above its foot, which puts
     the text's baseline 5 above the foot. So the band begins just under the price's figures and runs down to
@@ -131,8 +131,8 @@ def best_ribbon():
     the line. Where a payer's largest pack stands over another, the foot ends just above that pack's amount.
     The band is as wide as the longest translation of its text needs, and clear of the neighbouring packs.
     """
-    width, height, rim = 256, 87, 1.2
-    top, foot = 52.8 + rim, height - 0.3 - rim
+    width, height, rim = 256, 86, 1.2
+    top, foot = 52 + rim, height - 0.3 - rim
     red = dark(RED, 0.1)
     # The ends, folded behind the band, with a notch cut in each.
     end = [(2, top + 2.5), (34, top + 2.5), (34, foot), (2, foot), (12, (top + 2.5 + foot) / 2)]
