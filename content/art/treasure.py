@@ -183,8 +183,8 @@ def plump_heart():
     """The heart of the lives buttons, which the unlimited-lives badge also writes its hours on.
 
     The badge puts its hours across the middle in a wide hand, so the lobes are full circles that keep the
-    heart's width down to well below its middle, and its notch stays above the text. It is no wider than
-    the plain heart, so that it stands where that one stood beside a friend's name.
+    heart's width down to well below its middle, and its notch stays above the text. It is as wide as the
+    plain heart, so that it keeps its distance from a friend's name beside it.
     """
     outline = (
         "M0 42L-29.2 24.5A30.9 30.9 0 0 1-4-31.5Q-1.5-30 0-22Q1.5-30 4-31.5A30.9 30.9 0 0 1 29.2 24.5Z"

@@ -260,7 +260,7 @@ private:
 
 constexpr char kRibbon[] = "Dialogs/Buy/ribbon_for_best.png";
 constexpr char kHeart[] = "Dialogs/BeginEndLevel/button_heart.png";
-// Where the picture shows, and where it is only a soft shadow or an edge.
+// The alpha from which a picture's pixel hides what lies under it, and from which a text can stand on it.
 constexpr int kOpaque = 128;
 constexpr int kSolid = 250;
 // The ribbon's text stands so low on it that the tips of letters which reach below the line hang out of its
