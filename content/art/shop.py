@@ -123,15 +123,28 @@ def rosette(colour, *emblem):
 
 
 def best_ribbon():
-    """200 x 72, of which the top is clear.
+    """256 x 86, of which the top is clear.
 
-    The game centres it a little below the pack's price and writes its text 18 above its foot. Cropped to the
-    band alone, it would lie over the price's figures; as it is, the band crosses the foot of the price's plate
-    just under its figures, and ends a little above the amount of a pack in the row below, where a payer's
-    largest pack stands over another.
+    The game centres it a little below the pack's price and writes its text 18 above its foot, which puts
+    the text's baseline 5 above the foot. So the band begins just under the price's figures and runs down to
+    the foot: the price stays clear, and the band holds the text but for the tips of letters that reach below
+    the line. Where a payer's largest pack stands over another, the foot ends just above that pack's amount.
+    The band is as wide as the longest translation of its text needs, and clear of the neighbouring packs.
     """
-    band = polygon([(4, 40), (196, 40), (186, 54.5), (196, 69), (4, 69), (14, 54.5)], 3)
-    return svg(200, 72, solid(band, dark(RED, 0.1), 1.5, 1.5, cast=False))
+    width, height, rim = 256, 86, 1.2
+    top, foot = 52 + rim, height - 0.3 - rim
+    red = dark(RED, 0.1)
+    # The ends, folded behind the band, with a notch cut in each.
+    end = [(2, top + 2.5), (34, top + 2.5), (34, foot), (2, foot), (12, (top + 2.5 + foot) / 2)]
+    tails = [polygon(end, 1.5), polygon([(width - x, y) for x, y in end], 1.5)]
+    shine = linear((0, WHITE, 0.35), (1, WHITE, 0.05))
+    return svg(
+        width,
+        height,
+        [solid(outline, dark(red, 0.25), rim, rim, cast=False) for outline in tails],
+        solid(box(18, top, width - 36, foot - top, 3), red, rim, 1.5, linear(light(red, 0.18), red, dark(red, 0.22))),
+        rect(22, top + 1.2, width - 44, 4.5, shine, 2),
+    )
 
 
 def five_shots():

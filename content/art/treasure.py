@@ -4,9 +4,9 @@ import random
 
 from PIL import ImageFont
 
-from kit.objects import coin, crystal, flat_coin, heart, infinity, key, with_shadow
+from kit.objects import coin, crystal, flat_coin, infinity, key, with_shadow
 from kit.palette import CREAM, CRYSTAL, GOLD, LEAF, RED, VIOLET, WHITE, WOOD, WOOD_DARK, YELLOW, dark, light
-from kit.shading import ball, glow, ground_shadow, solid, sparkle, tube
+from kit.shading import ball, gloss, glow, ground_shadow, solid, sparkle, tube
 from kit.svg import (
     bevel,
     box,
@@ -179,6 +179,19 @@ def infinity_mark():
     return svg(220, 120, put(infinity(GOLD), 160, 39, 84, rotate=-45))
 
 
+def plump_heart():
+    """The heart of the lives buttons, which the unlimited-lives badge also writes its hours on.
+
+    The badge puts its hours across the middle in a wide hand, so the lobes are full circles that keep the
+    heart's width down to well below its middle, and its notch stays above the text. It is as wide as the
+    plain heart, so that it keeps its distance from a friend's name beside it.
+    """
+    outline = (
+        "M0 42L-29.2 24.5A30.9 30.9 0 0 1-4-31.5Q-1.5-30 0-22Q1.5-30 4-31.5A30.9 30.9 0 0 1 29.2 24.5Z"
+    )
+    return group(solid(outline, RED, depth=4, fill=ball(RED)), gloss(-24, -17, 12, 7, -40))
+
+
 def build(out):
     pictures = {
         # Left of the middle, to leave a four-figure price the room to their right. Coins are priced in four
@@ -190,7 +203,7 @@ def build(out):
         "Interface/priceIconMoney": icon(36, banknote()),
         "BeginEndLevel/key_present": icon(140, glow(0, 0, 50, YELLOW, 0.6), put(key(), size=96, rotate=25)),
         "BeginEndLevel/key_empty": icon(140, put(key_hollow(), size=90, rotate=25)),
-        "BeginEndLevel/button_heart": icon(64, heart()),
+        "BeginEndLevel/button_heart": icon(64, plump_heart()),
         "Buy/Infinity_life": infinity_mark(),
         **{f"Buy/coins{n}": pack(parts, GOLD) for n, parts in enumerate(coin_packs(), 1)},
         **{f"Buy/cristal{n}": pack(parts, CRYSTAL) for n, parts in enumerate(crystal_packs(), 1)},

@@ -1,10 +1,16 @@
 #include "dialogs/Kit.h"
 #include "dialogs/TZShopItem.h"
+#include "dialogs/TZUnlimitedLivesMark.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Label.h"
 #include "state/player/UserProfile.h"
 #include "tests/shop/Shopping.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TempFolder.h"
+#include "ui/KXLabelTTF.h"
 #include "utils/Localization.h"
 #include "windows/shop/TZWindowBuy.h"
 #include "windows/shop/TZWindowBuyColorBottle.h"
@@ -13,6 +19,11 @@
 #include "windows/shop/TZWindowShop.h"
 #include "windows/shop/TZWindowTutorial.h"
 #include "windows/social/PopFriends.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 
 namespace test {
 namespace {
@@ -153,7 +164,10 @@ TEST(CurrencyShop, ShowsPayersTheLargestCrystalPackFirstAndNothingThatTheCatalog
     game.editProduct("crystals15", [](vyr::Product& product) { product = {}; });
     const auto firstPack = [&] {
         auto* shop = game.open(TZWindowBuy::create());
-        const std::string first = game.findAll<TZWindowBuyItem>().front()->getProductId();
+        // At the top left.
+        const auto packs = game.findAll<TZWindowBuyItem>();
+        const auto pack = std::ranges::find(packs, kit::point(-240, 100), &TZWindowBuyItem::getPosition);
+        const std::string first = pack == packs.end() ? "" : (*pack)->getProductId();
         EXPECT_EQ(game.findText("15"), nullptr);
         shop->close();
         game.awaitResult();
@@ -163,6 +177,171 @@ TEST(CurrencyShop, ShowsPayersTheLargestCrystalPackFirstAndNothingThatTheCatalog
     UserProfile::getInstance()->setPayer();
     EXPECT_EQ(firstPack(), "crystals600");
 }
+
+using Quad = std::array<engine::Vec2, 4>;
+
+// In the space of `space`: the corners of the painted part of a label's text, in turn around it.
+Quad inkOf(KXLabelTTF& label, const engine::Node& space) {
+    engine::Label* text = label.getLabel();
+    const engine::Rect area = text->getTexture()->getPaintedArea();
+    const engine::Size size = text->getContentSize();
+    // Texture coordinates run down from the top.
+    const auto corner = [&](float u, float v) {
+        return space.convertToNodeSpace(text->convertToWorldSpace({u * size.width, (1 - v) * size.height}));
+    };
+    return {corner(area.minX(), area.maxY()), corner(area.maxX(), area.maxY()),
+            corner(area.maxX(), area.minY()), corner(area.minX(), area.minY())};
+}
+
+bool inside(const Quad& quad, engine::Vec2 point) {
+    int side = 0;
+    for (size_t corner = 0; corner < quad.size(); ++corner) {
+        const engine::Vec2 edge = quad[(corner + 1) % quad.size()] - quad[corner];
+        const engine::Vec2 towards = point - quad[corner];
+        const float cross = edge.x * towards.y - edge.y * towards.x;
+        side += cross > 0 ? 1 : cross < 0 ? -1 : 0;
+    }
+    return std::abs(side) == static_cast<int>(quad.size());
+}
+
+// A sprite, and the pixels of its picture file.
+struct Picture {
+    Picture(engine::Node* node, const std::string& file)
+        : sprite(dynamic_cast<engine::Sprite*>(node)),
+          image(engine::Image::decode(engine::Files::read(file).value()).value()) {}
+
+    // In the sprite's own space.
+    static engine::Rect boundsOf(const Quad& quad) {
+        engine::Vec2 low = quad[0];
+        engine::Vec2 high = quad[0];
+        for (const engine::Vec2& corner : quad) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        return engine::Rect::between(low, high);
+    }
+
+    bool holds(const engine::Rect& area) const {
+        const engine::Size size = sprite->getContentSize();
+        return area.minX() >= 0 && area.minY() >= 0 && area.maxX() <= size.width &&
+               area.maxY() <= size.height;
+    }
+
+    // How many of the picture's pixels under the quad, which lies in the sprite's space, are less opaque.
+    int clearPixelsUnder(const Quad& quad, int alpha) const {
+        return countUnder(quad, [&](int a) { return a < alpha; });
+    }
+    int opaquePixelsUnder(const Quad& quad, int alpha) const {
+        return countUnder(quad, [&](int a) { return a >= alpha; });
+    }
+
+    engine::Sprite* sprite;
+    engine::Image image;
+
+private:
+    int countUnder(const Quad& quad, const std::function<bool(int)>& counts) const {
+        const float perPoint = image.width / sprite->getContentSize().width;
+        // The pixels, from the top, of the quad's bounds.
+        const engine::Rect bounds = boundsOf(quad);
+        const int left = std::max(0, static_cast<int>(bounds.minX() * perPoint));
+        const int right = std::min(image.width, static_cast<int>(std::ceil(bounds.maxX() * perPoint)));
+        const int top = std::max(0, image.height - static_cast<int>(std::ceil(bounds.maxY() * perPoint)));
+        const int bottom = std::min(image.height, image.height - static_cast<int>(bounds.minY() * perPoint));
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const engine::Vec2 middle{(x + 0.5f) / perPoint, (image.height - y - 0.5f) / perPoint};
+                count += inside(quad, middle) && counts(image.at(x, y).a);
+            }
+        }
+        return count;
+    }
+};
+
+constexpr char kRibbon[] = "Dialogs/Buy/ribbon_for_best.png";
+constexpr char kHeart[] = "Dialogs/BeginEndLevel/button_heart.png";
+// The alpha from which a picture's pixel hides what lies under it, and from which a text can stand on it.
+constexpr int kOpaque = 128;
+constexpr int kSolid = 250;
+// The ribbon's text stands so low on it that the tips of letters which reach below the line hang out of its
+// foot, by as many design pixels as this at most; the band holds the rest.
+constexpr float kDescent = 2;
+
+// The ribbon hangs across the foot of the best pack's price: it covers no other text, and its own lies on
+// it, in the language shown.
+void expectRibbonsHoldTheirTextsAlone(TZWindowBuy* shop, const std::string& language) {
+    const std::vector<KXLabelTTF*> labels = findAll<KXLabelTTF>(shop);
+    for (engine::Node* node : picturesIn(shop, kRibbon)) {
+        const Picture ribbon{node, kRibbon};
+        KXLabelTTF* own = findAll<KXLabelTTF>(ribbon.sprite).at(0);
+        for (KXLabelTTF* label : labels) {
+            if (label != own && label->getLabel()) {
+                const Quad ink = inkOf(*label, *ribbon.sprite);
+                EXPECT_EQ(ribbon.opaquePixelsUnder(ink, kOpaque), 0)
+                    << language << ": the ribbon covers \"" << label->getString()
+                    << "\", whose text runs from " << Picture::boundsOf(ink).minY() * engine::contentScale()
+                    << " to " << Picture::boundsOf(ink).maxY() * engine::contentScale()
+                    << " design pixels above the ribbon's foot";
+            }
+        }
+        const engine::Rect bounds = Picture::boundsOf(inkOf(*own, *ribbon.sprite));
+        const engine::Size size = ribbon.sprite->getContentSize();
+        const float tips = kit::toPoints(kDescent);
+        const Quad aboveTips{{{bounds.minX(), std::max(bounds.minY(), tips)},
+                              {bounds.maxX(), std::max(bounds.minY(), tips)},
+                              {bounds.maxX(), bounds.maxY()},
+                              {bounds.minX(), bounds.maxY()}}};
+        EXPECT_EQ(ribbon.clearPixelsUnder(aboveTips, kSolid), 0)
+            << language << ": \"" << own->getString() << "\"";
+        EXPECT_GE(bounds.minX(), 0) << language;
+        EXPECT_LE(bounds.maxX(), size.width) << language;
+        EXPECT_LE(bounds.maxY(), size.height) << language;
+        EXPECT_GE(bounds.minY(), -tips) << language;
+    }
+}
+
+void expectHoursInsideTheirHearts(TZWindowBuy* shop) {
+    for (TZUnlimitedLivesMark* badge : findAll<TZUnlimitedLivesMark>(shop)) {
+        const Picture heart{picturesIn(badge, kHeart).at(0), kHeart};
+        KXLabelTTF* hours = findAll<KXLabelTTF>(badge).at(0);
+        const Quad text = inkOf(*hours, *heart.sprite);
+        EXPECT_TRUE(heart.holds(Picture::boundsOf(text))) << hours->getString();
+        EXPECT_EQ(heart.clearPixelsUnder(text, kSolid), 0) << hours->getString();
+    }
+}
+
+class CurrencyShopAtSize : public TestWithParam<desktop::FrameSize> {};
+
+// The pack's price, the ribbon's text and the badge's hours stand at fixed places in fixed sizes, so it is
+// for the pictures to leave them room.
+TEST_P(CurrencyShopAtSize, KeepsThePricesClearOfTheRibbonAndTheHoursInsideTheirHeart) {
+    Shopping game{{}, {.boot = Boot::BlankScene, .size = GetParam()}};
+    const auto look = [&](const std::string& language, auto&& expectations) {
+        ASSERT_TRUE(Localization::getInstance()->switchLocale(language));
+        auto* shop = game.open(TZWindowBuy::create());
+        for (const auto tab :
+             {TZWindowBuySections::Crystals, TZWindowBuySections::Coins, TZWindowBuySections::Bundles}) {
+            shop->setOpenTab(tab);
+            game.wait(1);
+            // A label measures its text when it is first drawn.
+            game.draw();
+            expectations(shop);
+        }
+        shop->close();
+        game.awaitResult();
+    };
+    for (const Localization::LocaleInfo& locale : Localization::locales) {
+        look(locale.code, [&](TZWindowBuy* shop) { expectRibbonsHoldTheirTextsAlone(shop, locale.code); });
+    }
+    look("en", expectHoursInsideTheirHearts);
+
+    // A payer sees the largest pack first, with another pack's amount below its ribbon.
+    UserProfile::getInstance()->setPayer();
+    look("en", [](TZWindowBuy* shop) { expectRibbonsHoldTheirTextsAlone(shop, "en, for a payer"); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CurrencyShopAtSize,
+                         Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
 
 TEST(LivesWindow, FollowsTheClockAndSellsARefill) {
     Shopping game{{.crystals = 7, .lives = 1}};

@@ -5,7 +5,7 @@
 #include "ui/KXTabButtons.h"
 #include "windows/shop/TZWindowBuyItem.h"
 
-#include <algorithm>
+#include <array>
 
 using namespace engine;
 
@@ -57,14 +57,12 @@ void TZWindowBuy::tabButtonsOnClick() {
     }
 }
 
-// A player who has paid before sees the largest pack first.
+// A player who has paid before sees the largest pack first. The packs are made smallest first all the same,
+// so that the best buy's ribbon lies over the pack below it, where a payer has one.
 void TZWindowBuy::tabBuyCrystals() {
-    auto packs = kCrystalPacks;
-    if (UserProfile::getInstance()->isPayer()) {
-        std::ranges::reverse(packs);
-    }
-    for (std::size_t index = 0; index < packs.size(); ++index) {
-        addPack(packs[index], kPlaces[index]);
+    const bool payer = UserProfile::getInstance()->isPayer();
+    for (std::size_t index = 0; index < kCrystalPacks.size(); ++index) {
+        addPack(kCrystalPacks[index], kPlaces[payer ? kPlaces.size() - 1 - index : index]);
     }
 }
 
