@@ -160,9 +160,6 @@ TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnc
         return exchange(method, "/v2.0" + player.path(rest), headers, body.dump());
     };
     const Json bonus{{"ingameCoins", "100"}, {"ingameMoney", "1"}, {"relativeUpdate", "1"}};
-    const Json item{
-        {"productId", "crystals50coins10000"}, {"discountId", ""}, {"quantity", 1}, {"currency", "USD"}};
-    const Json order{{"items", Json::array({item})}, {"mapId", 0}, {"level", 1}, {"inLevel", false}};
     call(bob, "POST", "/gifts",
          Json::array({{{"fromUserId", bob.id}, {"toUserId", ann.id}, {"type", "coins"}, {"value", "50"}}}));
     const Json gift = get(ann, "/gifts").items("gift").at(0).at("id");
@@ -173,10 +170,10 @@ TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnc
         Json body;
         std::pair<std::int64_t, std::int64_t> purse;
     };
+    // An order says when it comes again, which the shop's tests show.
     const std::vector<Case> writes{
         {"PATCH", "", bonus, {5100, 6}},
-        {"POST", "/products/purchase", order, {15100, 56}},
-        {"POST", "/gifts/accept", Json::array({gift}), {15150, 56}},
+        {"POST", "/gifts/accept", Json::array({gift}), {5150, 6}},
     };
     std::vector<Answer> answers;
     for (const Case& write : writes) {
@@ -195,14 +192,14 @@ TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnc
         EXPECT_EQ(send(ann, writes[i].method, writes[i].rest, writes[i].body, std::to_string(1000 + i)).text,
                   answers[i].text);
     }
-    EXPECT_THAT(purse(ann), testing::Pair(15150, 56));
+    EXPECT_THAT(purse(ann), testing::Pair(5150, 6));
 
     // The ids are the client's, so another player's may be the same. Without one, nothing is remembered.
     send(bob, "PATCH", "", bonus, "1000");
     EXPECT_THAT(purse(bob), testing::Pair(5100, 6));
     send(ann, "PATCH", "", bonus, "");
     send(ann, "PATCH", "", bonus, "");
-    EXPECT_THAT(purse(ann), testing::Pair(15350, 58));
+    EXPECT_THAT(purse(ann), testing::Pair(5350, 8));
 }
 
 TEST_F(Serving, KeptRepliesAreHeldToABoundInBytesAsWellAsInNumber) {

@@ -10,8 +10,9 @@ namespace vyr {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PurchaseOrder::Item, productId, discountId, currency, quantity)
 
 void to_json(Json& json, const PurchaseOrder& order) {
-    json = {{"id", order.orderId},      {"inGame", order.inGame}, {"mapId", order.mapId},
-            {"levelId", order.levelId}, {"items", order.items},   {"receipt", order.receipt}};
+    json = {{"id", order.orderId},           {"inGame", order.inGame}, {"mapId", order.mapId},
+            {"levelId", order.levelId},      {"items", order.items},   {"receipt", order.receipt},
+            {"identified", order.identified}};
 }
 
 void from_json(const Json& json, PurchaseOrder& order) {
@@ -21,6 +22,8 @@ void from_json(const Json& json, PurchaseOrder& order) {
     json.at("levelId").get_to(order.levelId);
     json.at("items").get_to(order.items);
     json.at("receipt").get_to(order.receipt);
+    // Absent from the files of versions before payments had ids.
+    order.identified = json.value("identified", false);
 }
 
 namespace {
@@ -50,15 +53,27 @@ void OrderBook::keep(const PurchaseOrder& order, Send send) {
 }
 
 void OrderBook::forget(uint64_t orderId) {
+    mAnswered.insert(orderId);
     if (std::erase_if(mOrders, [orderId](const PurchaseOrder& order) { return order.orderId == orderId; }) >
         0) {
         save();
     }
 }
 
-bool OrderBook::claim(const PurchaseOrder& outstanding) {
+OrderBook::Claim OrderBook::claim(const PurchaseOrder& outstanding) {
+    if (!outstanding.identified) {
+        return claimUnidentified(outstanding) ? Claim::Credited : Claim::None;
+    }
+    const auto isIt = [&](const PurchaseOrder& order) { return order.orderId == outstanding.orderId; };
+    if (mAnswered.contains(outstanding.orderId) || std::ranges::any_of(mLeftOver, isIt)) {
+        return Claim::Credited;
+    }
+    return std::ranges::any_of(mOrders, isIt) ? Claim::Underway : Claim::None;
+}
+
+bool OrderBook::claimUnidentified(const PurchaseOrder& outstanding) {
     for (size_t i = 0; i < mLeftOver.size(); ++i) {
-        if (!mClaimed[i] && sameItems(mLeftOver[i], outstanding)) {
+        if (!mClaimed[i] && !mLeftOver[i].identified && sameItems(mLeftOver[i], outstanding)) {
             mClaimed[i] = true;
             return true;
         }
@@ -70,14 +85,11 @@ bool OrderBook::claim(const PurchaseOrder& outstanding) {
 // versions before it, which it may have replaced in the writer.
 void OrderBook::save() {
     const uint64_t version = ++mVersion;
-    const std::weak_ptr<OrderBook> book = weak_from_this();
+    // Held until then, so that an order that waits for the file goes out also after a change of user.
+    const std::shared_ptr<OrderBook> book = shared_from_this();
     const std::string text = mOrders.empty() ? std::string{} : writeJson(mOrders);
     Storage::getInstance()->saveData(mFileName, text, [book, version] {
-        engine::runOnGameThread([book, version] {
-            if (const std::shared_ptr<OrderBook> alive = book.lock()) {
-                alive->onStored(version);
-            }
-        });
+        engine::runOnGameThread([book, version] { book->onStored(version); });
     });
 }
 

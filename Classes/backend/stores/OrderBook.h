@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,19 +18,27 @@ class OrderBook : public std::enable_shared_from_this<OrderBook> {
 public:
     using Send = std::function<void(const PurchaseOrder& order)>;
 
+    // What an order that the store reports once more stands for.
+    enum class Claim {
+        None,     // a payment that the book does not know
+        Credited, // left over from a run before, or answered since: its credit comes with the user's values
+        Underway, // an order of this run that waits for its file or for the server
+    };
+
     // Reads what an earlier run left.
     static std::shared_ptr<OrderBook> open(const std::string& userId);
 
-    // Writes the order down, and hands it to `send` on the game thread once it is on the disk.
+    // Writes the order down, and hands it to `send` on the game thread once it is on the disk, even when the
+    // book has been given up meanwhile.
     void keep(const PurchaseOrder& order, Send send);
     // Once the server has answered the order, or the transport has queued it.
     void forget(uint64_t orderId);
 
     // What an earlier run left unanswered, as the book was opened.
     const std::vector<PurchaseOrder>& getLeftOver() const { return mLeftOver; }
-    // Whether a payment that the store reports once more is that of an order left over, which then stands for
-    // it. Each order left over stands for one payment at most.
-    bool claim(const PurchaseOrder& outstanding);
+    // Whether the payment of an order is one that the book knows. An order tells its payment by its id; one
+    // made before payments had ids stands for one such order left over, with the same items, at most.
+    Claim claim(const PurchaseOrder& outstanding);
 
 private:
     struct Waiting {
@@ -39,6 +48,7 @@ private:
     };
 
     explicit OrderBook(const std::string& userId);
+    bool claimUnidentified(const PurchaseOrder& outstanding);
     void save();
     void onStored(uint64_t version);
 
@@ -46,6 +56,7 @@ private:
     std::vector<PurchaseOrder> mOrders;
     std::vector<PurchaseOrder> mLeftOver;
     std::vector<bool> mClaimed;
+    std::set<uint64_t> mAnswered; // since the book was opened
     std::vector<Waiting> mWaiting;
     uint64_t mVersion = 0;
 };
