@@ -70,7 +70,9 @@ void storeKeptPayments(const Payments& payments) {
     for (const Payment& payment : payments) {
         pairs.push_back({payment.productId, payment.payload});
     }
-    profile::write<std::string>(kKeptPayments, pairs.dump());
+    // The texts come from the store, which may send bytes that are no text.
+    profile::write<std::string>(kKeptPayments,
+                                pairs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 // Lasting before the store's answer is done, since the store lets go of its receipt then. One that came
