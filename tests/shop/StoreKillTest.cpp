@@ -197,6 +197,11 @@ TEST(StoreKill, AReceiptOnTheDiskThatTheGameWasNotToldOfIsCreditedAfterARestart)
     expectCreditedOnce();
 }
 
+std::string ordersFile() {
+    return FileHelper::getWritablePath() + "tz-data/" + UserProfile::getInstance()->getUserId() +
+           "_orders.bin";
+}
+
 // The disk refuses one file of the purchase until it heals: nothing is credited meanwhile, and the writer's
 // retry brings the purchase through once, without another save.
 void buyOnARefusingDisk(const std::function<std::filesystem::path(Shopping& game)>& refusedFile) {
@@ -228,10 +233,32 @@ TEST(StoreDisk, APurchaseWhoseReceiptTheDiskRefusedIsToldOfOnceItHolds) {
 }
 
 TEST(StoreDisk, AnOrderThatTheDiskRefusedGoesOutOnceItHolds) {
-    buyOnARefusingDisk([](Shopping&) {
-        return FileHelper::getWritablePath() + "tz-data/" + UserProfile::getInstance()->getUserId() +
-               "_orders.bin";
-    });
+    buyOnARefusingDisk([](Shopping&) { return ordersFile(); });
+}
+
+// While the game cannot make its order lasting, the store keeps the receipt, and tells of it again at the
+// next start, however the run ends.
+TEST(StoreDisk, APurchaseWhoseOrderTheDiskRefusesIsCreditedAtTheNextStart) {
+    for (const bool killed : {false, true}) {
+        phase([&] {
+            Shopping game{{.crystals = kCrystalsBefore, .fields = {{"paidUser", "1"}}}};
+            RefusingDisk disk{FileHelper::getFileName(ordersFile())};
+            game.open(TZWindowBuy::create());
+            const auto packs = game.findAll<TZWindowBuyItem>();
+            game.tap(*std::ranges::find(packs, "crystals600", &TZWindowBuyItem::getProductId));
+            const auto heard = storeAnswersHeard();
+            game.waitUntil(
+                [&] { return FileWriter::getInstance()->hasFailed(ordersFile()) && heard(game, false); });
+            // Whatever the writer could write is on the disk.
+            FileWriter::getInstance()->finish();
+            if (killed) {
+                std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+            }
+        });
+        expectCreditedOnce();
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::create_directory(dataFolder());
+    }
 }
 
 } // namespace
