@@ -7,6 +7,8 @@
 #include "tests/shop/Shopping.h"
 #include "tests/support/DiskFaults.h"
 #include "tests/support/Phases.h"
+#include "tests/support/PowerCut.h"
+#include "tests/support/TempFolder.h"
 #include "utils/FileHelper.h"
 #include "utils/FileWriter.h"
 #include "windows/shop/TZWindowBuy.h"
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace test {
 namespace {
@@ -27,7 +30,8 @@ constexpr int kCrystalsBought = 600;
 
 // From the moment it is armed, the flush that it picks never ends, and nothing is written after it: what the
 // disk holds stays as it is when the game is killed. The file whose flush never ends is there after the kill,
-// as after a real one, but nothing that the writer held after it.
+// as after a real one, but nothing that the writer held after it; unless the kill is a power cut, which takes
+// what was not flushed.
 class FreezingDisk {
 public:
     // Picks a flush by the path of the file or folder, and by how many flushes of it came before, since
@@ -36,14 +40,26 @@ public:
 
     explicit FreezingDisk(Picks picks) {
         FileWriter::setFlush([this, picks = std::move(picks)](const std::string& path) {
-            if (armed && picks(path, countFlush(path))) {
+            if (!armed) {
+                return FileHelper::flushToDisk(path);
+            }
+            if (picks(path, countFlush(path))) {
                 hang();
             }
-            return FileHelper::flushToDisk(path);
+            return powerCut ? powerCut->flush(path) : FileHelper::flushToDisk(path);
         });
     }
 
-    void arm() { armed = true; }
+    // With records, what the game and the store write from now on lasts only once it is flushed.
+    void arm(const std::filesystem::path& records = {}) {
+        if (!records.empty()) {
+            FileWriter::getInstance()->finish();
+            powerCut.emplace(
+                std::vector<std::filesystem::path>{dataFolder() / "tz-data", dataFolder() / "shell"},
+                records);
+        }
+        armed = true;
+    }
     bool stuck() const { return hung; }
 
 private:
@@ -62,6 +78,8 @@ private:
         }
     }
 
+    // Set before arming.
+    std::optional<PowerCutDisk> powerCut;
     std::atomic<bool> armed = false;
     std::atomic<bool> hung = false;
     std::mutex guard;
@@ -79,10 +97,15 @@ struct KillMoment {
     std::function<bool(Shopping& game, bool ordered)> due = orderedFromTheBackend;
     // What the game heard of the purchase before the kill.
     std::function<void(bool purchased)> expectHeard = [](bool) {};
+    // Whether the backend may have carried out the order by the kill.
+    bool orderMayReachTheBackend = true;
+    // Whether the kill also takes what the game and the store wrote and did not flush.
+    bool powerCut = false;
 };
 
 // Buys the largest crystal pack in the store, kills the game at that moment and starts it again.
 void buyAndKill(const KillMoment& moment) {
+    const TempFolder records;
     phase([&] {
         FreezingDisk disk{moment.picks};
         Shopping game{{.crystals = kCrystalsBefore, .fields = {{"paidUser", "1"}}}};
@@ -98,15 +121,22 @@ void buyAndKill(const KillMoment& moment) {
         if (!moment.backendReachable) {
             game.backend().stop();
         }
-        disk.arm();
+        disk.arm(moment.powerCut ? records.path() : std::filesystem::path{});
         game.tap(pack);
         game.waitUntil([&] { return disk.stuck() && moment.due(game, ordered); });
         // Whatever the game sent by then has reached the backend.
         game.waitForBackend();
         moment.expectHeard(purchased);
+        if (!moment.orderMayReachTheBackend) {
+            EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCrystals),
+                      kCrystalsBefore);
+        }
         std::fflush(stdout);
         std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     });
+    if (moment.powerCut) {
+        PowerCutDisk::cut(records.path());
+    }
 }
 
 // After the restart, once the store has told of what it still holds and the backend has answered.
@@ -128,10 +158,12 @@ void expectCreditedOnce() {
 }
 
 TEST(StoreKill, AnOrderThatTheDeviceMayForgetNeverReachesTheBackend) {
-    // The kill comes once the store's file with the receipt is on the disk, as the game's order is written.
-    buyAndKill({.picks = [](const std::string& path, int earlier) {
-        return path.ends_with("_orders.bin") && earlier == 0;
-    }});
+    // The power goes once the store's file with the receipt is on the disk, as the game's order is written:
+    // the order is lost, and the receipt brings the purchase back.
+    buyAndKill({.picks = [](const std::string& path,
+                            int earlier) { return path.ends_with("_orders.bin") && earlier == 0; },
+                .orderMayReachTheBackend = false,
+                .powerCut = true});
     expectCreditedOnce();
 }
 
