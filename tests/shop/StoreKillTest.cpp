@@ -15,12 +15,14 @@
 #include "windows/shop/TZWindowBuyItem.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace test {
 namespace {
@@ -232,6 +234,123 @@ TEST(StoreKill, AReceiptOnTheDiskThatTheGameWasNotToldOfIsCreditedAfterARestart)
 std::string ordersFile() {
     return FileHelper::getWritablePath() + "tz-data/" + UserProfile::getInstance()->getUserId() +
            "_orders.bin";
+}
+
+// Holds each flush that the rule of the moment picks until the test lets it go; a flush that is never let go
+// stops the writer for good. Its end lets every flush go.
+class HoldingDisk {
+public:
+    HoldingDisk() {
+        FileWriter::setFlush([state = state](const std::string& path) {
+            std::unique_lock lock{state->guard};
+            if (state->rule && state->rule(path, state->flushes[path]++)) {
+                ++state->held;
+                const int since = state->releases;
+                state->changed.wait(lock, [&] { return state->releases > since || state->over; });
+            }
+            lock.unlock();
+            return FileHelper::flushToDisk(path);
+        });
+    }
+    ~HoldingDisk() {
+        {
+            const std::lock_guard lock{state->guard};
+            state->over = true;
+        }
+        state->changed.notify_all();
+        FileWriter::setFlush({});
+    }
+    HoldingDisk(const HoldingDisk&) = delete;
+    HoldingDisk& operator=(const HoldingDisk&) = delete;
+
+    // From now on, by the path and by how many flushes of it came before.
+    void hold(FreezingDisk::Picks picks) {
+        const std::lock_guard lock{state->guard};
+        state->rule = std::move(picks);
+    }
+    // Lets go what is held, and holds by the new rule from now on.
+    void release(FreezingDisk::Picks next = {}) {
+        {
+            const std::lock_guard lock{state->guard};
+            ++state->releases;
+            state->held = 0;
+            state->rule = std::move(next);
+        }
+        state->changed.notify_all();
+    }
+    bool holding() const {
+        const std::lock_guard lock{state->guard};
+        return state->held > 0;
+    }
+
+private:
+    struct State {
+        std::mutex guard;
+        std::condition_variable changed;
+        FreezingDisk::Picks rule;
+        std::map<std::string, int> flushes;
+        // Since the last release.
+        int held = 0;
+        int releases = 0;
+        bool over = false;
+    };
+    const std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+FreezingDisk::Picks nth(std::string_view ending, int earlier) {
+    return [ending, earlier](const std::string& path, int before) {
+        return path.ends_with(ending) && before == earlier;
+    };
+}
+
+std::size_t countHeld(const std::string& path, const char* member = nullptr) {
+    const auto version = FileWriter::getInstance()->held(path);
+    if (!version || !*version) {
+        return 0;
+    }
+    const nlohmann::json content = nlohmann::json::parse(**version);
+    return (member ? content.at(member) : content).size();
+}
+
+// Two taps in a row: the game's second order is handed over while its first is being written, and so takes
+// its turn after the store's file, which the store hands over again as it drops the second receipt. The store
+// must not drop it before the order is on the disk.
+TEST(StoreKill, TheSecondOfTwoQuickPurchasesKeepsItsReceiptUntilItsOrderIsOnTheDisk) {
+    phase([&] {
+        Shopping game{{.crystals = kCrystalsBefore, .fields = {{"paidUser", "1"}}}};
+        const std::string receipts =
+            std::filesystem::absolute(game.shell().context().dataFolder / "purchases.json").string();
+        game.open(TZWindowBuy::create());
+        const auto packs = game.findAll<TZWindowBuyItem>();
+        TZWindowBuyItem* pack = *std::ranges::find(packs, "crystals600", &TZWindowBuyItem::getProductId);
+        HoldingDisk disk;
+        disk.hold(nth("purchases.json.new", 0));
+        game.tap(pack);
+        game.tap(pack);
+        game.waitUntil([&] { return disk.holding() && countHeld(receipts, "undelivered") == 2; });
+        // The game orders the first purchase while the store writes its second receipt.
+        disk.release(nth("purchases.json.new", 1));
+        game.waitUntil([&] { return disk.holding() && countHeld(ordersFile()) == 1; });
+        // The writer turns to the first order, and then the game hears of the second payment, with no frame
+        // between.
+        disk.release(nth("_orders.bin", 0));
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes{1};
+        while (!disk.holding() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        }
+        ASSERT_TRUE(disk.holding());
+        const auto heard = storeAnswersHeard();
+        game.waitUntil([&] { return countHeld(ordersFile()) == 2 && heard(game, false); });
+        disk.release(nth("_orders.bin", 1));
+        game.waitUntil([&] { return disk.holding(); });
+
+        const auto onDisk = nlohmann::json::parse(FileHelper::getFileContent(receipts));
+        // The first may still be there, as its order is, but not the second without its order.
+        EXPECT_FALSE(onDisk.at("undelivered").empty())
+            << "the second receipt, whose order is not on the disk";
+        std::fflush(stdout);
+        std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    });
 }
 
 // The disk refuses one file of the purchase until it heals: nothing is credited meanwhile, and the writer's
