@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kCrystalsBefore = 22;
 constexpr int kCrystalsBought = 600;
+// In seconds of game time: more than any wait needs.
+constexpr double kWholeDay = 24 * 3600;
 
 // From the moment it is armed, the flush that it picks never ends, and nothing is written after it: what the
 // disk holds stays as it is when the game is killed. The file whose flush never ends is there after the kill,
@@ -372,7 +374,12 @@ void buyOnARefusingDisk(const std::function<std::filesystem::path(Shopping& game
         EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCrystals), kCrystalsBefore);
 
         disk.heal();
-        game.waitUntil([&] { return creditedOnTheBackend(game, true); });
+        // The writer tries again by the clock of the world, which frames do not move, and a loaded machine
+        // may take its time: the wait gives it many times the writer's longest delay.
+        const auto giveUp = std::chrono::steady_clock::now() + 10 * FileWriter::kLongestRetryDelay;
+        const auto credited = [&] { return creditedOnTheBackend(game, true); };
+        game.waitUntil([&] { return credited() || std::chrono::steady_clock::now() > giveUp; }, kWholeDay);
+        ASSERT_TRUE(credited());
         game.waitUntil([] { return FileWriter::getInstance()->finish(); });
         game.waitForBackend();
         game.expectBalance({5000, kCrystalsBefore + kCrystalsBought});
