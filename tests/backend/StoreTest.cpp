@@ -123,6 +123,33 @@ TEST_F(StoreTest, AnOrderLeftOverStandsForItsOwnPaymentOnly) {
     EXPECT_EQ(book->claim(payment(6, true)), Credited);
 }
 
+// A store may report a payment again runs after its order was answered, when its own record of the receipt
+// did not last; the device must then take it for credited, also when the backend cannot be reached.
+TEST_F(StoreTest, APaymentWhoseOrderWasAnsweredInAnEarlierRunStaysCredited) {
+    PurchaseOrder paid = orderOf("pack", "USD");
+    paid.orderId = 7;
+    paid.identified = true;
+    // Made before payments had ids, and so told by its items alone.
+    PurchaseOrder unnamed = orderOf("pack", "USD");
+    unnamed.orderId = 8;
+    PurchaseOrder waiting = paid;
+    waiting.orderId = 9;
+    {
+        const std::shared_ptr<OrderBook> book = OrderBook::open("buyer");
+        for (const PurchaseOrder& order : {paid, unnamed, waiting}) {
+            book->keep(order, [](const PurchaseOrder&) {});
+        }
+        book->forget(paid.orderId);
+        book->forget(unnamed.orderId);
+    }
+    const std::shared_ptr<OrderBook> book = OrderBook::open("buyer");
+    ASSERT_EQ(book->getLeftOver().size(), 1);
+    EXPECT_EQ(book->getLeftOver()[0].orderId, waiting.orderId);
+    EXPECT_EQ(book->claim(paid), OrderBook::Claim::Credited);
+    EXPECT_EQ(book->claim(unnamed), OrderBook::Claim::None);
+    EXPECT_EQ(book->claim(waiting), OrderBook::Claim::Credited);
+}
+
 TEST_F(StoreTest, ScoresAreKeptInLittleEndianBlocks) {
     ScoreManager scores{"u"};
     scores.setFetchState(7, FetchState::FETCHED);

@@ -1,5 +1,6 @@
 #include "backend/BackendDelegate.h"
 #include "backend/records/Provider.h"
+#include "backend/stores/OrderBook.h"
 #include "com/iap/IAPStore.h"
 #include "desktop/shell/BillingService.h"
 #include "desktop/shell/JsonFile.h"
@@ -193,8 +194,11 @@ TEST(StorePayments, AKillAsTheRestartForgetsAResentOrderLeavesItCreditedOnce) {
         Driver game{{.boot = Boot::BlankScene,
                      .beforeLaunch = [](Driver& driver) { driver.shell().answers().hold(); }}};
         const std::string orders = ordersFile();
-        game.waitUntil(
-            [&] { return !FileWriter::getInstance()->held(orders) && !FileHelper::isFileExist(orders); });
+        // What is left of it is that it was answered.
+        game.waitUntil([&] {
+            return !FileWriter::getInstance()->held(orders) &&
+                   vyr::OrderBook::open(UserProfile::getInstance()->getUserId())->getLeftOver().empty();
+        });
         EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCrystals),
                   kCrystalsBefore + kCrystalsBought);
         kill();

@@ -28,6 +28,31 @@ void from_json(const Json& json, PurchaseOrder& order) {
 
 namespace {
 
+// Beside the orders that wait, the file keeps the id of every payment whose order was answered, as an object
+// with this key alone: a store whose own record of a receipt did not last reports it again, however many runs
+// later, and the device must not credit it twice, also when the backend cannot be reached then.
+constexpr char kAnsweredKey[] = "answered";
+
+struct Stored {
+    std::vector<PurchaseOrder> orders;
+    std::set<uint64_t> answered;
+};
+
+// An entry that has neither shape is dropped alone.
+Stored load(const std::string& fileName) {
+    Stored stored;
+    for (const Json& entry : loadJson<std::vector<Json>>(fileName).value_or(std::vector<Json>{})) {
+        if (entry.is_object() && entry.contains(kAnsweredKey)) {
+            if (const auto id = convertJson<uint64_t>(entry.at(kAnsweredKey))) {
+                stored.answered.insert(*id);
+            }
+        } else if (auto order = convertJson<PurchaseOrder>(entry)) {
+            stored.orders.push_back(std::move(*order));
+        }
+    }
+    return stored;
+}
+
 bool sameItems(const PurchaseOrder& one, const PurchaseOrder& other) {
     return std::ranges::equal(one.items, other.items, [](const auto& a, const auto& b) {
         return a.productId == b.productId && a.discountId == b.discountId && a.currency == b.currency &&
@@ -41,10 +66,13 @@ std::shared_ptr<OrderBook> OrderBook::open(const std::string& userId) {
     return std::shared_ptr<OrderBook>(new OrderBook(userId));
 }
 
-OrderBook::OrderBook(const std::string& userId)
-    : mFileName(userId + "_orders.bin"),
-      mOrders(loadJson<std::vector<PurchaseOrder>>(mFileName).value_or(std::vector<PurchaseOrder>{})),
-      mLeftOver(mOrders), mClaimed(mLeftOver.size(), false) {}
+OrderBook::OrderBook(const std::string& userId) : mFileName(userId + "_orders.bin") {
+    Stored stored = load(mFileName);
+    mOrders = std::move(stored.orders);
+    mAnswered = std::move(stored.answered);
+    mLeftOver = mOrders;
+    mClaimed.assign(mLeftOver.size(), false);
+}
 
 void OrderBook::keep(const PurchaseOrder& order, Send send) {
     mOrders.push_back(order);
@@ -52,12 +80,18 @@ void OrderBook::keep(const PurchaseOrder& order, Send send) {
     save();
 }
 
+// Every version of the file holds the order or its answer, so that the device never forgets a payment that
+// it has credited, whichever version is on the disk.
 void OrderBook::forget(uint64_t orderId) {
-    mAnswered.insert(orderId);
-    if (std::erase_if(mOrders, [orderId](const PurchaseOrder& order) { return order.orderId == orderId; }) >
-        0) {
-        save();
+    const auto order = std::ranges::find(mOrders, orderId, &PurchaseOrder::orderId);
+    if (order == mOrders.end()) {
+        return;
     }
+    if (order->identified) {
+        mAnswered.insert(orderId);
+    }
+    mOrders.erase(order);
+    save();
 }
 
 OrderBook::Claim OrderBook::claim(const PurchaseOrder& outstanding) {
@@ -87,7 +121,11 @@ void OrderBook::save() {
     const uint64_t version = ++mVersion;
     // Held until then, so that an order that waits for the file goes out also after a change of user.
     const std::shared_ptr<OrderBook> book = shared_from_this();
-    const std::string text = mOrders.empty() ? std::string{} : writeJson(mOrders);
+    Json entries = mOrders;
+    for (const uint64_t id : mAnswered) {
+        entries.push_back({{kAnsweredKey, id}});
+    }
+    const std::string text = entries.empty() ? std::string{} : writeJson(entries);
     Storage::getInstance()->saveData(mFileName, text, [book, version] {
         engine::runOnGameThread([book, version] { book->onStored(version); });
     });

@@ -31,7 +31,8 @@ public:
     // Writes the order down, and hands it to `send` on the game thread once it is on the disk, even when the
     // book has been given up meanwhile.
     void keep(const PurchaseOrder& order, Send send);
-    // Once the server has answered the order, or the transport has queued it.
+    // Once the server has answered the order, or the transport has queued it. The book remembers for ever
+    // that the order of a payment was answered.
     void forget(uint64_t orderId);
 
     // What an earlier run left unanswered, as the book was opened.
@@ -56,7 +57,8 @@ private:
     std::vector<PurchaseOrder> mOrders;
     std::vector<PurchaseOrder> mLeftOver;
     std::vector<bool> mClaimed;
-    std::set<uint64_t> mAnswered; // since the book was opened
+    // The payments whose orders were answered, in this run or before.
+    std::set<uint64_t> mAnswered;
     std::vector<Waiting> mWaiting;
     uint64_t mVersion = 0;
 };
