@@ -27,8 +27,6 @@
 namespace test {
 namespace {
 
-constexpr int kCrystalsBefore = 22;
-constexpr int kCrystalsBought = 600;
 // In seconds of game time: more than any wait needs.
 constexpr double kWholeDay = 24 * 3600;
 
@@ -135,26 +133,11 @@ void buyAndKill(const KillMoment& moment) {
             EXPECT_EQ(game.backend().books().number(currentAccount(), server::field::kCrystals),
                       kCrystalsBefore);
         }
-        std::fflush(stdout);
-        std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        kill();
     });
     if (moment.powerCut) {
         PowerCutDisk::cut(records.path());
     }
-}
-
-// After the restart, once the store has told of what it still holds and the backend has answered.
-void expectCredited(int times) {
-    phase([times] {
-        Shopping game{{}};
-        const std::filesystem::path receipts = game.shell().context().dataFolder / "purchases.json";
-        game.waitUntil([&] {
-            return desktop::readJsonMember<nlohmann::json>(receipts, "undelivered").empty() &&
-                   IAPStore::getInstance()->getUnfinishedPurchases().empty();
-        });
-        game.waitForBackend();
-        game.expectBalance({5000, kCrystalsBefore + times * kCrystalsBought});
-    });
 }
 
 void expectCreditedOnce() {
@@ -231,11 +214,6 @@ TEST(StoreKill, AReceiptOnTheDiskThatTheGameWasNotToldOfIsCreditedAfterARestart)
                 .due = storeAnswersHeard(),
                 .expectHeard = [](bool purchased) { EXPECT_FALSE(purchased); }});
     expectCreditedOnce();
-}
-
-std::string ordersFile() {
-    return FileHelper::getWritablePath() + "tz-data/" + UserProfile::getInstance()->getUserId() +
-           "_orders.bin";
 }
 
 // Holds each flush that the rule of the moment picks until the test lets it go; a flush that is never let go
@@ -350,8 +328,7 @@ TEST(StoreKill, TheSecondOfTwoQuickPurchasesKeepsItsReceiptUntilItsOrderIsOnTheD
         // The first may still be there, as its order is, but not the second without its order.
         EXPECT_FALSE(onDisk.at("undelivered").empty())
             << "the second receipt, whose order is not on the disk";
-        std::fflush(stdout);
-        std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        kill();
     });
 }
 
@@ -410,7 +387,7 @@ TEST(StoreDisk, APurchaseWhoseOrderTheDiskRefusesIsCreditedAtTheNextStart) {
             // Whatever the writer could write is on the disk.
             FileWriter::getInstance()->finish();
             if (killed) {
-                std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+                kill();
             }
         });
         expectCreditedOnce();

@@ -21,8 +21,6 @@
 namespace test {
 namespace {
 
-constexpr int kCrystalsBefore = 22;
-constexpr int kCrystalsBought = 600;
 constexpr char kPack[] = "crystals600";
 
 using StoredReceipt = std::pair<std::string, std::string>;
@@ -37,11 +35,6 @@ std::vector<StoredReceipt> receiptsOnDisk(const std::filesystem::path& file) {
     const nlohmann::json content = nlohmann::json::parse(stream, nullptr, false);
     return content.is_object() ? content.value("undelivered", std::vector<StoredReceipt>{})
                                : std::vector<StoredReceipt>{};
-}
-
-std::string ordersFile() {
-    return FileHelper::getWritablePath() + "tz-data/" + UserProfile::getInstance()->getUserId() +
-           "_orders.bin";
 }
 
 // From the moment that it picks a flush, that flush never ends and nothing is written after it, so that a
@@ -97,11 +90,6 @@ private:
     bool gateOpen = false;
 };
 
-[[noreturn]] void kill() {
-    std::fflush(stdout);
-    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-}
-
 int creditedOnTheBackend(Shopping& game) {
     return static_cast<int>(game.backend().books().number(currentAccount(), server::field::kCrystals));
 }
@@ -117,19 +105,6 @@ public:
 };
 
 const Player kBuyer{.crystals = kCrystalsBefore};
-
-// After the restart, once the store has told of what it still holds and the backend has answered.
-void expectCredited(int times) {
-    phase([times] {
-        Shopping game{{}};
-        game.waitUntil([&] {
-            return desktop::readJsonMember<nlohmann::json>(receiptsFile(game), "undelivered").empty() &&
-                   IAPStore::getInstance()->getUnfinishedPurchases().empty();
-        });
-        game.waitForBackend();
-        game.expectBalance({5000, kCrystalsBefore + times * kCrystalsBought});
-    });
-}
 
 bool isDeviceTakingWhatWasBought(const std::string& path) {
     return path.ends_with("_purchases.bin");
