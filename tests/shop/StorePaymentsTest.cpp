@@ -267,5 +267,47 @@ TEST(StorePayments, AnOrderThatWaitsForItsFileAsTheUserChangesIsAnsweredAndCredi
     EXPECT_EQ(books.number(other, server::field::kCrystals), 1);
 }
 
+// The backend cannot be reached, so the device credits the payment on trust, and the store's file refuses to
+// let go of the receipt until the kill. The store reports the payment again at the next start, while the
+// backend is still away: the device has it already.
+TEST(StorePayments, APaymentCreditedOnTrustAndReportedAgainWhileTheBackendIsAwayIsCreditedOnce) {
+    phase([] {
+        Shopping game{kBuyer};
+        std::atomic<bool> heard = false;
+        IAPStore::nsPurchaseCompleted.connect(
+            [&](const std::string&, const std::string&, bool success) { heard = heard || success; });
+        // The store tells of a payment once its receipt is on the disk; what it writes after is refused.
+        FileWriter::setFlush([&](const std::string& path) {
+            return !(heard && path.find("purchases.json") != std::string::npos) &&
+                   FileHelper::flushToDisk(path);
+        });
+        game.backend().stop();
+        UserShop::getInstance()->purchaseInStore(kPack, {}, "mine");
+        const std::string profile = FileHelper::getWritablePath() + "tz-data/" +
+                                    UserProfile::getInstance()->getUserId() + "_profile.bin";
+        game.waitUntil([&] {
+            return UserProfile::getInstance()->getMoney() == kCrystalsBefore + kCrystalsBought &&
+                   !FileWriter::getInstance()->held(profile) &&
+                   !FileWriter::getInstance()->held(ordersFile()) &&
+                   FileWriter::getInstance()->hasFailed(receiptsFile(game).string());
+        });
+        EXPECT_EQ(receiptsOnDisk(receiptsFile(game)).size(), 1);
+        kill();
+    });
+    phase([] {
+        static bool answered = false;
+        Shopping game{{}, {.boot = Boot::BlankScene, .beforeLaunch = [](Driver& driver) {
+                               driver.backend().stop();
+                               vyr::BackendDelegate::purchaseCompleted.connect(
+                                   [](std::uint64_t, const vyr::PurchaseOrder::Status&) { answered = true; });
+                           }}};
+        game.waitUntil([&] { return answered && receiptsOnDisk(receiptsFile(game)).empty(); });
+        EXPECT_EQ(UserProfile::getInstance()->getMoney(), kCrystalsBefore + kCrystalsBought);
+        FileWriter::getInstance()->finish();
+        kill();
+    });
+    expectCredited(1);
+}
+
 } // namespace
 } // namespace test
