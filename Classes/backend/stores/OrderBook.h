@@ -14,6 +14,8 @@ namespace vyr {
 // until the server has answered them. An order goes out only once it is on the disk, so that the server never
 // carries out an order that a kill could make the device forget; one that a run left unanswered goes out
 // again under its own id, which the server recognises. Game thread only.
+//
+// Answered payments stay in the file by their ids alone, since a store may report one again runs later.
 class OrderBook : public std::enable_shared_from_this<OrderBook> {
 public:
     using Send = std::function<void(const PurchaseOrder& order)>;
@@ -21,7 +23,8 @@ public:
     // What an order that the store reports once more stands for.
     enum class Claim {
         None,     // a payment that the book does not know
-        Credited, // left over from a run before, or answered since: its credit comes with the user's values
+        Credited, // left over from a run before, or answered in any run: the device has its credit, or takes
+                  // it with the user's values
         Underway, // an order of this run that waits for its file or for the server
     };
 
