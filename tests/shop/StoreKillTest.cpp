@@ -2,7 +2,6 @@
 #include "backend/BackendDelegate.h"
 #include "com/iap/IAPStore.h"
 #include "desktop/shell/BillingService.h"
-#include "desktop/shell/JsonFile.h"
 #include "state/player/UserProfile.h"
 #include "tests/shop/Shopping.h"
 #include "tests/support/DiskFaults.h"
@@ -14,11 +13,11 @@
 #include "windows/shop/TZWindowBuy.h"
 #include "windows/shop/TZWindowBuyItem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <optional>

@@ -13,8 +13,6 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <mutex>
 
