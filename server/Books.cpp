@@ -38,6 +38,8 @@ constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT);
     CREATE TABLE IF NOT EXISTS withheld (label TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS notes (key TEXT PRIMARY KEY, value TEXT);
+    CREATE TABLE IF NOT EXISTS orders (
+        account TEXT REFERENCES accounts ON DELETE CASCADE, id TEXT, outcome TEXT, PRIMARY KEY (account, id));
     CREATE TABLE IF NOT EXISTS replies (
         account TEXT REFERENCES accounts ON DELETE CASCADE, request TEXT, status INTEGER, headers TEXT, body TEXT,
         PRIMARY KEY (account, request));
@@ -233,6 +235,14 @@ void Books::keepReply(const std::string& account, const std::string& requestId, 
                 "WHERE place > ? OR (place > 1 AND bytes > ?))",
                 {account, kRepliesKept, static_cast<std::int64_t>(kRepliesKeptBytes)});
     });
+}
+
+std::optional<std::string> Books::orderOutcome(const std::string& account, const std::string& orderId) const {
+    return firstValue(db->run("SELECT outcome FROM orders WHERE account = ? AND id = ?", {account, orderId}));
+}
+
+void Books::recordOrder(const std::string& account, const std::string& orderId, const std::string& outcome) {
+    db->run("INSERT OR IGNORE INTO orders VALUES (?, ?, ?)", {account, orderId, outcome});
 }
 
 std::map<std::string, int> Books::purchases(const std::string& account) const {

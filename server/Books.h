@@ -121,6 +121,10 @@ public:
     /// Keeps the reply of one of the account's requests, beside those of its latest others.
     void keepReply(const std::string& account, const std::string& requestId, const SentReply& reply);
 
+    /// How the account's order of that id ended the first time: "completed", or the reason why not.
+    std::optional<std::string> orderOutcome(const std::string& account, const std::string& orderId) const;
+    void recordOrder(const std::string& account, const std::string& orderId, const std::string& outcome);
+
     /// Owned products, with their quantities.
     std::map<std::string, int> purchases(const std::string& account) const;
     /// Adds to a quantity; at 0 the product is no longer owned.

@@ -70,7 +70,7 @@ void bindWithRoomForACrowd(httplib::SSLServer& http, int port) {
         listening = socket;
     });
     if (!http.bind_to_port(kLoopback, port) || ::listen(listening, SOMAXCONN) != 0) {
-        throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+        throw Listener::PortTaken(fmt::format("cannot listen on port {}", port));
     }
     http.set_socket_options(Port::share);
 }

@@ -22,6 +22,8 @@ enum class Status : int {
 };
 
 inline constexpr std::size_t kMaxBodyBytes = std::size_t{256} * 1024;
+/// Longer request ids are not the game's, and are not kept.
+inline constexpr std::size_t kMaxRequestIdBytes = 64;
 
 /// A request, whether it came by itself or inside a batch.
 struct Request {

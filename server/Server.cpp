@@ -21,11 +21,8 @@ std::filesystem::path madeFolder(const std::filesystem::path& folder) {
 }
 
 /// Clients keep the addresses of packages and avatars, so the port of the last run is the first choice.
-Port claimPort(int wanted, const Books& books) {
-    if (wanted != 0) {
-        return {wanted, false};
-    }
-    return {static_cast<int>(toInteger(books.note(kPortNote).value_or("")).value_or(0)), true};
+int rememberedPort(const Books& books) {
+    return static_cast<int>(toInteger(books.note(kPortNote).value_or("")).value_or(0));
 }
 
 } // namespace
@@ -33,21 +30,43 @@ Port claimPort(int wanted, const Books& books) {
 struct Server::Parts {
     explicit Parts(Options given) : options(std::move(given)) {}
 
+    /// The port, and the service that gives clients the address with it.
+    struct Site {
+        Site(Parts& parts, int wanted, bool mayTakeAnother)
+            : port(wanted, mayTakeAnother), address(fmt::format("https://{}:{}", kLoopback, port.number())),
+              service(parts.options, parts.content, parts.books, address) {}
+
+        const Port port;
+        const std::string address;
+        const Service service;
+    };
+
     const Options options;
     const Content content{options.contentFolder};
     const std::filesystem::path folder = madeFolder(options.dataFolder);
     const Certificate certificate = Certificate::in(folder);
     Books books{folder / "books.sqlite"};
-    const Port port = claimPort(options.port, books);
-    const std::string address = fmt::format("https://{}:{}", kLoopback, port.number());
-    const Service service{options, content, books, address};
+    std::unique_ptr<const Site> site;
     std::optional<Listener> listener;
 };
 
 Server::Server(Options options) : parts(std::make_unique<Parts>(std::move(options))) {
-    parts->books.setNote(kPortNote, std::to_string(port()));
     enrolDemoFriends(parts->books, parts->content.friends);
-    start();
+    const int wanted = parts->options.port;
+    parts->site = std::make_unique<Parts::Site>(*parts, wanted != 0 ? wanted : rememberedPort(parts->books),
+                                                wanted == 0);
+    try {
+        start();
+    } catch (const Listener::PortTaken&) {
+        if (wanted != 0) {
+            throw;
+        }
+        // Another server whose data folder remembers the same port began to listen there after this one had
+        // claimed it.
+        parts->site = std::make_unique<Parts::Site>(*parts, 0, true);
+        start();
+    }
+    parts->books.setNote(kPortNote, std::to_string(port()));
 }
 
 Server::~Server() = default;
@@ -58,7 +77,7 @@ void Server::stop() {
 
 void Server::start() {
     if (!isRunning()) {
-        parts->listener.emplace(port(), parts->certificate, parts->service, parts->content.folder,
+        parts->listener.emplace(port(), parts->certificate, parts->site->service, parts->content.folder,
                                 parts->options.patience);
     }
 }
@@ -68,11 +87,11 @@ bool Server::isRunning() const {
 }
 
 int Server::port() const {
-    return parts->port.number();
+    return parts->site->port.number();
 }
 
 std::string Server::address() const {
-    return parts->address;
+    return parts->site->address;
 }
 
 std::filesystem::path Server::caFile() const {

@@ -15,8 +15,9 @@ constexpr std::size_t kMaxBatchItems = 16;
 /// What a caller must have.
 enum class Needs { Nothing, Token, UserRecord };
 
-/// Whether a request changes the books, and so must not be carried out again when it is repeated.
-enum class Effect { Reads, Writes };
+/// Whether a request changes the books, and so must not be carried out again when it is repeated. An order
+/// knows its own repeats, for ever, and says when it is one.
+enum class Effect { Reads, Writes, Orders };
 
 struct Route {
     std::string_view method;
@@ -25,9 +26,6 @@ struct Route {
     Effect effect;
     Reply (*endpoint)(const Call&);
 };
-
-/// Longer ids are not the game's, and are not kept.
-constexpr std::size_t kMaxRequestIdBytes = 64;
 
 Reply batch(const Call& call);
 
@@ -59,7 +57,7 @@ constexpr Route kRoutes[] = {
     {"PATCH",  "/users/:user/maps/:map/bf-challenge",        UserRecord, Writes, patchChallenge},
     {"GET",    "/users/:user/products",                      UserRecord, Reads,  getProducts},
     {"POST",   "/users/:user/products/use",                  UserRecord, Writes, useProducts},
-    {"POST",   "/users/:user/products/purchase",             UserRecord, Writes, purchase},
+    {"POST",   "/users/:user/products/purchase",             UserRecord, Orders, purchase},
     {"POST",   "/gifts",                                     UserRecord, Writes, postGifts},
     {"GET",    "/users/:user/gifts",                         UserRecord, Reads,  getGifts},
     {"POST",   "/users/:user/gifts/accept",                  UserRecord, Writes, acceptGifts},

@@ -23,8 +23,9 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-// The draft is made anew, so that nothing planted or left in its place is written through or keeps its mode.
-bool writePrivately(const std::string& path, std::string_view bytes) {
+} // namespace
+
+bool FileWriter::writeNewFile(const std::string& path, std::string_view bytes) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         return false;
     }
@@ -41,8 +42,6 @@ bool writePrivately(const std::string& path, std::string_view bytes) {
     }
     return ::close(descriptor) == 0 && written;
 }
-
-} // namespace
 
 FileWriter* FileWriter::getInstance() {
     // On a disk that has stopped answering, the thread is still in its write when the process ends, so the
@@ -76,11 +75,46 @@ void FileWriter::remove(const std::string& path, const Commit& commit) {
 void FileWriter::handOver(const std::string& path, Job job) {
     {
         const std::lock_guard lock{guard};
+        const Count count = ++handedOver;
         Slot& slot = slots[path];
         slot.newest = std::make_shared<const Job>(std::move(job));
+        if (slot.oldestWaiting == 0) {
+            slot.oldestWaiting = count;
+        }
+        if (slot.sinceTaken == 0) {
+            slot.sinceTaken = count;
+        }
         queue(path, slot);
     }
     changed.notify_all();
+}
+
+void FileWriter::whenOnDisk(std::function<void()> then) {
+    {
+        const std::lock_guard lock{guard};
+        if (!isOnDisk(handedOver)) {
+            fences.push_back({handedOver, std::move(then)});
+            return;
+        }
+    }
+    then();
+}
+
+bool FileWriter::isOnDisk(Count count) const {
+    return std::ranges::all_of(slots,
+                               [count](const auto& entry) { return entry.second.oldestWaiting > count; });
+}
+
+std::vector<FileWriter::Fence> FileWriter::takePassedFences() {
+    std::vector<Fence> passed;
+    std::erase_if(fences, [&](Fence& fence) {
+        if (!isOnDisk(fence.handedOver)) {
+            return false;
+        }
+        passed.push_back(std::move(fence));
+        return true;
+    });
+    return passed;
 }
 
 // A version that replaces a waiting one takes its turn.
@@ -110,6 +144,7 @@ void FileWriter::run() {
             std::ranges::any_of(slots, [](const auto& entry) { return entry.second.failed; });
         if (anyFailed && !changed.wait_until(lock, nextRetry, hasTurns)) {
             retryFailed();
+            retryDelay = std::min(2 * retryDelay, kLongestRetryDelay);
         }
         changed.wait(lock, hasTurns);
         writeNext(lock);
@@ -121,6 +156,7 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
     turns.pop_front();
     Slot& slot = slots.at(path);
     slot.queued = false;
+    slot.sinceTaken = 0;
     const std::shared_ptr<const Job> job = slot.newest;
     writing = true;
     lock.unlock();
@@ -128,6 +164,7 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     writing = false;
     // Only this thread removes slots, so the reference still holds.
+    std::vector<Fence> passed;
     if (done) {
         if (slot.newest == job) {
             // A wait that began during the write may have asked for it again.
@@ -135,16 +172,26 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
             slots.erase(path);
         } else {
             slot.failed = false;
+            slot.oldestWaiting = slot.sinceTaken;
         }
         // The disk takes writes again.
         retryFailed();
+        retryDelay = kFirstRetryDelay;
+        passed = takePassedFences();
     } else {
         if (!std::exchange(slot.failed, true)) {
             Logger::warn("FileWriter - cannot write %s, which is tried again until it holds", path.c_str());
         }
-        nextRetry = std::chrono::steady_clock::now() + kRetryInterval;
+        nextRetry = std::chrono::steady_clock::now() + retryDelay;
     }
     changed.notify_all();
+    if (!passed.empty()) {
+        lock.unlock();
+        for (const Fence& fence : passed) {
+            fence.then();
+        }
+        lock.lock();
+    }
 }
 
 std::optional<std::optional<std::string>> FileWriter::held(const std::string& path) const {
@@ -218,8 +265,9 @@ bool FileWriter::replaceFileUnflushed(const std::string& path, const std::string
 
 bool FileWriter::replace(const std::string& path, const std::string& bytes, bool flushed) {
     const std::string draft = path + std::string(kDraftSuffix);
-    if (!writePrivately(draft, bytes) || (flushed && !flushToDisk(draft)) ||
-        !FileHelper::rename(draft, path)) {
+    // The draft is made anew, so that nothing planted or left in its place is written through or keeps its
+    // mode.
+    if (!writeNewFile(draft, bytes) || (flushed && !flushToDisk(draft)) || !FileHelper::rename(draft, path)) {
         FileHelper::remove(draft);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -9,7 +10,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 // Puts the game's files on the disk on a thread of its own, so that a save costs its caller a copy of the
 // bytes and never a wait for slow storage. Files are written in the order in which they were handed over; a
@@ -36,6 +39,10 @@ public:
     bool readData(const std::string& path, std::string& out) const;
     // Whether the disk refused the last write of the file, whose newest version is not on the disk yet.
     bool hasFailed(const std::string& path) const;
+    // Runs `then` once every version handed over so far is on the disk, or has been replaced by a later one
+    // that is: at once on the caller's thread when there is none, else on the writer's thread. Versions
+    // handed over afterwards do not hold it up, nor does it hold up any write.
+    void whenOnDisk(std::function<void()> then);
     // Tries again what the disk refused, then waits until nothing is left to write, or the time is up, which
     // is logged. True when everything handed over so far is on the disk.
     bool finish(std::chrono::milliseconds bound = kFinishBound);
@@ -55,11 +62,16 @@ public:
     static bool flushToDisk(const std::string& path);
     // Where a host wants to see how the game fares on slow storage, every flush goes through this.
     static void setFlush(Flush flush);
+    // Makes the file anew, private to the owner, in place of whatever file or link had the name: nothing is
+    // ever written through a link or into a file that another holds open. It is not flushed.
+    static bool writeNewFile(const std::string& path, std::string_view bytes);
 
     static constexpr std::chrono::milliseconds kFinishBound{5000};
     // How long a version that the disk refused waits before it is tried again, unless another write holds
-    // first, which shows that the disk takes writes again.
-    static constexpr std::chrono::milliseconds kRetryInterval{3000};
+    // first, which shows that the disk takes writes again: briefly after a write that held, since a disk
+    // often refuses only for a moment, and twice as long after each try in vain, up to the longest wait.
+    static constexpr std::chrono::milliseconds kFirstRetryDelay{150};
+    static constexpr std::chrono::milliseconds kLongestRetryDelay{3000};
 
 private:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -67,12 +79,22 @@ private:
         std::optional<std::string> bytes;
         Commit commit;
     };
+    // Hand-overs are counted from 1, over all files.
+    using Count = uint64_t;
     // A file with a version that is not on the disk yet: the newest one handed over, whether it waits for its
     // turn, and whether the disk refused the last write.
     struct Slot {
         std::shared_ptr<const Job> newest;
         bool queued = false;
         bool failed = false;
+        // The hand-over of the oldest version that neither it nor a later one has brought to the disk.
+        Count oldestWaiting = 0;
+        // The first hand-over since the writer last took a version of the file; 0 for none.
+        Count sinceTaken = 0;
+    };
+    struct Fence {
+        Count handedOver;
+        std::function<void()> then;
     };
 
     FileWriter();
@@ -85,6 +107,9 @@ private:
     void queue(const std::string& path, Slot& slot);
     void retryFailed();
     bool isBusy() const;
+    bool isOnDisk(Count handedOver) const;
+    // Needs the lock; the fences are run without it.
+    std::vector<Fence> takePassedFences();
 
     mutable std::mutex guard;
     std::condition_variable changed;
@@ -95,6 +120,9 @@ private:
     // Set at the end of the run, after which no write starts.
     bool closed = false;
     TimePoint nextRetry;
+    std::chrono::milliseconds retryDelay = kFirstRetryDelay;
+    Count handedOver = 0;
+    std::vector<Fence> fences;
     std::chrono::milliseconds endingLeft = kFinishBound;
     std::thread thread;
 };

@@ -3,6 +3,7 @@
 #include "app/EngineHelper.h"
 #include "com/iap/IAPModels.pb.h"
 #include "desktop/shell/JsonFile.h"
+#include "utils/FileWriter.h"
 
 #include <fmt/format.h>
 
@@ -112,19 +113,24 @@ void BillingService::fetchPurchases() {
     }
 }
 
-// The receipt goes once the game has handled the answer, whose records of the purchase the writer then holds;
-// it writes in the order in which files are handed over, so the game's reach the disk first.
+// The receipt goes once the game has handled the answer and the records of the purchase that it then handed
+// to the writer are on the disk. Until then every version of the store's file keeps the receipt, so that a
+// run which cannot make the game's records lasting leaves it to be told of again at the next start. The
+// version without it is handed over at once, on the writer's thread, and so before anything that the game
+// writes once it knows that its records are on the disk.
 void BillingService::deliver(Receipts::iterator receipt, Status status) {
     receipt->onItsWay = true;
     const auto tell = [status, productId = receipt->productId, payload = receipt->payload] {
         IAPStoreAndroid::getInstance()->native_onPurchase(productId, payload, status);
     };
     answer(tell, [kept = std::weak_ptr(book), receipt] {
-        if (const std::shared_ptr<Book> store = kept.lock()) {
-            const auto receipts = store->undelivered.lock();
-            receipts->erase(receipt);
-            store->save(*receipts);
-        }
+        FileWriter::getInstance()->whenOnDisk([kept, receipt] {
+            if (const std::shared_ptr<Book> store = kept.lock()) {
+                const auto receipts = store->undelivered.lock();
+                receipts->erase(receipt);
+                store->save(*receipts);
+            }
+        });
     });
 }
 

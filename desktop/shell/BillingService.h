@@ -12,8 +12,9 @@
 namespace desktop {
 
 // A sandbox store that sells the catalogue's products for no money. It remembers a purchase from when it is
-// paid until the game has handled the answer, so one that a run did not make lasting is outstanding in the
-// next. Like a real store, it tells the game of a payment only once its own record of it is on the disk.
+// paid until the game has handled the answer and what the game wrote of it then is on the disk, so one that a
+// run did not make lasting is outstanding in the next. Like a real store, it tells the game of a payment only
+// once its own record of it is on the disk.
 class BillingService final : public Service {
 public:
     enum class Outcome {

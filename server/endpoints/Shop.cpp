@@ -65,8 +65,13 @@ Reply useProducts(const Call& call) {
     return success();
 }
 
-/// Like the client, this sells one of each item whatever its "quantity".
-Reply purchase(const Call& call) {
+namespace {
+
+constexpr char kCompleted[] = "completed";
+
+/// Charges and credits the order, and tells how it ended. Like the client, this sells one of each item
+/// whatever its "quantity".
+std::string carryOut(const Call& call) {
     const Catalogue& catalogue = call.content.catalogue;
     const Json order = parseJson(call.request.body);
     const bool inLevel = order.at("inLevel");
@@ -76,7 +81,7 @@ Reply purchase(const Call& call) {
     for (const Json& item : order.at("items")) {
         const auto offer = catalogue.find(item.at("productId"), item.at("discountId"));
         if (!offer) {
-            return declined("unknown_product");
+            return "unknown_product";
         }
         const Price price = offer->priceIn(item.at("currency"));
         bill[price.currency] += price.amount;
@@ -90,7 +95,7 @@ Reply purchase(const Call& call) {
 
     for (const Purse& purse : kPurses) {
         if (bill[purse.currency] > 0 && call.books.number(call.account, purse.field) < bill[purse.currency]) {
-            return declined(purse.failReason);
+            return purse.failReason;
         }
     }
     for (const Purse& purse : kPurses) {
@@ -99,7 +104,37 @@ Reply purchase(const Call& call) {
     for (const Offer& offer : goods) {
         grant(call, offer, inLevel);
     }
-    return {envelope("purchase_status", {{"status", "completed"}})};
+    return kCompleted;
+}
+
+/// A repeat of a completed order says so, since the client must not credit it again.
+Reply outcomeReply(const std::string& outcome, bool repeated) {
+    if (outcome != kCompleted) {
+        return declined(outcome.c_str());
+    }
+    Json status{{"status", kCompleted}};
+    if (repeated) {
+        status["repeated"] = true;
+    }
+    return {envelope("purchase_status", status)};
+}
+
+} // namespace
+
+/// An order that comes again under its id, however much later, is answered as before and credited once.
+Reply purchase(const Call& call) {
+    const std::string& id = call.request.requestId;
+    const bool named = !id.empty() && id.size() <= kMaxRequestIdBytes;
+    if (named) {
+        if (const auto before = call.books.orderOutcome(call.account, id)) {
+            return outcomeReply(*before, true);
+        }
+    }
+    const std::string outcome = carryOut(call);
+    if (named) {
+        call.books.recordOrder(call.account, id, outcome);
+    }
+    return outcomeReply(outcome, false);
 }
 
 } // namespace server

@@ -67,25 +67,28 @@ TEST(Reply, AChecksumIsTheLastEtag) {
 
 TEST(Reply, AnOrderGetsTheServersVerdict) {
     using Status = PurchaseOrder::Status;
-    const std::tuple<const char*, Status, RestStatus> cases[] = {
-        {R"({"status":"completed","failReason":"insufficient_coins"})", Status::SUCCESS, SUCCESS},
-        {R"({"failReason":"insufficient_coins"})", Status::FAILED_NO_COINS, SUCCESS},
-        {R"({"failReason":"insufficient_crystals"})", Status::FAILED_NO_MONEY, SUCCESS},
-        {R"({"status":"failed"})", Status::FAILED_NO_PRODUCT, SUCCESS},
-        {R"({"status":1})", Status::FAILED, FAILED},
-        {"[]", Status::FAILED, FAILED},
+    const std::tuple<const char*, Status, bool, RestStatus> cases[] = {
+        {R"({"status":"completed","failReason":"insufficient_coins"})", Status::SUCCESS, false, SUCCESS},
+        {R"({"status":"completed","repeated":true})", Status::SUCCESS, true, SUCCESS},
+        {R"({"status":"completed","repeated":"yes"})", Status::SUCCESS, false, SUCCESS},
+        {R"({"failReason":"insufficient_coins"})", Status::FAILED_NO_COINS, false, SUCCESS},
+        {R"({"failReason":"insufficient_crystals"})", Status::FAILED_NO_MONEY, false, SUCCESS},
+        {R"({"status":"failed"})", Status::FAILED_NO_PRODUCT, false, SUCCESS},
+        {R"({"status":1})", Status::FAILED, false, FAILED},
+        {"[]", Status::FAILED, false, FAILED},
     };
-    for (const auto& [properties, verdict, status] : cases) {
+    for (const auto& [properties, verdict, before, status] : cases) {
         const std::string body =
             R"({"class":"purchase_status","properties":)" + std::string(properties) + "}";
-        EXPECT_EQ(handle<Status>(RestProcessor::processMakePurchase, 200, body), std::tuple(verdict, status))
+        EXPECT_EQ((handle<Status, bool>(RestProcessor::processMakePurchase, 200, body)),
+                  std::tuple(verdict, before, status))
             << body;
     }
     // Only an order that is not sent again counts as refused.
-    EXPECT_EQ(handle<Status>(RestProcessor::processMakePurchase, 400, ""),
-              std::tuple(Status::FAILED, FAILED));
-    EXPECT_EQ(handle<Status>(RestProcessor::processMakePurchase, 429, ""),
-              std::tuple(Status::FAILED, NETWORK_ERROR));
+    EXPECT_EQ((handle<Status, bool>(RestProcessor::processMakePurchase, 400, "")),
+              std::tuple(Status::FAILED, false, FAILED));
+    EXPECT_EQ((handle<Status, bool>(RestProcessor::processMakePurchase, 429, "")),
+              std::tuple(Status::FAILED, false, NETWORK_ERROR));
 }
 
 TEST(Reply, NumbersMayBeTextsButAMisshapenRecordSpoilsTheWholeList) {

@@ -313,6 +313,69 @@ TEST_F(StorageTest, ASettingsWriteThatBreaksOffLeavesTheOldSettings) {
     EXPECT_EQ(FileHelper::getFileContent(settings), "first_load:0|movement:1|music_volume:0.5");
 }
 
+// What stands in a stored file's place, or its copy's, and is no file: a folder is kept aside with what is in
+// it, and a link is replaced, never written through.
+TEST_F(StorageTest, ASaveTakesTheFilesPlaceFromAFolderOrALink) {
+    const fs::path outside = folder / "outside";
+    const struct {
+        const char* planted;
+        std::function<void()> plant;
+    } plantings[] = {
+        {"a folder", [&] { test::writeFile(path("a.bin") + "/inner", "theirs"); }},
+        {"a folder for the copy",
+         [&] {
+             store("a.bin", "old");
+             test::writeFile(path("a.bin.bak") + "/inner", "theirs");
+         }},
+        {"a dangling link", [&] { fs::create_symlink(outside, path("a.bin")); }},
+        {"a link to a file",
+         [&] {
+             test::writeFile(outside, "precious");
+             fs::create_symlink(outside, path("a.bin"));
+         }},
+    };
+    for (const auto& [planted, plant] : plantings) {
+        fs::create_directories(path(""));
+        plant();
+        const std::string before = test::readFile(outside);
+
+        EXPECT_TRUE(Storage::getInstance()->saveData("a.bin", "new")) << planted;
+        EXPECT_TRUE(FileWriter::getInstance()->finish()) << planted;
+        EXPECT_EQ(onDisk("a.bin"), "new") << planted;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path("a.bin")))) << planted;
+        EXPECT_EQ(test::readFile(outside), before) << planted;
+        EXPECT_EQ(fs::exists(fs::symlink_status(outside)), !before.empty()) << planted;
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator{path("")}) {
+            if (entry.is_directory()) {
+                kept.push_back(test::readFile(entry.path() / "inner"));
+            }
+        }
+        EXPECT_EQ(kept, std::string_view{planted}.starts_with("a folder") ? Strings{"theirs"} : Strings{})
+            << planted;
+        fs::remove_all(path(""));
+        fs::remove_all(outside);
+    }
+}
+
+// A file far larger than the game ever writes is damage, and reading it must not cost its size in memory.
+TEST_F(StorageTest, AHugeFileIsDiscardedUnread) {
+    test::phase([&] {
+        store("a.bin", "good");
+        fs::copy_file(path("a.bin"), path("a.bin.bak"));
+        fs::resize_file(path("a.bin"), std::uintmax_t{1} << 30);
+        const auto peak = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return usage.ru_maxrss; // In kilobytes.
+        };
+        const long before = peak();
+        EXPECT_EQ(stored("a.bin"), "good");
+        EXPECT_LT(peak() - before, 64 * 1024) << "kilobytes more at the peak";
+        EXPECT_FALSE(fs::exists(path("a.bin")));
+    });
+}
+
 TEST_F(StorageTest, AFileThatCannotBeReadIsKept) {
     // A regular file that gives an error when it is read, even to a privileged user.
     Storage::getInstance();

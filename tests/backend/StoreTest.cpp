@@ -1,5 +1,6 @@
 #include "backend/stores/FriendManager.h"
 #include "backend/stores/InboxManager.h"
+#include "backend/stores/OrderBook.h"
 #include "backend/stores/PackageManager.h"
 #include "backend/stores/ScoreManager.h"
 #include "backend/stores/ShopManager.h"
@@ -90,6 +91,70 @@ TEST(Records, ANewScoreMovesThePlayerUpTheRanking) {
         }
         EXPECT_EQ(text, after);
     }
+}
+
+TEST_F(StoreTest, AnOrderLeftOverStandsForItsOwnPaymentOnly) {
+    // The second was written before payments had ids.
+    store("u_orders.bin",
+          R"([{"id":1,"identified":true,"inGame":false,"mapId":0,"levelId":0,"receipt":1,)"
+          R"("items":[{"productId":"pack","discountId":"","currency":"USD","quantity":1}]},)"
+          R"({"id":2,"inGame":false,"mapId":0,"levelId":0,"receipt":1,)"
+          R"("items":[{"productId":"pack","discountId":"","currency":"USD","quantity":1}]}])");
+    const std::shared_ptr<OrderBook> book = OrderBook::open("u");
+    ASSERT_EQ(book->getLeftOver().size(), 2);
+    const auto payment = [](uint64_t id, bool identified) {
+        PurchaseOrder order = orderOf("pack", "USD");
+        order.orderId = id;
+        order.identified = identified;
+        return order;
+    };
+    using enum OrderBook::Claim;
+    const struct {
+        PurchaseOrder outstanding;
+        OrderBook::Claim claim;
+    } cases[] = {
+        {payment(1, true), Credited},
+        {payment(1, true), Credited},
+        // Another payment of the same pack.
+        {payment(3, true), None},
+        {payment(4, false), Credited},
+        {payment(5, false), None},
+    };
+    for (const auto& [outstanding, claim] : cases) {
+        EXPECT_EQ(book->claim(outstanding), claim) << outstanding.orderId;
+    }
+
+    book->keep(payment(6, true), [](const PurchaseOrder&) {});
+    EXPECT_EQ(book->claim(payment(6, true)), Underway);
+    book->forget(6);
+    EXPECT_EQ(book->claim(payment(6, true)), Credited);
+}
+
+// A store may report a payment again runs after its order was answered, when its own record of the receipt
+// did not last; the device must then take it for credited, also when the backend cannot be reached.
+TEST_F(StoreTest, APaymentWhoseOrderWasAnsweredInAnEarlierRunStaysCredited) {
+    PurchaseOrder paid = orderOf("pack", "USD");
+    paid.orderId = 7;
+    paid.identified = true;
+    // Made before payments had ids, and so told by its items alone.
+    PurchaseOrder unnamed = orderOf("pack", "USD");
+    unnamed.orderId = 8;
+    PurchaseOrder waiting = paid;
+    waiting.orderId = 9;
+    {
+        const std::shared_ptr<OrderBook> book = OrderBook::open("buyer");
+        for (const PurchaseOrder& order : {paid, unnamed, waiting}) {
+            book->keep(order, [](const PurchaseOrder&) {});
+        }
+        book->forget(paid.orderId);
+        book->forget(unnamed.orderId);
+    }
+    const std::shared_ptr<OrderBook> book = OrderBook::open("buyer");
+    ASSERT_EQ(book->getLeftOver().size(), 1);
+    EXPECT_EQ(book->getLeftOver()[0].orderId, waiting.orderId);
+    EXPECT_EQ(book->claim(paid), OrderBook::Claim::Credited);
+    EXPECT_EQ(book->claim(unnamed), OrderBook::Claim::None);
+    EXPECT_EQ(book->claim(waiting), OrderBook::Claim::Credited);
 }
 
 TEST_F(StoreTest, ScoresAreKeptInLittleEndianBlocks) {

@@ -128,6 +128,11 @@ TEST(Store, ReportsAPaidPurchaseThatNeverArrivedExactlyOnce) {
         shop.store.fetchPurchases();
         shop.settle();
         EXPECT_THAT(shop.store.getUnfinishedPurchases(), ElementsAre(kCrystals, kGold, kCrystals));
+        // Each with the payload that tells it from another payment of the same product.
+        using Payment = IAPStore::UnfinishedPurchase;
+        EXPECT_THAT(shop.store.getUnfinishedPayments(),
+                    ElementsAre(Payment{kCrystals, "the game ends first"}, Payment{kGold, "interrupted"},
+                                Payment{kCrystals, "interrupted"}));
         EXPECT_EQ(shop.unfinishedAnnounced, 3);
         EXPECT_THAT(shop.completions, IsEmpty());
 

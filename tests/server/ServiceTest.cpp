@@ -2,14 +2,22 @@
 #include "tests/server/ServerTest.h"
 
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 namespace server {
 namespace {
 
+namespace fs = std::filesystem;
 using Serving = ServerTest;
 
 Json batchItem(int id, const std::string& path, const char* method = "GET") {
@@ -148,6 +156,79 @@ TEST_F(Serving, AddressAndCertificateOutlastStopsAndRestarts) {
     EXPECT_THROW(Server{options}, std::runtime_error);
 }
 
+/// The socket of this process that is bound to the loopback port and does not listen, or -1.
+int claimWithoutListener(int port) {
+    std::error_code error;
+    for (fs::directory_iterator entry{"/proc/self/fd", error}, end; !error && entry != end;
+         entry.increment(error)) {
+        const int descriptor = std::atoi(entry->path().filename().c_str());
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        int listening = 0;
+        socklen_t flagSize = sizeof listening;
+        if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == port &&
+            ::getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagSize) == 0 &&
+            listening == 0) {
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
+/// Listens on the loopback port beside any claim on it, as a server of another data folder would; -1 when
+/// another listens there already.
+int listenBeside(int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket, 1) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// Two servers whose folders remember the same port start at once: the one that comes second to listen
+/// there, after it had claimed the port, takes another as it would on a first start.
+TEST_F(Serving, AServerWhoseRememberedPortIsTakenBeforeItListensTakesAnother) {
+    Options second = options;
+    second.dataFolder = folder / "second";
+    const int remembered = Server{second}.port();
+    ASSERT_NE(remembered, backend->port());
+    bool raced = false;
+    for (int attempt = 0; attempt < 100 && !raced; ++attempt) {
+        std::atomic<bool> over = false;
+        int rival = -1;
+        std::thread other{[&] {
+            while (!over) {
+                if (claimWithoutListener(remembered) >= 0 && (rival = listenBeside(remembered)) >= 0) {
+                    return;
+                }
+            }
+        }};
+        std::optional<Server> late;
+        try {
+            late.emplace(second);
+        } catch (const std::runtime_error& error) {
+            ADD_FAILURE() << error.what();
+        }
+        over = true;
+        other.join();
+        raced = rival >= 0;
+        if (late && raced) {
+            EXPECT_NE(late->port(), remembered);
+            late->stop();
+        }
+        ::close(rival);
+    }
+    EXPECT_TRUE(raced) << "the other never came between the claim and the listening";
+}
+
 TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnce) {
     const Player ann = newPlayer("ann");
     const Player bob = newPlayer("bob");
@@ -160,9 +241,6 @@ TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnc
         return exchange(method, "/v2.0" + player.path(rest), headers, body.dump());
     };
     const Json bonus{{"ingameCoins", "100"}, {"ingameMoney", "1"}, {"relativeUpdate", "1"}};
-    const Json item{
-        {"productId", "crystals50coins10000"}, {"discountId", ""}, {"quantity", 1}, {"currency", "USD"}};
-    const Json order{{"items", Json::array({item})}, {"mapId", 0}, {"level", 1}, {"inLevel", false}};
     call(bob, "POST", "/gifts",
          Json::array({{{"fromUserId", bob.id}, {"toUserId", ann.id}, {"type", "coins"}, {"value", "50"}}}));
     const Json gift = get(ann, "/gifts").items("gift").at(0).at("id");
@@ -173,10 +251,10 @@ TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnc
         Json body;
         std::pair<std::int64_t, std::int64_t> purse;
     };
+    // An order says when it comes again, which the shop's tests show.
     const std::vector<Case> writes{
         {"PATCH", "", bonus, {5100, 6}},
-        {"POST", "/products/purchase", order, {15100, 56}},
-        {"POST", "/gifts/accept", Json::array({gift}), {15150, 56}},
+        {"POST", "/gifts/accept", Json::array({gift}), {5150, 6}},
     };
     std::vector<Answer> answers;
     for (const Case& write : writes) {
@@ -195,14 +273,14 @@ TEST_F(Serving, AWriteThatComesAgainUnderItsIdIsAnsweredAsBeforeAndCarriedOutOnc
         EXPECT_EQ(send(ann, writes[i].method, writes[i].rest, writes[i].body, std::to_string(1000 + i)).text,
                   answers[i].text);
     }
-    EXPECT_THAT(purse(ann), testing::Pair(15150, 56));
+    EXPECT_THAT(purse(ann), testing::Pair(5150, 6));
 
     // The ids are the client's, so another player's may be the same. Without one, nothing is remembered.
     send(bob, "PATCH", "", bonus, "1000");
     EXPECT_THAT(purse(bob), testing::Pair(5100, 6));
     send(ann, "PATCH", "", bonus, "");
     send(ann, "PATCH", "", bonus, "");
-    EXPECT_THAT(purse(ann), testing::Pair(15350, 58));
+    EXPECT_THAT(purse(ann), testing::Pair(5350, 8));
 }
 
 TEST_F(Serving, KeptRepliesAreHeldToABoundInBytesAsWellAsInNumber) {

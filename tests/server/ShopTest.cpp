@@ -21,6 +21,16 @@ protected:
         return result.value("failReason", result.at("status").get<std::string>());
     }
 
+    /// The properties of the reply to an order sent under a request id.
+    Json buyUnder(const Player& buyer, const std::string& id, const std::string& product,
+                  const std::string& currency) {
+        const Json item{{"productId", product}, {"discountId", ""}, {"quantity", 1}, {"currency", currency}};
+        const Json order{{"items", Json::array({item})}, {"mapId", 0}, {"level", 1}, {"inLevel", false}};
+        const httplib::Headers headers{{"Authorization", "Bearer " + buyer.accessToken}, {"Request-Id", id}};
+        return exchange("POST", "/v2.0" + buyer.path("/products/purchase"), headers, order.dump())
+            .properties("purchase_status");
+    }
+
     /// The owned products, as the client reads them from the catalogue.
     Owned owned(const Player& buyer) {
         Owned found;
@@ -114,6 +124,33 @@ TEST_F(Shop, TheCatalogueKeepsWhatTheGameReliesOn) {
     const std::string rule = get(player, "/settings").properties("settings")["nonpayer_offer_conversion"];
     EXPECT_GT(products.at(split(rule, ':').front())["prices"][0]["amount"],
               products.at("nonpayer_offer_conversion")["prices"][0]["amount"]);
+}
+
+TEST_F(Shop, AnOrderIsCarriedOutOnceForEverUnderItsIdAndItsRepeatsSaySo) {
+    const Player player = newPlayer();
+    const Json completed{{"status", "completed"}};
+    const Json repeated{{"status", "completed"}, {"repeated", true}};
+    const Json declined{{"status", "failed"}, {"failReason", "insufficient_crystals"}};
+    EXPECT_EQ(buyUnder(player, "78", "bomb", "crystals"), declined);
+    EXPECT_EQ(buyUnder(player, "77", "crystals50coins10000", "USD"), completed);
+    EXPECT_THAT(purse(player), testing::Pair(15000, 55));
+
+    // Well past the replies that are kept, and past a restart.
+    for (int other = 0; other < Books::kRepliesKept + 1; ++other) {
+        EXPECT_EQ(buyUnder(player, std::to_string(1000 + other), "no_such_product", "coins")
+                      .value("failReason", ""),
+                  "unknown_product");
+    }
+    books().setFields(player.id, {{"ingameMoney", "500"}});
+    restart();
+    EXPECT_EQ(buyUnder(player, "77", "crystals50coins10000", "USD"), repeated);
+    EXPECT_EQ(buyUnder(player, "78", "bomb", "crystals"), declined);
+    EXPECT_THAT(purse(player), testing::Pair(15000, 500));
+
+    // The ids are the client's, so another player's may be the same.
+    const Player other = newPlayer("device2");
+    EXPECT_EQ(buyUnder(other, "77", "crystals50coins10000", "USD"), completed);
+    EXPECT_THAT(purse(other), testing::Pair(15000, 55));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "tests/shop/Shopping.h"
 
 #include "backend/BackendDelegate.h"
+#include "com/iap/IAPStore.h"
+#include "desktop/shell/JsonFile.h"
 #include "dialogs/Kit.h"
 #include "dialogs/PopMessageBox.h"
 #include "state/MapIds.h"
@@ -8,9 +10,37 @@
 #include "state/shop/BusterManager.h"
 #include "state/shop/UserShop.h"
 #include "tests/support/Level.h"
+#include "tests/support/Phases.h"
+#include "utils/FileHelper.h"
 #include "windows/shop/TZWindowBuy.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace test {
+
+std::string ordersFile() {
+    return FileHelper::getWritablePath() + "tz-data/" + UserProfile::getInstance()->getUserId() +
+           "_orders.bin";
+}
+
+void kill() {
+    std::fflush(stdout);
+    std::_Exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void expectCredited(int times) {
+    phase([times] {
+        Shopping game{{}};
+        const std::filesystem::path receipts = game.shell().context().dataFolder / "purchases.json";
+        game.waitUntil([&] {
+            return desktop::readJsonMember<nlohmann::json>(receipts, "undelivered").empty() &&
+                   IAPStore::getInstance()->getUnfinishedPurchases().empty();
+        });
+        game.waitForBackend();
+        game.expectBalance({5000, kCrystalsBefore + times * kCrystalsBought});
+    });
+}
 
 std::ostream& operator<<(std::ostream& out, const Balance& balance) {
     return out << balance.coins << " coins and " << balance.crystals << " crystals";

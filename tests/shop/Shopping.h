@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 class TZWindowBuy;
 
@@ -58,6 +59,18 @@ public:
 
     std::optional<int> result;
 };
+
+// A player who has this many crystals buys the store's largest pack of them.
+inline constexpr int kCrystalsBefore = 22;
+inline constexpr int kCrystalsBought = 600;
+
+// The current user's orders that wait for the backend.
+std::string ordersFile();
+// Ends the process as a kill does, failed when the phase has failed.
+[[noreturn]] void kill();
+// In a new phase, once the store has told of what it still holds and the backend has answered: the player
+// has what that many packs give, on the device and on the backend.
+void expectCredited(int times);
 
 // The setup of a game whose main map has just this level, which one red shot loses.
 Setup withLevel(std::uint16_t levelId);

@@ -5,8 +5,11 @@
 #include "utils/FileWriter.h"
 #include "utils/XmlUtils.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -112,6 +115,27 @@ TEST_F(FilesTest, AReplacedFileIsPrivateAndItsDraftTakesNothingWithIt) {
             EXPECT_FALSE(fs::exists(root / "nowhere"));
         }
     }
+}
+
+// A disk that refused a write may take it a moment later, and a run may end soon after: the writer does not
+// wait the longest time between tries before the first.
+TEST_F(FilesTest, AWriteThatTheDiskRefusedIsSoonTriedAgain) {
+    using Clock = std::chrono::steady_clock;
+    std::mutex guard;
+    std::vector<Clock::time_point> tries;
+    FileWriter::getInstance()->write(data + "file", "new", [&](const std::string& path, const auto& bytes) {
+        const std::lock_guard lock{guard};
+        tries.push_back(Clock::now());
+        return tries.size() > 1 && FileWriter::replaceFile(path, bytes);
+    });
+    const auto giveUp = Clock::now() + std::chrono::minutes{1};
+    while (FileWriter::getInstance()->held(data + "file") && Clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    }
+    EXPECT_EQ(FileHelper::getFileContent(data + "file"), "new");
+    const std::lock_guard lock{guard};
+    ASSERT_EQ(tries.size(), 2U);
+    EXPECT_LT(tries[1] - tries[0], FileWriter::kLongestRetryDelay);
 }
 
 TEST_F(FilesTest, XmlSurvivesBeingSavedAndRead) {

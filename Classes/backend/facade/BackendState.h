@@ -127,7 +127,9 @@ private:
     void getPurchases(std::vector<Purchase>& out);
     void getPurchase(const std::string& productId, Purchase& out);
     void makePurchase(const PurchaseOrder& order);
-    void sendOrder(const PurchaseOrder& order, const User* buyer, const std::string& account);
+    // The book is the one that keeps the order, if any.
+    void sendOrder(const PurchaseOrder& order, const User* buyer, const std::string& account,
+                   const std::weak_ptr<OrderBook>& book);
     PurchaseOrder::Status applyOrder(const PurchaseOrder& order);
     // What they stand for reaches the device with the user's values from the server.
     void resendLeftOverOrders(const User& user);

@@ -35,23 +35,31 @@ void BackendState::makePurchase(const PurchaseOrder& order) {
     BackendDelegate::purchaseProcessing.emit(order.orderId);
 
     if (order.receipt == PurchaseOrder::Receipt::NONE) {
-        return sendOrder(order, currentUser(), currentAccount());
+        return sendOrder(order, currentUser(), currentAccount(), {});
     }
-    // The order that a kill cut short is already on its way again, and its credit comes with the user's
-    // values.
-    if (order.receipt == PurchaseOrder::Receipt::OUTSTANDING && mOrders->claim(order)) {
+    // A payment that the store reports once more: its order ends only once, and the credit of an order that a
+    // kill cut short comes with the user's values.
+    switch (mOrders->claim(order)) {
+    case OrderBook::Claim::Credited:
         return BackendDelegate::purchaseCompleted.emit(order.orderId, Status::SUCCESS);
+    case OrderBook::Claim::Underway: return;
+    case OrderBook::Claim::None: break;
     }
-    mOrders->keep(order, [this, buyer = currentUser(), account = currentAccount()](
-                             const PurchaseOrder& kept) { sendOrder(kept, buyer, account); });
+    mOrders->keep(order,
+                  [this, buyer = currentUser(), account = currentAccount(), book = std::weak_ptr(mOrders)](
+                      const PurchaseOrder& kept) { sendOrder(kept, buyer, account, book); });
 }
 
-void BackendState::sendOrder(const PurchaseOrder& order, const User* buyer, const std::string& account) {
-    const auto onReply = [this, order, buyer, book = std::weak_ptr(mOrders)](const Status& verdict,
-                                                                             const RestStatus& status) {
+void BackendState::sendOrder(const PurchaseOrder& order, const User* buyer, const std::string& account,
+                             const std::weak_ptr<OrderBook>& book) {
+    const auto onReply = [this, order, buyer, book](const Status& verdict, const bool& creditedBefore,
+                                                    const RestStatus& status) {
         Status outcome = verdict;
         if (buyer != currentUser()) {
             outcome = Status::FAILED;
+        } else if (verdict == Status::SUCCESS && creditedBefore) {
+            // Sent in a run before, whose credit the device has, or takes with the user's values.
+            outcome = Status::SUCCESS;
         } else if (verdict == Status::SUCCESS || status == RestStatus::NETWORK_ERROR) {
             // An order that did not get through is granted on trust; the offline queue delivers it later.
             outcome = applyOrder(order);
@@ -70,13 +78,13 @@ void BackendState::resendLeftOverOrders(const User& user) {
         return;
     }
     for (const PurchaseOrder& order : mOrders->getLeftOver()) {
-        api().makePurchase(
-            user.getCorvexId(), order,
-            [id = order.orderId, book = std::weak_ptr(mOrders)](const Status&, const RestStatus&) {
-                if (const auto kept = book.lock()) {
-                    kept->forget(id);
-                }
-            });
+        api().makePurchase(user.getCorvexId(), order,
+                           [id = order.orderId, book = std::weak_ptr(mOrders)](const Status&, const bool&,
+                                                                               const RestStatus&) {
+                               if (const auto kept = book.lock()) {
+                                   kept->forget(id);
+                               }
+                           });
     }
 }
 

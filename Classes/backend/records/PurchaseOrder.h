@@ -43,6 +43,9 @@ struct PurchaseOrder {
     uint16_t levelId = 0;
     std::vector<Item> items;
     Receipt receipt = Receipt::NONE;
+    // The id is that of the store's payment, which comes back with every report of it, so that the order
+    // tells this payment from any other of the same items.
+    bool identified = false;
 };
 
 // Texts for the log.

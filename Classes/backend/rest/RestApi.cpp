@@ -162,7 +162,7 @@ void RestApi::useProducts(const std::string& userId, const Strings& productIds, 
 }
 
 void RestApi::makePurchase(const std::string& userId, const PurchaseOrder& order,
-                           const Completion<PurchaseOrder::Status>& done) {
+                           const Completion<PurchaseOrder::Status, bool>& done) {
     send(userId, RestProcessor::processMakePurchase, done,
          {.method = POST,
           .path = userPath(userId, "/products/purchase"),

@@ -38,8 +38,9 @@ public:
     void getProducts(const std::string& userId,
                      const Completion<std::vector<Product>, std::vector<Purchase>>& done);
     void useProducts(const std::string& userId, const Strings& productIds, const Completion<>& done);
+    // The flag tells an order that the server had credited before, under the same id.
     void makePurchase(const std::string& userId, const PurchaseOrder& order,
-                      const Completion<PurchaseOrder::Status>& done);
+                      const Completion<PurchaseOrder::Status, bool>& done);
 
     // The user's record.
     void postUser(const std::string& userId, const Property& fields, const Completion<Property>& done);

@@ -194,6 +194,7 @@ RestStatus RestProcessor::getRestStatus(const NetContext* context, bool head) {
 
 void RestProcessor::processMakePurchase(NetContext* context) {
     auto orderStatus = PurchaseOrder::Status::FAILED;
+    bool creditedBefore = false;
     const RestStatus status = readReply(context, [&](const Json& reply) {
         // The order waits in the queue and will be charged later, so it must not be reported as refused.
         if (const uint16_t code = context->getResponseCode();
@@ -203,10 +204,12 @@ void RestProcessor::processMakePurchase(NetContext* context) {
         if (!RestParser::has_class(reply, "purchase_status")) {
             return RestStatus::FAILED;
         }
-        orderStatus = parseOrderStatus(reply.at("properties"));
+        const Json& properties = reply.at("properties");
+        orderStatus = parseOrderStatus(properties);
+        creditedBefore = properties.value("repeated", Json(false)) == true;
         return RestStatus::SUCCESS;
     });
-    complete(context, orderStatus, status);
+    complete(context, orderStatus, creditedBefore, status);
 }
 
 // Unlike the other handlers, this one hands on what it had read before a failure.

@@ -4,6 +4,7 @@
 #include "utils/FileHelper.h"
 #include "utils/FileWriter.h"
 #include "utils/HashUtils.h"
+#include "utils/Logger.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +18,10 @@ using std::filesystem::perms;
 
 constexpr std::string_view kDigestMark = "|h:";
 constexpr const char* kCopySuffix = ".bak";
+constexpr const char* kAsideSuffix = "-damaged";
+// Far more than any file that the game writes: the largest, an account's queue of writes made offline, takes
+// about a kilobyte a write, and the catalogue a few hundred. A larger file is damage, and is not read.
+constexpr std::size_t kLargestFile = std::size_t{64} << 20;
 
 std::string seal(const std::string& text) {
     std::string envelope = fmt::format("{}{}{}", text, kDigestMark, HashUtils::md5(text));
@@ -38,7 +43,14 @@ std::optional<std::string> unseal(std::string envelope) {
 // A file that merely cannot be read right now is kept: only proven damage deletes it.
 std::optional<std::string> readOrDiscard(const std::string& path) {
     std::string envelope;
-    if (!FileHelper::isFileExist(path) || !FileHelper::readData(path, envelope)) {
+    if (!FileHelper::isFileExist(path)) {
+        return std::nullopt;
+    }
+    if (FileHelper::getFileSize(path) > kLargestFile) {
+        FileHelper::remove(path);
+        return std::nullopt;
+    }
+    if (!FileHelper::readData(path, envelope)) {
         return std::nullopt;
     }
     std::optional<std::string> text = unseal(std::move(envelope));
@@ -57,8 +69,30 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+bool isFolder(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored));
+}
+
+// A folder where a file belongs is no version of it, and whatever is in it is kept beside the files.
+void setAsideFolder(const std::string& path) {
+    std::string aside = path + kAsideSuffix;
+    for (int count = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++count) {
+        aside = fmt::format("{}{}-{}", path, kAsideSuffix, count);
+    }
+    if (FileHelper::rename(path, aside)) {
+        Logger::warn("Storage - a folder stood in place of %s, and is kept as %s", path.c_str(),
+                     aside.c_str());
+    }
+}
+
 bool writeSealed(const std::string& path, const std::string& text) {
     const std::string copy = path + kCopySuffix;
+    for (const std::string& place : {path, copy}) {
+        if (isFolder(place)) {
+            setAsideFolder(place);
+        }
+    }
     // A copy that is still there means an interrupted save, whose torso must not replace that copy.
     if (FileHelper::isFileExist(copy)) {
         readOrDiscard(path);
@@ -66,11 +100,10 @@ bool writeSealed(const std::string& path, const std::string& text) {
     if (FileHelper::isFileExist(path) && !FileHelper::rename(path, copy)) {
         return false;
     }
-    if (!FileHelper::saveData(path, seal(text)) || !FileWriter::flushToDisk(path)) {
+    if (!FileWriter::writeNewFile(path, seal(text)) || !FileWriter::flushToDisk(path)) {
         FileHelper::remove(path);
         return false;
     }
-    restrictTo(path, perms::owner_read | perms::owner_write);
     // The copy may go only once the new file is on the disk under its name, or a power cut could leave
     // neither. Where the folder cannot be flushed the copy stays, and the next save replaces it.
     if (FileWriter::flushToDisk(folderOf(path))) {

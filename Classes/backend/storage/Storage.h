@@ -6,7 +6,8 @@
 namespace vyr {
 
 // The backend client's files, by name. Each is sealed with a digest and scrambled, and its previous version
-// stays behind as a ".bak" copy until the new one is whole and on the disk. The writing is left to the file
+// stays behind as a ".bak" copy until the new one is whole and on the disk. A file is written anew, never
+// through a link, and a folder found in its place is kept aside. The writing is left to the file
 // writer's thread, and a read sees what was last handed over. Any thread may call, one per file at a time.
 class Storage {
 public:
@@ -14,7 +15,8 @@ public:
 
     const std::string& getRootPath() const { return mRootPath; }
 
-    // Leaves the text alone when neither the file nor its copy is sound. Damaged files are deleted.
+    // Leaves the text alone when neither the file nor its copy is sound. Damaged files are deleted, and so
+    // are files far larger than any that the game writes, unread.
     bool readData(const std::string& name, std::string& text) const;
     // An empty text deletes the file, which is always taken. False for a name that is no plain file name, and
     // while the disk refuses the file, whose newest text the writer keeps and writes once the disk takes it.

@@ -10,8 +10,9 @@ namespace vyr {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PurchaseOrder::Item, productId, discountId, currency, quantity)
 
 void to_json(Json& json, const PurchaseOrder& order) {
-    json = {{"id", order.orderId},      {"inGame", order.inGame}, {"mapId", order.mapId},
-            {"levelId", order.levelId}, {"items", order.items},   {"receipt", order.receipt}};
+    json = {{"id", order.orderId},           {"inGame", order.inGame}, {"mapId", order.mapId},
+            {"levelId", order.levelId},      {"items", order.items},   {"receipt", order.receipt},
+            {"identified", order.identified}};
 }
 
 void from_json(const Json& json, PurchaseOrder& order) {
@@ -21,9 +22,36 @@ void from_json(const Json& json, PurchaseOrder& order) {
     json.at("levelId").get_to(order.levelId);
     json.at("items").get_to(order.items);
     json.at("receipt").get_to(order.receipt);
+    // Absent from the files of versions before payments had ids.
+    order.identified = json.value("identified", false);
 }
 
 namespace {
+
+// Beside the orders that wait, the file keeps the id of every payment whose order was answered, as an object
+// with this key alone: a store whose own record of a receipt did not last reports it again, however many runs
+// later, and the device must not credit it twice, also when the backend cannot be reached then.
+constexpr char kAnsweredKey[] = "answered";
+
+struct Stored {
+    std::vector<PurchaseOrder> orders;
+    std::set<uint64_t> answered;
+};
+
+// An entry that has neither shape is dropped alone.
+Stored load(const std::string& fileName) {
+    Stored stored;
+    for (const Json& entry : loadJson<std::vector<Json>>(fileName).value_or(std::vector<Json>{})) {
+        if (entry.is_object() && entry.contains(kAnsweredKey)) {
+            if (const auto id = convertJson<uint64_t>(entry.at(kAnsweredKey))) {
+                stored.answered.insert(*id);
+            }
+        } else if (auto order = convertJson<PurchaseOrder>(entry)) {
+            stored.orders.push_back(std::move(*order));
+        }
+    }
+    return stored;
+}
 
 bool sameItems(const PurchaseOrder& one, const PurchaseOrder& other) {
     return std::ranges::equal(one.items, other.items, [](const auto& a, const auto& b) {
@@ -38,10 +66,13 @@ std::shared_ptr<OrderBook> OrderBook::open(const std::string& userId) {
     return std::shared_ptr<OrderBook>(new OrderBook(userId));
 }
 
-OrderBook::OrderBook(const std::string& userId)
-    : mFileName(userId + "_orders.bin"),
-      mOrders(loadJson<std::vector<PurchaseOrder>>(mFileName).value_or(std::vector<PurchaseOrder>{})),
-      mLeftOver(mOrders), mClaimed(mLeftOver.size(), false) {}
+OrderBook::OrderBook(const std::string& userId) : mFileName(userId + "_orders.bin") {
+    Stored stored = load(mFileName);
+    mOrders = std::move(stored.orders);
+    mAnswered = std::move(stored.answered);
+    mLeftOver = mOrders;
+    mClaimed.assign(mLeftOver.size(), false);
+}
 
 void OrderBook::keep(const PurchaseOrder& order, Send send) {
     mOrders.push_back(order);
@@ -49,16 +80,34 @@ void OrderBook::keep(const PurchaseOrder& order, Send send) {
     save();
 }
 
+// Every version of the file holds the order or its answer, so that the device never forgets a payment that
+// it has credited, whichever version is on the disk.
 void OrderBook::forget(uint64_t orderId) {
-    if (std::erase_if(mOrders, [orderId](const PurchaseOrder& order) { return order.orderId == orderId; }) >
-        0) {
-        save();
+    const auto order = std::ranges::find(mOrders, orderId, &PurchaseOrder::orderId);
+    if (order == mOrders.end()) {
+        return;
     }
+    if (order->identified) {
+        mAnswered.insert(orderId);
+    }
+    mOrders.erase(order);
+    save();
 }
 
-bool OrderBook::claim(const PurchaseOrder& outstanding) {
+OrderBook::Claim OrderBook::claim(const PurchaseOrder& outstanding) {
+    if (!outstanding.identified) {
+        return claimUnidentified(outstanding) ? Claim::Credited : Claim::None;
+    }
+    const auto isIt = [&](const PurchaseOrder& order) { return order.orderId == outstanding.orderId; };
+    if (mAnswered.contains(outstanding.orderId) || std::ranges::any_of(mLeftOver, isIt)) {
+        return Claim::Credited;
+    }
+    return std::ranges::any_of(mOrders, isIt) ? Claim::Underway : Claim::None;
+}
+
+bool OrderBook::claimUnidentified(const PurchaseOrder& outstanding) {
     for (size_t i = 0; i < mLeftOver.size(); ++i) {
-        if (!mClaimed[i] && sameItems(mLeftOver[i], outstanding)) {
+        if (!mClaimed[i] && !mLeftOver[i].identified && sameItems(mLeftOver[i], outstanding)) {
             mClaimed[i] = true;
             return true;
         }
@@ -70,14 +119,15 @@ bool OrderBook::claim(const PurchaseOrder& outstanding) {
 // versions before it, which it may have replaced in the writer.
 void OrderBook::save() {
     const uint64_t version = ++mVersion;
-    const std::weak_ptr<OrderBook> book = weak_from_this();
-    const std::string text = mOrders.empty() ? std::string{} : writeJson(mOrders);
+    // Held until then, so that an order that waits for the file goes out also after a change of user.
+    const std::shared_ptr<OrderBook> book = shared_from_this();
+    Json entries = mOrders;
+    for (const uint64_t id : mAnswered) {
+        entries.push_back({{kAnsweredKey, id}});
+    }
+    const std::string text = entries.empty() ? std::string{} : writeJson(entries);
     Storage::getInstance()->saveData(mFileName, text, [book, version] {
-        engine::runOnGameThread([book, version] {
-            if (const std::shared_ptr<OrderBook> alive = book.lock()) {
-                alive->onStored(version);
-            }
-        });
+        engine::runOnGameThread([book, version] { book->onStored(version); });
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,23 +14,35 @@ namespace vyr {
 // until the server has answered them. An order goes out only once it is on the disk, so that the server never
 // carries out an order that a kill could make the device forget; one that a run left unanswered goes out
 // again under its own id, which the server recognises. Game thread only.
+//
+// Answered payments stay in the file by their ids alone, since a store may report one again runs later.
 class OrderBook : public std::enable_shared_from_this<OrderBook> {
 public:
     using Send = std::function<void(const PurchaseOrder& order)>;
 
+    // What an order that the store reports once more stands for.
+    enum class Claim {
+        None,     // a payment that the book does not know
+        Credited, // left over from a run before, or answered in any run: the device has its credit, or takes
+                  // it with the user's values
+        Underway, // an order of this run that waits for its file or for the server
+    };
+
     // Reads what an earlier run left.
     static std::shared_ptr<OrderBook> open(const std::string& userId);
 
-    // Writes the order down, and hands it to `send` on the game thread once it is on the disk.
+    // Writes the order down, and hands it to `send` on the game thread once it is on the disk, even when the
+    // book has been given up meanwhile.
     void keep(const PurchaseOrder& order, Send send);
-    // Once the server has answered the order, or the transport has queued it.
+    // Once the server has answered the order, or the transport has queued it. The book remembers for ever
+    // that the order of a payment was answered.
     void forget(uint64_t orderId);
 
     // What an earlier run left unanswered, as the book was opened.
     const std::vector<PurchaseOrder>& getLeftOver() const { return mLeftOver; }
-    // Whether a payment that the store reports once more is that of an order left over, which then stands for
-    // it. Each order left over stands for one payment at most.
-    bool claim(const PurchaseOrder& outstanding);
+    // Whether the payment of an order is one that the book knows. An order tells its payment by its id; one
+    // made before payments had ids stands for one such order left over, with the same items, at most.
+    Claim claim(const PurchaseOrder& outstanding);
 
 private:
     struct Waiting {
@@ -39,6 +52,7 @@ private:
     };
 
     explicit OrderBook(const std::string& userId);
+    bool claimUnidentified(const PurchaseOrder& outstanding);
     void save();
     void onStored(uint64_t version);
 
@@ -46,6 +60,8 @@ private:
     std::vector<PurchaseOrder> mOrders;
     std::vector<PurchaseOrder> mLeftOver;
     std::vector<bool> mClaimed;
+    // The payments whose orders were answered, in this run or before.
+    std::set<uint64_t> mAnswered;
     std::vector<Waiting> mWaiting;
     uint64_t mVersion = 0;
 };

@@ -33,7 +33,16 @@ void IAPStore::updateProduct(const IAPProduct& priced) {
 }
 
 void IAPStore::remUnfinishedPurchase(const std::string& id) {
-    std::erase(unfinishedPurchases, id);
+    std::erase_if(unfinishedPurchases,
+                  [&](const UnfinishedPurchase& purchase) { return purchase.productId == id; });
+}
+
+std::vector<std::string> IAPStore::getUnfinishedPurchases() const {
+    std::vector<std::string> ids;
+    for (const UnfinishedPurchase& purchase : unfinishedPurchases) {
+        ids.push_back(purchase.productId);
+    }
+    return ids;
 }
 
 void IAPStore::onPurchase(const std::string& productId, const std::string& payload, bool success) {

@@ -37,10 +37,24 @@ public:
     IAPProduct getProduct(const std::string& id) const;
     std::vector<IAPProduct> getProducts() const { return products; }
 
+    // A purchase that the store reported as pending, with the payload that it was made with.
+    struct UnfinishedPurchase {
+        std::string productId;
+        std::string payload;
+        bool operator==(const UnfinishedPurchase&) const = default;
+    };
+
     // An id is listed as often as it was reported, until the shop has credited it and removes them all.
-    void addUnfinishedPurchase(const std::string& id) { unfinishedPurchases.push_back(id); }
+    void addUnfinishedPurchase(const std::string& id, const std::string& payload = {}) {
+        unfinishedPurchases.push_back({id, payload});
+    }
     void remUnfinishedPurchase(const std::string& id);
-    std::vector<std::string> getUnfinishedPurchases() const { return unfinishedPurchases; }
+    std::vector<std::string> getUnfinishedPurchases() const;
+    // Each report of one payment, which its payload tells from other payments of the same product.
+    void remUnfinishedPurchase(const UnfinishedPurchase& purchase) {
+        std::erase(unfinishedPurchases, purchase);
+    }
+    std::vector<UnfinishedPurchase> getUnfinishedPayments() const { return unfinishedPurchases; }
 
     void onPurchase(const std::string& productId, const std::string& payload, bool success);
 
@@ -50,5 +64,5 @@ protected:
 
 private:
     std::vector<IAPProduct> products;
-    std::vector<std::string> unfinishedPurchases;
+    std::vector<UnfinishedPurchase> unfinishedPurchases;
 };

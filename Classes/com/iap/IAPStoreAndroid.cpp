@@ -71,7 +71,7 @@ void IAPStoreAndroid::native_onPurchase(const std::string& productId, const std:
                                         PurchaseStatus status) {
     EngineHelper::push([this, productId, payload, status] {
         if (status == PurchaseStatus::Pending) {
-            addUnfinishedPurchase(productId);
+            addUnfinishedPurchase(productId, payload);
             nsUpdatePurchase.emit(true);
         } else {
             onPurchase(productId, payload, status == PurchaseStatus::Purchased);

@@ -147,7 +147,7 @@ void UserShop::purchaseInGame(const std::string& productId, const std::string& c
 
 void UserShop::makePurchase(const std::string& productId, const std::string& currency,
                             const std::string& discountId, const std::string& key,
-                            PurchaseOrder::Receipt receipt) {
+                            PurchaseOrder::Receipt receipt, std::optional<std::uint64_t> paymentId) {
     if (productId.empty() || currency.empty()) {
         return;
     }
@@ -157,9 +157,14 @@ void UserShop::makePurchase(const std::string& productId, const std::string& cur
     order.levelId = purchaseLevel();
     order.items = {{.productId = productId, .discountId = discountId, .currency = currency, .quantity = 1}};
     order.receipt = receipt;
-    // First, because an order that is refused completes within the request.
+    if (paymentId) {
+        order.orderId = *paymentId;
+        order.identified = true;
+    }
+    // First, because an order that is refused completes within the request. A payment that the store reports
+    // again while its order is under way answers the buyer who made it.
     if (!key.empty()) {
-        orderKeys[order.orderId] = key;
+        orderKeys.try_emplace(order.orderId, key);
     }
     BackendDelegate::makePurchase.emit(order);
 }
@@ -260,6 +265,10 @@ void UserShop::onPurchaseProcess(const PurchaseOrder& order, OrderStatus& status
 void UserShop::onPurchaseCompleted(std::uint64_t orderId, const OrderStatus& status) {
     fmt::print("UserShop::onPurchaseCompleted:{} {}\n", orderId, vyr::toString(status));
     const auto known = orderKeys.extract(orderId);
+    if (status == OrderStatus::SUCCESS) {
+        forgetKeptPayment(orderId);
+    }
+    keptPaymentOrders.erase(orderId);
     nsPurchaseCompleted.emit(known ? known.mapped() : std::string{}, buyersStatus(status));
 }
 

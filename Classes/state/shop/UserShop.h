@@ -2,6 +2,7 @@
 
 #include "backend/records/Purchase.h"
 #include "backend/records/PurchaseOrder.h"
+#include "com/iap/IAPStore.h"
 #include "engine/core/Object.h"
 #include "state/shop/Product.h"
 #include "state/shop/PurchaseStatus.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +40,12 @@ public:
     void purchaseInGame(const std::string& productId, const std::string& currency,
                         const std::string& discountId, const std::string& key);
     // Sends the order, and takes a price in real money as paid. The receipt is the store's, for a purchase
-    // that was paid there.
+    // that was paid there, and so may be the order's id: that of the payment, which a report of it brings
+    // back again.
     void makePurchase(const std::string& productId, const std::string& currency,
                       const std::string& discountId, const std::string& key,
-                      vyr::PurchaseOrder::Receipt receipt = vyr::PurchaseOrder::Receipt::NONE);
+                      vyr::PurchaseOrder::Receipt receipt = vyr::PurchaseOrder::Receipt::NONE,
+                      std::optional<std::uint64_t> paymentId = std::nullopt);
     // `additional` marks the products that come on top of a discount.
     void giveProduct(const std::string& productId, const std::string& discountId, bool additional);
 
@@ -88,13 +92,20 @@ private:
     std::vector<PurchaseInfo> storeOffers() const;
     PurchaseInfo identify(const std::string& storeId, const std::string& key) const;
     void finishUnfinishedPurchases();
+    // Turns a payment that the store reported into an order, or keeps it for a catalogue that knows it.
+    void finishPayment(const IAPStore::UnfinishedPurchase& payment);
+    // Once the order of a payment that was kept for a later catalogue has been answered.
+    void forgetKeptPayment(std::uint64_t orderId);
     // Prices are read from the store when they are shown.
     void onStoreReceiveProducts(bool /*ok*/) {}
     void onStoreReceivePurchase(bool ok);
-    void onStorePurchaseCompleted(const std::string& storeId, const std::string& key, bool success);
+    // The payload is the buyer's key with the payment's id.
+    void onStorePurchaseCompleted(const std::string& storeId, const std::string& payload, bool success);
 
     // The buyer's key of each order under way, by order id.
     std::map<std::uint64_t, std::string> orderKeys;
     // The latest store purchase of each buyer, by key.
     std::map<std::string, PurchaseInfo> storePurchases;
+    // Payments kept for a later catalogue whose orders are under way, by order id.
+    std::map<std::uint64_t, IAPStore::UnfinishedPurchase> keptPaymentOrders;
 };

@@ -2,20 +2,91 @@
 
 #include "com/analytics/Analytics.h"
 #include "com/iap/IAPStore.h"
+#include "state/player/ProfileStore.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/UserShop.h"
 #include "utils/Logger.h"
+#include "utils/SystemUtils.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
+
+using Payment = IAPStore::UnfinishedPurchase;
+using Payments = std::vector<Payment>;
 
 // Orders name this currency, whichever one the player paid in.
 constexpr char kStoreCurrency[] = "USD";
 // No window waits for this key.
 constexpr char kUnfinishedKey[] = "unfinished_purchase";
 constexpr double kCentsPerUnit = 100;
+// The store hands the payload back unchanged: the buyer's key, this mark and the payment's id.
+constexpr char kPaymentMark = '#';
+// Payments that the player made for something that no catalogue knew yet, as pairs of store id and payload.
+constexpr char kKeptPayments[] = "local_store_payments";
+
+std::string payloadOf(const std::string& key, std::uint64_t paymentId) {
+    return key + kPaymentMark + std::to_string(paymentId);
+}
+
+struct Payload {
+    std::string key;
+    std::optional<std::uint64_t> paymentId;
+};
+
+// A payload without the mark and an id was made before payments had ids, and is the key alone.
+Payload readPayload(const std::string& payload) {
+    const std::size_t mark = payload.rfind(kPaymentMark);
+    if (mark != std::string::npos) {
+        const char* first = payload.data() + mark + 1;
+        const char* last = payload.data() + payload.size();
+        std::uint64_t id = 0;
+        const auto [end, error] = std::from_chars(first, last, id);
+        if (error == std::errc{} && end == last && id != 0) {
+            return {payload.substr(0, mark), id};
+        }
+    }
+    return {payload, std::nullopt};
+}
+
+Payments keptPayments() {
+    const nlohmann::json stored =
+        nlohmann::json::parse(profile::read<std::string>(kKeptPayments), nullptr, false);
+    Payments payments;
+    for (const nlohmann::json& pair : stored.is_array() ? stored : nlohmann::json::array()) {
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string()) {
+            payments.push_back({pair[0], pair[1]});
+        }
+    }
+    return payments;
+}
+
+void storeKeptPayments(const Payments& payments) {
+    nlohmann::json pairs = nlohmann::json::array();
+    for (const Payment& payment : payments) {
+        pairs.push_back({payment.productId, payment.payload});
+    }
+    // The texts come from the store, which may send bytes that are no text.
+    profile::write<std::string>(kKeptPayments,
+                                pairs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+// Lasting before the store's answer is done, since the store lets go of its receipt then. One that came
+// without an id gets one, so that its order tells it from any other.
+void keepPayment(Payment payment) {
+    if (!readPayload(payment.payload).paymentId) {
+        payment.payload = payloadOf(payment.payload, SystemUtils::getId());
+    }
+    Payments payments = keptPayments();
+    if (std::ranges::find(payments, payment) == payments.end()) {
+        payments.push_back(payment);
+        storeKeptPayments(payments);
+    }
+}
 
 } // namespace
 
@@ -78,7 +149,7 @@ void UserShop::purchaseInStore(const std::string& productId, const std::string& 
     if (convertProductIdToStoreId(productId, discountId, storeId) && store->hasProduct(storeId)) {
         storePurchases[key] = {productId, discountId, storeId};
         nsPurchaseProcessing.emit(key);
-        store->purchase(storeId, key);
+        store->purchase(storeId, payloadOf(key, SystemUtils::getId()));
     }
 }
 
@@ -98,9 +169,11 @@ UserShop::PurchaseInfo UserShop::identify(const std::string& storeId, const std:
     return purchase;
 }
 
-void UserShop::onStorePurchaseCompleted(const std::string& storeId, const std::string& key, bool success) {
+void UserShop::onStorePurchaseCompleted(const std::string& storeId, const std::string& payload,
+                                        bool success) {
+    const Payload paid = readPayload(payload);
     if (!success) {
-        nsPurchaseCompleted.emit(key, PurchaseStatus::Failed);
+        nsPurchaseCompleted.emit(paid.key, PurchaseStatus::Failed);
         return;
     }
     UserProfile* player = UserProfile::getInstance();
@@ -109,39 +182,70 @@ void UserShop::onStorePurchaseCompleted(const std::string& storeId, const std::s
     }
     player->setPayer();
 
-    const PurchaseInfo purchase = identify(storeId, key);
+    const PurchaseInfo purchase = identify(storeId, paid.key);
     if (purchase.productId.empty()) {
         Logger::error("UserShop", "UserShop::onStorePurchaseCompleted - product not found: %s",
                       storeId.c_str());
         // The player has paid, and a later catalogue may know for what.
-        IAPStore::getInstance()->addUnfinishedPurchase(storeId);
-        nsPurchaseCompleted.emit(key, PurchaseStatus::Failed);
+        keepPayment({storeId, payload});
+        nsPurchaseCompleted.emit(paid.key, PurchaseStatus::Failed);
         return;
     }
 
-    const IAPProduct paid = IAPStore::getInstance()->getProduct(storeId);
+    const IAPProduct paidFor = IAPStore::getInstance()->getProduct(storeId);
     const std::string item =
         purchase.productId + (purchase.discountId.empty() ? "" : "/") + purchase.discountId;
-    reportSale("mtu", item, std::llround(paid.amount * kCentsPerUnit), paid.currency);
-    makePurchase(purchase.productId, kStoreCurrency, purchase.discountId, key,
-                 vyr::PurchaseOrder::Receipt::NEW);
+    reportSale("mtu", item, std::llround(paidFor.amount * kCentsPerUnit), paidFor.currency);
+    makePurchase(purchase.productId, kStoreCurrency, purchase.discountId, paid.key,
+                 vyr::PurchaseOrder::Receipt::NEW, paid.paymentId);
 }
 
 void UserShop::onStoreReceivePurchase(bool /*ok*/) {
     finishUnfinishedPurchases();
 }
 
+// What the store reports, then what was kept from before.
 void UserShop::finishUnfinishedPurchases() {
-    IAPStore* store = IAPStore::getInstance();
-    const std::vector<std::string> unfinished = store->getUnfinishedPurchases();
-    for (const std::string& storeId : unfinished) {
-        std::string productId;
-        std::string discountId;
-        if (convertStoreIdToProductId(storeId, productId, discountId)) {
-            store->remUnfinishedPurchase(storeId);
-            UserProfile::getInstance()->setPayer();
-            makePurchase(productId, kStoreCurrency, discountId, kUnfinishedKey,
-                         vyr::PurchaseOrder::Receipt::OUTSTANDING);
+    Payments payments = IAPStore::getInstance()->getUnfinishedPayments();
+    for (const Payment& kept : keptPayments()) {
+        if (std::ranges::find(payments, kept) == payments.end()) {
+            payments.push_back(kept);
         }
     }
+    for (const Payment& payment : payments) {
+        finishPayment(payment);
+    }
+}
+
+void UserShop::finishPayment(const Payment& payment) {
+    const Payments kept = keptPayments();
+    const bool isKept = std::ranges::find(kept, payment) != kept.end();
+    std::string productId;
+    std::string discountId;
+    const bool known = convertStoreIdToProductId(payment.productId, productId, discountId);
+    // The kept payments are the lasting list of those that wait for a catalogue.
+    IAPStore::getInstance()->remUnfinishedPurchase(payment);
+    if (!known) {
+        if (!isKept) {
+            keepPayment(payment);
+        }
+        return;
+    }
+    const std::optional<std::uint64_t> paymentId = readPayload(payment.payload).paymentId;
+    if (isKept && !keptPaymentOrders.try_emplace(*paymentId, payment).second) {
+        return;
+    }
+    UserProfile::getInstance()->setPayer();
+    makePurchase(productId, kStoreCurrency, discountId, kUnfinishedKey,
+                 vyr::PurchaseOrder::Receipt::OUTSTANDING, paymentId);
+}
+
+void UserShop::forgetKeptPayment(std::uint64_t orderId) {
+    const auto order = keptPaymentOrders.find(orderId);
+    if (order == keptPaymentOrders.end()) {
+        return;
+    }
+    Payments payments = keptPayments();
+    std::erase(payments, order->second);
+    storeKeptPayments(payments);
 }
