@@ -76,10 +76,10 @@ void storeKeptPayments(const Payments& payments) {
 }
 
 // Lasting before the store's answer is done, since the store lets go of its receipt then. One that came
-// without an id gets one, so that its order tells it from any other.
-void keepPayment(Payment payment) {
+// without an id gets one, that of its order when it had one, so that its order tells it from any other.
+void keepPayment(Payment payment, std::optional<std::uint64_t> orderId = std::nullopt) {
     if (!readPayload(payment.payload).paymentId) {
-        payment.payload = payloadOf(payment.payload, SystemUtils::getId());
+        payment.payload = payloadOf(payment.payload, orderId.value_or(SystemUtils::getId()));
     }
     Payments payments = keptPayments();
     if (std::ranges::find(payments, payment) == payments.end()) {
@@ -246,7 +246,7 @@ void UserShop::settlePayment(std::uint64_t orderId, const OrderStatus& status) {
     const auto kept = keptPaymentOrders.extract(orderId);
     const auto paid = paymentOrders.extract(orderId);
     if (status != OrderStatus::SUCCESS && paid) {
-        keepPayment(paid.mapped());
+        keepPayment(paid.mapped(), orderId);
     } else if (status == OrderStatus::SUCCESS && kept) {
         Payments payments = keptPayments();
         std::erase(payments, kept.mapped());
