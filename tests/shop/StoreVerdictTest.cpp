@@ -160,5 +160,21 @@ TEST(StoreVerdictsAfterARestart, AReceiptWithoutAnIdThatWasDeclinedAndKeptIsCred
     expectCredited(1);
 }
 
+// A store may report a pending payment more than once; one made before payments had ids has nothing but its
+// payload to tell it by, and is one payment for as long as its order is under way.
+TEST(StoreVerdictsAfterARestart, AReceiptWithoutAnIdReportedTwiceBeforeItsOrderIsAnsweredIsCreditedOnce) {
+    Shopping game{{.crystals = kCrystalsBefore}};
+    Answers answers;
+    for (int report = 0; report < 2; ++report) {
+        IAPStore::getInstance()->addUnfinishedPurchase(storeIdOfThePack(), "legacy");
+    }
+    IAPStore::nsUpdatePurchase.emit(true);
+    IAPStore::getInstance()->addUnfinishedPurchase(storeIdOfThePack(), "legacy");
+    IAPStore::nsUpdatePurchase.emit(true);
+    game.waitUntil([&] { return answers.heard.contains(kUnfinishedKey); });
+    game.waitForBackend();
+    game.expectBalance({5000, kCrystalsBefore + kCrystalsBought});
+}
+
 } // namespace
 } // namespace test

@@ -261,6 +261,13 @@ void UserShop::finishPayment(const Payment& payment) {
         }
         return;
     }
+    // A store may report a payment again while its order is under way. One without an id is told by its
+    // payload alone; the book knows the others by their ids.
+    if (!readPayload(payment.payload).paymentId &&
+        std::ranges::find(paymentOrders, payment, [](const auto& order) { return order.second; }) !=
+            paymentOrders.end()) {
+        return;
+    }
     const std::optional<std::uint64_t> paymentId = paymentIdOf(payment.productId, payment.payload);
     if (isKept && !keptPaymentOrders.try_emplace(*paymentId, payment).second) {
         return;
