@@ -325,7 +325,7 @@ bool holds(const engine::Node& root, const engine::Node* node) {
 
 // The ribbon of a payer's largest pack hangs down towards the pack below it, and stops short of every picture
 // of that pack, its amount's plate too.
-void expectRibbonsLeaveTheOtherPacksFree(TZWindowBuy* shop, const std::string& tab) {
+void expectRibbonsLeaveTheOtherPacksFree(TZWindowBuy* shop) {
     for (engine::Node* node : picturesIn(shop, kRibbon)) {
         const Picture ribbon{node, kRibbon};
         for (TZWindowBuyItem* pack : findAll<TZWindowBuyItem>(shop)) {
@@ -338,8 +338,8 @@ void expectRibbonsLeaveTheOtherPacksFree(TZWindowBuy* shop, const std::string& t
             for (engine::Node* picture : pictures) {
                 const Quad under = boxOf(*picture, *ribbon.sprite);
                 EXPECT_EQ(ribbon.opaquePixelsUnder(under, kOpaque), 0)
-                    << tab << ": the ribbon covers a picture of \"" << pack->getProductId()
-                    << "\" whose top is " << Picture::boundsOf(under).maxY() * engine::contentScale()
+                    << "the ribbon covers a picture of \"" << pack->getProductId() << "\" whose top is "
+                    << Picture::boundsOf(under).maxY() * engine::contentScale()
                     << " design pixels above the ribbon's foot";
             }
         }
@@ -360,7 +360,7 @@ class CurrencyShopAtSize : public TestWithParam<desktop::FrameSize> {};
 
 // The pack's price, the ribbon's text and the badge's hours stand at fixed places in fixed sizes, so it is
 // for the pictures to leave them room.
-TEST_P(CurrencyShopAtSize, KeepsThePricesClearOfTheRibbonAndTheHoursInsideTheirHeart) {
+TEST_P(CurrencyShopAtSize, KeepsThePricesAndThePackBelowClearOfTheRibbonAndTheHoursInsideTheirHeart) {
     Shopping game{{}, {.boot = Boot::BlankScene, .size = GetParam()}};
     const auto look = [&](const std::string& language, auto&& expectations) {
         ASSERT_TRUE(Localization::getInstance()->switchLocale(language));
@@ -381,10 +381,14 @@ TEST_P(CurrencyShopAtSize, KeepsThePricesClearOfTheRibbonAndTheHoursInsideTheirH
     }
     look("en", expectHoursInsideTheirHearts);
 
-    // A payer sees the largest pack first, with another pack's amount below its ribbon.
+    // A payer sees the largest pack first, with another pack's amount plate below its ribbon.
     UserProfile::getInstance()->setPayer();
-    look("en", [](TZWindowBuy* shop) { expectRibbonsHoldTheirTextsAlone(shop, "en, for a payer"); });
-    look("en", [](TZWindowBuy* shop) { expectRibbonsLeaveTheOtherPacksFree(shop, "en, for a payer"); });
+    for (const std::string language : {"en", "de"}) {
+        look(language, [&](TZWindowBuy* shop) {
+            expectRibbonsHoldTheirTextsAlone(shop, language + ", for a payer");
+            expectRibbonsLeaveTheOtherPacksFree(shop);
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CurrencyShopAtSize,
