@@ -18,6 +18,13 @@ constexpr std::string_view kDraftSuffix = ".new";
 
 std::mutex flushGuard;
 FileWriter::Flush flushSeam;
+std::mutex clockGuard;
+FileWriter::Clock clockSeam;
+
+FileWriter::TimePoint now() {
+    const std::lock_guard lock{clockGuard};
+    return clockSeam ? clockSeam() : std::chrono::steady_clock::now();
+}
 
 std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
@@ -136,17 +143,23 @@ bool FileWriter::isBusy() const {
     return writing || (!closed && !turns.empty());
 }
 
+bool FileWriter::anyFailed() const {
+    return std::ranges::any_of(slots, [](const auto& entry) { return entry.second.failed; });
+}
+
 void FileWriter::run() {
     std::unique_lock lock{guard};
-    const auto hasTurns = [this] { return !closed && !turns.empty(); };
     for (;;) {
-        const bool anyFailed =
-            std::ranges::any_of(slots, [](const auto& entry) { return entry.second.failed; });
-        if (anyFailed && !changed.wait_until(lock, nextRetry, hasTurns)) {
-            retryFailed();
-            retryDelay = std::min(2 * retryDelay, kLongestRetryDelay);
+        while (closed || turns.empty()) {
+            if (closed || !anyFailed()) {
+                changed.wait(lock);
+            } else if (const auto left = nextRetry - now(); left > TimePoint::duration::zero()) {
+                changed.wait_for(lock, left);
+            } else {
+                retryFailed();
+                retryDelay = std::min(2 * retryDelay, kLongestRetryDelay);
+            }
         }
-        changed.wait(lock, hasTurns);
         writeNext(lock);
     }
 }
@@ -182,7 +195,7 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
         if (!std::exchange(slot.failed, true)) {
             Logger::warn("FileWriter - cannot write %s, which is tried again until it holds", path.c_str());
         }
-        nextRetry = std::chrono::steady_clock::now() + retryDelay;
+        nextRetry = now() + retryDelay;
     }
     changed.notify_all();
     if (!passed.empty()) {
@@ -290,4 +303,19 @@ bool FileWriter::flushToDisk(const std::string& path) {
 void FileWriter::setFlush(Flush flush) {
     const std::lock_guard lock{flushGuard};
     flushSeam = std::move(flush);
+}
+
+void FileWriter::setClock(Clock clock) {
+    const std::lock_guard lock{clockGuard};
+    clockSeam = std::move(clock);
+}
+
+void FileWriter::clockMoved() {
+    const std::lock_guard lock{guard};
+    changed.notify_all();
+}
+
+std::optional<FileWriter::TimePoint> FileWriter::nextTry() const {
+    const std::lock_guard lock{guard};
+    return anyFailed() ? std::optional(nextRetry) : std::nullopt;
 }

@@ -26,6 +26,8 @@ public:
     // on the writer's thread.
     using Commit = std::function<bool(const std::string& path, const std::optional<std::string>& bytes)>;
     using Flush = std::function<bool(const std::string& path)>;
+    using TimePoint = std::chrono::steady_clock::time_point;
+    using Clock = std::function<TimePoint()>;
 
     // The end of the run waits for what the writer still holds, within the bound that its ending shares.
     static FileWriter* getInstance();
@@ -62,6 +64,12 @@ public:
     static bool flushToDisk(const std::string& path);
     // Where a host wants to see how the game fares on slow storage, every flush goes through this.
     static void setFlush(Flush flush);
+    // Where a host steps time by hand, the writer spaces its tries by this clock, and hears through
+    // `clockMoved` that it moved.
+    static void setClock(Clock clock);
+    void clockMoved();
+    // When the writer means to try again what the disk refused; empty while it refuses nothing.
+    std::optional<TimePoint> nextTry() const;
     // Makes the file anew, private to the owner, in place of whatever file or link had the name: nothing is
     // ever written through a link or into a file that another holds open. It is not flushed.
     static bool writeNewFile(const std::string& path, std::string_view bytes);
@@ -70,11 +78,12 @@ public:
     // How long a version that the disk refused waits before it is tried again, unless another write holds
     // first, which shows that the disk takes writes again: briefly after a write that held, since a disk
     // often refuses only for a moment, and twice as long after each try in vain, up to the longest wait.
+    // A disk that heals is only seen at a try, so the longest wait bounds how long a healed disk still lacks
+    // the file; and it keeps a disk that refuses for good at a few tries a second.
     static constexpr std::chrono::milliseconds kFirstRetryDelay{150};
-    static constexpr std::chrono::milliseconds kLongestRetryDelay{3000};
+    static constexpr std::chrono::milliseconds kLongestRetryDelay{400};
 
 private:
-    using TimePoint = std::chrono::steady_clock::time_point;
     struct Job {
         std::optional<std::string> bytes;
         Commit commit;
@@ -106,6 +115,7 @@ private:
     void writeNext(std::unique_lock<std::mutex>& lock);
     void queue(const std::string& path, Slot& slot);
     void retryFailed();
+    bool anyFailed() const;
     bool isBusy() const;
     bool isOnDisk(Count handedOver) const;
     // Needs the lock; the fences are run without it.
