@@ -6,6 +6,7 @@
 #include "backend/stores/ShopManager.h"
 #include "tests/backend/BackendTest.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/HashUtils.h"
 
 #include <fmt/format.h>
@@ -153,8 +154,40 @@ TEST_F(StoreTest, APaymentWhoseOrderWasAnsweredInAnEarlierRunStaysCredited) {
     ASSERT_EQ(book->getLeftOver().size(), 1);
     EXPECT_EQ(book->getLeftOver()[0].orderId, waiting.orderId);
     EXPECT_EQ(book->claim(paid), OrderBook::Claim::Credited);
+    // Kept by its items, for one report a run of a payment without an id.
+    EXPECT_EQ(book->claim(unnamed), OrderBook::Claim::Credited);
     EXPECT_EQ(book->claim(unnamed), OrderBook::Claim::None);
     EXPECT_EQ(book->claim(waiting), OrderBook::Claim::Credited);
+    EXPECT_EQ(OrderBook::open("buyer")->claim(unnamed), OrderBook::Claim::Credited);
+}
+
+// The order of a payment that is still owed stays on the disk until the game's own record of the payment,
+// handed to the writer before, is there; a report of the payment meanwhile orders it anew.
+TEST_F(StoreTest, AnOrderThatCreditedNothingLeavesThePaymentOwed) {
+    PurchaseOrder declined = orderOf("pack", "USD");
+    declined.orderId = 11;
+    declined.identified = true;
+    PurchaseOrder leftOver = declined;
+    leftOver.orderId = 12;
+    {
+        const std::shared_ptr<OrderBook> book = OrderBook::open("owing");
+        book->keep(leftOver, [](const PurchaseOrder&) {});
+        FileWriter::getInstance()->finish();
+    }
+    const std::shared_ptr<OrderBook> book = OrderBook::open("owing");
+    ASSERT_EQ(book->getLeftOver().size(), 1);
+    book->keep(declined, [](const PurchaseOrder&) {});
+    book->decline(declined.orderId);
+    book->keepOwed(leftOver.orderId);
+    EXPECT_EQ(book->claim(declined), OrderBook::Claim::None);
+    EXPECT_EQ(book->claim(leftOver), OrderBook::Claim::None);
+    // Until its payment is reported again, an order left over is the only record of it.
+    waitUntil([] { return OrderBook::open("owing")->getLeftOver().size() == 1; });
+    EXPECT_EQ(OrderBook::open("owing")->getLeftOver()[0].orderId, leftOver.orderId);
+    EXPECT_EQ(book->claim(declined), OrderBook::Claim::None);
+    // Ordered anew, it is under way like any order of this run.
+    book->keep(leftOver, [](const PurchaseOrder&) {});
+    EXPECT_EQ(book->claim(leftOver), OrderBook::Claim::Underway);
 }
 
 TEST_F(StoreTest, ScoresAreKeptInLittleEndianBlocks) {
