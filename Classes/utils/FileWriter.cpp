@@ -137,6 +137,11 @@ FileWriter::Together::~Together() {
     getInstance()->close();
 }
 
+bool FileWriter::isTogether() const {
+    const std::lock_guard lock{guard};
+    return opened.contains(std::this_thread::get_id());
+}
+
 void FileWriter::open() {
     const std::lock_guard lock{guard};
     Opened& open = opened[std::this_thread::get_id()];

@@ -50,6 +50,9 @@ public:
     // The end of the run waits for what the writer still holds, within the bound that its ending shares.
     static FileWriter* getInstance();
 
+    // Whether this thread holds a `Together` now.
+    bool isTogether() const;
+
     void write(const std::string& path, std::string bytes, const Commit& commit, Journal journal = nullptr);
     void remove(const std::string& path, const Commit& commit, Journal journal = nullptr);
     // What the file is to its readers while the writer holds a version of it: the bytes, or nothing for a

@@ -7,6 +7,7 @@
 #include "backend/net/RestCache.h"
 #include "backend/net/RestConfig.h"
 #include "engine/core/GameThread.h"
+#include "utils/FileWriter.h"
 #include "utils/Logger.h"
 #include "utils/SystemUtils.h"
 #include "utils/Transfer.h"
@@ -83,7 +84,7 @@ void RestClient::send(std::unique_ptr<NetContext>& context) {
         saveToCache(shared);
         return;
     }
-    if (isKept(*shared)) {
+    if (isKept(*shared) && FileWriter::getInstance()->isTogether()) {
         keep(shared);
     }
     mWaiting[shared->getUserId()].push_back(shared);
@@ -119,13 +120,15 @@ void RestClient::sendWaiting(const std::string& userId) {
         const Context context = list.front();
         list.pop_front();
         const Turn turn = ++mTurns;
+        bool kept = false;
         {
             const std::lock_guard lock{mKeptGuard};
-            if (const auto kept = mKept.find(context->getId()); kept != mKept.end()) {
-                kept->second.turn = turn;
+            if (const auto found = mKept.find(context->getId()); found != mKept.end()) {
+                found->second.turn = turn;
+                kept = true;
             }
         }
-        mNetworkIO->send([this, context, turn] { process(context, turn); });
+        mNetworkIO->send([this, context, turn, kept] { process(context, turn, kept); });
     }
     if (list.empty()) {
         mWaiting.erase(waiting);
@@ -134,9 +137,6 @@ void RestClient::sendWaiting(const std::string& userId) {
 
 // A kept write that is gone from the list has been sent already.
 bool RestClient::isSettled(const NetContext& context) {
-    if (!isKept(context)) {
-        return true;
-    }
     const std::lock_guard lock{mKeptGuard};
     const auto kept = mKept.find(context.getId());
     return kept == mKept.end() || kept->second.stored;
@@ -153,11 +153,11 @@ void RestClient::requestToken(const std::string& id, const Provider& provider,
     });
 }
 
-void RestClient::process(const Context& context, Turn turn) {
+void RestClient::process(const Context& context, Turn turn, bool kept) {
     std::vector<Context> list;
     loadFromCache(context->getUserId(), turn, list);
     // A kept write is in its queue until it has been sent, by this turn or an earlier one.
-    if (!isKept(*context)) {
+    if (!kept) {
         list.push_back(context);
     }
 

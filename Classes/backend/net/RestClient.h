@@ -24,9 +24,10 @@ namespace vyr {
 
 // Carries requests to the REST service, one at a time on its own thread, and reports each outcome on the game
 // thread. An account's queued writes always go out ahead of its next request. A write that is to be queued
-// when it cannot be delivered is in the queue on the disk before it is sent, with the account's later
-// requests behind it, so that the server never carries out a write that a kill could take from the device;
-// unless the disk refuses the queue, which then cannot keep it anyway.
+// when it cannot be delivered, and that is made while the game thread saves files together, goes into the
+// queue with those files and out once they are on the disk, with the account's later requests behind it: the
+// server never carries out such a write while a kill could still take it and its files from the device. A
+// disk that refuses the queue cannot keep the write anyway, and does not hold it up.
 class RestClient {
 public:
     class NetContext;
@@ -76,7 +77,7 @@ private:
     ~RestClient();
 
     // All that follows runs on the network thread.
-    void process(const Context& context, Turn turn);
+    void process(const Context& context, Turn turn, bool kept);
     State runWithRepeats(const Context& context);
     State exchange(const Context& context, bool refreshToken);
     void prepareTransfer(const NetContext& context, const std::string& accessToken);
