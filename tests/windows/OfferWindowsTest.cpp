@@ -9,6 +9,7 @@
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
 #include "state/player/ProfileStore.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
@@ -614,6 +615,50 @@ TEST_P(BoosterOffersAtSize, WriteEveryBoostersNameOnOneLineAboveTheBuyButton) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BoosterOffersAtSize,
                          testing::Values(desktop::FrameSize{1280, 720}, desktop::FrameSize{960, 640}));
+
+// The lines of `label`'s box on which the first and the last byte of `text`'s part [begin, end) fall.
+std::pair<int, int> linesOf(const KXLabelTTF& label, const std::string& text, std::size_t begin,
+                            std::size_t end) {
+    engine::FontLibrary& fonts = engine::FontLibrary::getInstance();
+    const engine::Paragraph paragraph = fonts.createParagraph(
+        text, fonts.describe(label.getFontName(), label.getFontSize() * engine::contentScale()).get());
+    const float width = label.getDimensions().width * engine::contentScale();
+    pango_layout_set_width(paragraph.get(), static_cast<int>(std::lround(width)) * PANGO_SCALE);
+    pango_layout_set_wrap(paragraph.get(), PANGO_WRAP_WORD_CHAR);
+    std::pair<int, int> lines;
+    int x = 0;
+    pango_layout_index_to_line_x(paragraph.get(), static_cast<int>(begin), false, &lines.first, &x);
+    pango_layout_index_to_line_x(paragraph.get(), static_cast<int>(end - 1), false, &lines.second, &x);
+    return lines;
+}
+
+// The stuck offer's text names its booster: the name is not broken over two lines, whichever booster it is.
+TEST_P(BoosterOffersAtSize, KeepEveryBoostersNameInTheStuckOffersTextOnOneLine) {
+    Driver game{returning({.lastLevel = 8}, {.boot = Boot::BlankScene, .size = GetParam()})};
+    opened(game, TZWindow4LifeLost::create());
+    const std::string offered = boosterName(Additional4Lives);
+    KXLabelTTF* text = nullptr;
+    for (KXLabelTTF* label : findAll<KXLabelTTF>(game.scene())) {
+        if (label->getString() != offered && label->getString().find(offered) != std::string::npos) {
+            text = label;
+        }
+    }
+    ASSERT_NE(text, nullptr);
+
+    for (const Localization::LocaleInfo& locale : Localization::locales) {
+        ASSERT_TRUE(Localization::getInstance()->switchLocale(locale.code));
+        const std::string sentence =
+            Localization::getInstance()->getPopupDictionary("pop_STUCK_LEVEL")["seccond_text"];
+        const std::size_t mark = sentence.find("@@");
+        ASSERT_NE(mark, std::string::npos) << locale.code;
+        for (const BusterItem& item : BusterManager::getInstance()->getItems()) {
+            const std::string name = boosterName(item.getType());
+            const std::string line = std::string{sentence}.replace(mark, 2, name);
+            const auto [first, last] = linesOf(*text, line, mark, mark + name.size());
+            EXPECT_EQ(first, last) << locale.code << ": \"" << line << "\"";
+        }
+    }
+}
 
 TEST(LivesWindow, PricesTheRefillInWhiteBesideItsCrystal) {
     Driver game{returning({.lives = 2})};
