@@ -1,10 +1,10 @@
 #pragma once
 
 #include "backend/records/PurchaseOrder.h"
+#include "backend/stores/PaymentIds.h"
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -61,7 +61,7 @@ private:
     std::vector<PurchaseOrder> mLeftOver;
     std::vector<bool> mClaimed;
     // The payments whose orders were answered, in this run or before.
-    std::set<uint64_t> mAnswered;
+    PaymentIds mAnswered;
     std::vector<Waiting> mWaiting;
     uint64_t mVersion = 0;
 };
