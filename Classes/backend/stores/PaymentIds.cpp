@@ -1,6 +1,8 @@
 #include "backend/stores/PaymentIds.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace vyr {
 namespace {
@@ -12,13 +14,17 @@ constexpr int kBitsPerByte = 8;
 
 PaymentIds PaymentIds::read(std::string_view bytes) {
     PaymentIds ids;
-    ids.mIds.reserve(bytes.size() / kIdSize);
-    for (; bytes.size() >= kIdSize; bytes.remove_prefix(kIdSize)) {
-        uint64_t id = 0;
-        for (size_t index = 0; index < kIdSize; ++index) {
-            id |= uint64_t{static_cast<unsigned char>(bytes[index])} << (kBitsPerByte * index);
+    const size_t count = bytes.size() / kIdSize;
+    ids.mIds.resize(count);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(ids.mIds.data(), bytes.data(), count * kIdSize);
+    } else {
+        for (uint64_t& id : ids.mIds) {
+            for (size_t index = 0; index < kIdSize; ++index) {
+                id |= uint64_t{static_cast<unsigned char>(bytes[index])} << (kBitsPerByte * index);
+            }
+            bytes.remove_prefix(kIdSize);
         }
-        ids.mIds.push_back(id);
     }
     // What this class writes is in order already.
     if (!std::ranges::is_sorted(ids.mIds)) {
@@ -41,11 +47,13 @@ void PaymentIds::insert(uint64_t id) {
 }
 
 void PaymentIds::appendTo(std::string& bytes) const {
-    size_t at = bytes.size();
-    bytes.resize(at + kIdSize * mIds.size());
-    for (const uint64_t id : mIds) {
-        for (size_t index = 0; index < kIdSize; ++index) {
-            bytes[at++] = static_cast<char>(id >> (kBitsPerByte * index));
+    if constexpr (std::endian::native == std::endian::little) {
+        bytes.append(reinterpret_cast<const char*>(mIds.data()), kIdSize * mIds.size());
+    } else {
+        for (const uint64_t id : mIds) {
+            for (size_t index = 0; index < kIdSize; ++index) {
+                bytes.push_back(static_cast<char>(id >> (kBitsPerByte * index)));
+            }
         }
     }
 }
