@@ -44,14 +44,16 @@ void ButterflyMap::addTitleBar() {
           kit::Spot{corner}.moved(75, -58), {.scale = kTitleScale, .anchor = anchor::kLeft});
 }
 
-// Once the time is up, the stages show as they stood, and none glows or answers.
+// The next stage is lit like the stages won and told apart by its glow alone. Once the time is up, the
+// stages won stay lit, and every other one shows as not reached; none glows or answers.
 void ButterflyMap::addMarkers() {
     const ButterflyChallenge* event = ButterflyChallenge::getInstance();
     const std::uint16_t won = event->getLevelId();
     const bool open = event->isPlayable() && won < kMarkers.size();
+    const std::uint16_t lit = open ? won + 1 : won;
     markers = place(container, kit::group(), kit::kOrigin);
     for (std::uint16_t i = 0; i < ButterflyChallenge::kStageCount; ++i) {
-        place(markers, ButterflyObelisk::create(i > won ? 0 : i + 1, open && i == won), kMarkers[i]);
+        place(markers, ButterflyObelisk::create(i < lit ? i + 1 : 0, open && i == won), kMarkers[i]);
     }
     if (open) {
         KXButton* next = kit::hitArea({80, 80}, {this, &ButterflyMap::onTouchObelisk});

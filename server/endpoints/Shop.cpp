@@ -119,9 +119,22 @@ Reply outcomeReply(const std::string& outcome, bool repeated) {
     return {envelope("purchase_status", status)};
 }
 
+/// Before orders had their table, an order's reply was kept with the other writes' replies, and that is the
+/// only record that it was carried out.
+bool completedBeforeOrdersHadTheirTable(const Call& call, const std::string& id) {
+    const auto kept = call.books.keptReply(call.account, id);
+    if (!kept) {
+        return false;
+    }
+    const Json reply = Json::parse(kept->body, nullptr, false);
+    return reply.is_object() && reply.value("class", "") == "purchase_status" &&
+           reply.value("/properties/status"_json_pointer, "") == kCompleted;
+}
+
 } // namespace
 
-/// An order that comes again under its id, however much later, is answered as before and credited once.
+/// An order that comes again under its id, however much later, is answered as before and credited once. A
+/// declined order changed nothing, so it is carried out when it comes again.
 Reply purchase(const Call& call) {
     const std::string& id = call.request.requestId;
     const bool named = !id.empty() && id.size() <= kMaxRequestIdBytes;
@@ -129,9 +142,13 @@ Reply purchase(const Call& call) {
         if (const auto before = call.books.orderOutcome(call.account, id)) {
             return outcomeReply(*before, true);
         }
+        if (completedBeforeOrdersHadTheirTable(call, id)) {
+            call.books.recordOrder(call.account, id, kCompleted);
+            return outcomeReply(kCompleted, true);
+        }
     }
     const std::string outcome = carryOut(call);
-    if (named) {
+    if (named && outcome == kCompleted) {
         call.books.recordOrder(call.account, id, outcome);
     }
     return outcomeReply(outcome, false);

@@ -91,6 +91,27 @@ TEST(Reply, AnOrderGetsTheServersVerdict) {
               std::tuple(Status::FAILED, false, NETWORK_ERROR));
 }
 
+// Every order must end with one answer, so a completion that takes other arguments than its handler hands on
+// is never passed over in silence: a request does not build with it, and a context made by hand with it is
+// refused.
+TEST(Reply, ACompletionOfOtherArgumentsThanItsHandlersIsNeverPassedOverInSilence) {
+    using Status = PurchaseOrder::Status;
+    static_assert(Completes<RestProcessor::processMakePurchase, Completion<Status, bool>>);
+    static_assert(!Completes<RestProcessor::processMakePurchase, Completion<Status>>);
+    static_assert(!Completes<RestProcessor::processMakePurchase, Completion<bool, Status>>);
+    static_assert(!Completes<RestProcessor::putScores, Completion<Status, bool>>);
+    static_assert(Completes<RestProcessor::getBatch, Completion<Variant>>);
+
+    int calls = 0;
+    NetContext context{HttpMethod::POST};
+    context.setResponseCode(200);
+    context.setResponseData(R"({"class":"purchase_status","properties":{"status":"completed"}})");
+    context.setCallback(
+        std::make_unique<RestClient::CallbackDelegate<Status, RestStatus>>([&](const auto&...) { ++calls; }));
+    EXPECT_THROW(RestProcessor::processMakePurchase(&context), std::logic_error);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST(Reply, NumbersMayBeTextsButAMisshapenRecordSpoilsTheWholeList) {
     const auto read = [](const std::string& items) {
         return handle<std::vector<Score>>(RestProcessor::getScores, 200,

@@ -6,6 +6,7 @@
 #include "backend/stores/ShopManager.h"
 #include "tests/backend/BackendTest.h"
 #include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/HashUtils.h"
 
 #include <fmt/format.h>
@@ -153,8 +154,40 @@ TEST_F(StoreTest, APaymentWhoseOrderWasAnsweredInAnEarlierRunStaysCredited) {
     ASSERT_EQ(book->getLeftOver().size(), 1);
     EXPECT_EQ(book->getLeftOver()[0].orderId, waiting.orderId);
     EXPECT_EQ(book->claim(paid), OrderBook::Claim::Credited);
+    // Kept by its items, for one report a run of a payment without an id.
+    EXPECT_EQ(book->claim(unnamed), OrderBook::Claim::Credited);
     EXPECT_EQ(book->claim(unnamed), OrderBook::Claim::None);
     EXPECT_EQ(book->claim(waiting), OrderBook::Claim::Credited);
+    EXPECT_EQ(OrderBook::open("buyer")->claim(unnamed), OrderBook::Claim::Credited);
+}
+
+// The order of a payment that is still owed stays on the disk until the game's own record of the payment,
+// handed to the writer before, is there; a report of the payment meanwhile orders it anew.
+TEST_F(StoreTest, AnOrderThatCreditedNothingLeavesThePaymentOwed) {
+    PurchaseOrder declined = orderOf("pack", "USD");
+    declined.orderId = 11;
+    declined.identified = true;
+    PurchaseOrder leftOver = declined;
+    leftOver.orderId = 12;
+    {
+        const std::shared_ptr<OrderBook> book = OrderBook::open("owing");
+        book->keep(leftOver, [](const PurchaseOrder&) {});
+        FileWriter::getInstance()->finish();
+    }
+    const std::shared_ptr<OrderBook> book = OrderBook::open("owing");
+    ASSERT_EQ(book->getLeftOver().size(), 1);
+    book->keep(declined, [](const PurchaseOrder&) {});
+    book->decline(declined.orderId);
+    book->keepOwed(leftOver.orderId);
+    EXPECT_EQ(book->claim(declined), OrderBook::Claim::None);
+    EXPECT_EQ(book->claim(leftOver), OrderBook::Claim::None);
+    // Until its payment is reported again, an order left over is the only record of it.
+    waitUntil([] { return OrderBook::open("owing")->getLeftOver().size() == 1; });
+    EXPECT_EQ(OrderBook::open("owing")->getLeftOver()[0].orderId, leftOver.orderId);
+    EXPECT_EQ(book->claim(declined), OrderBook::Claim::None);
+    // Ordered anew, it is under way like any order of this run.
+    book->keep(leftOver, [](const PurchaseOrder&) {});
+    EXPECT_EQ(book->claim(leftOver), OrderBook::Claim::Underway);
 }
 
 // The ids of answered payments follow the orders that wait, after a line end, as one block of little-endian
@@ -181,22 +214,25 @@ TEST_F(StoreTest, AnsweredPaymentsAreKeptAsOneBlockAfterTheWaitingOrders) {
 // A file of each earlier version, and the same once a purchase has written it anew: every order that waited
 // is left over once, and every answered payment is credited.
 TEST_F(StoreTest, AnOrderBookOfAnEarlierVersionLosesAndDoublesNothingWhenItIsWrittenAnew) {
-    const std::string order =
-        R"("inGame":false,"mapId":0,"levelId":0,"receipt":1,)"
-        R"("items":[{"productId":"pack","discountId":"","currency":"USD","quantity":1}]})";
+    const std::string items = R"([{"productId":"pack","discountId":"","currency":"USD","quantity":1}])";
+    const std::string order = R"("inGame":false,"mapId":0,"levelId":0,"receipt":1,"items":)" + items + "}";
     const struct {
         const char* user;
         std::string file;
         std::vector<uint64_t> leftOver;
         std::vector<uint64_t> answered;
+        // How many reports of a payment of the pack without an id are credited in a run.
+        int unnamedCredited;
     } cases[] = {
-        // Payments had ids, and answered ones were objects of the array.
+        // Payments had ids, and answered ones were objects of the array, by their ids or else by their items.
         {"current",
-         R"([{"id":1,"identified":true,)" + order + R"(,{"answered":4},{"answered":18446744073709551615}])",
+         R"([{"id":1,"identified":true,)" + order + R"(,{"answered":4},{"answered":18446744073709551615},)" +
+             R"({"answeredItems":)" + items + "}]",
          {1},
-         {4, 18446744073709551615U}},
+         {4, 18446744073709551615U},
+         1},
         // Before payments had ids: orders only.
-        {"previous", R"([{"id":5,)" + order + R"(,{"id":6,)" + order + "]", {5, 6}, {}},
+        {"previous", R"([{"id":5,)" + order + R"(,{"id":6,)" + order + "]", {5, 6}, {}, 2},
     };
     const auto payment = [](uint64_t id) {
         PurchaseOrder paid = orderOf("pack", "USD");
@@ -212,7 +248,7 @@ TEST_F(StoreTest, AnOrderBookOfAnEarlierVersionLosesAndDoublesNothingWhenItIsWri
         return ids;
     };
     constexpr uint64_t kNewPayment = 7;
-    for (const auto& [user, file, leftOver, answered] : cases) {
+    for (const auto& [user, file, leftOver, answered, unnamedCredited] : cases) {
         store(std::string{user} + "_orders.bin", file);
         const std::shared_ptr<OrderBook> opened = OrderBook::open(user);
         EXPECT_EQ(leftOverIds(*opened), leftOver) << user;
@@ -226,6 +262,13 @@ TEST_F(StoreTest, AnOrderBookOfAnEarlierVersionLosesAndDoublesNothingWhenItIsWri
         }
         EXPECT_EQ(book->claim(payment(kNewPayment)), OrderBook::Claim::Credited) << user;
         EXPECT_EQ(book->claim(payment(kNewPayment + 1)), OrderBook::Claim::None) << user;
+        PurchaseOrder unnamed = orderOf("pack", "USD");
+        unnamed.orderId = kNewPayment + 2;
+        for (int report = 0; report <= unnamedCredited; ++report) {
+            EXPECT_EQ(book->claim(unnamed),
+                      report < unnamedCredited ? OrderBook::Claim::Credited : OrderBook::Claim::None)
+                << user << " " << report;
+        }
     }
 }
 

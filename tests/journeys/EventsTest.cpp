@@ -226,15 +226,17 @@ TEST(ButterflyEvent, ExpiresUnfinishedAndItsAnnouncementEndsIt) {
 constexpr std::int64_t kMondayEvening = kButterflyDay + (2 * 24 + 8) * 60 * 60;
 constexpr std::int64_t kTuesday = kButterflyDay + 3 * 24 * 60 * 60;
 
-// The event's map as it stands once a stage is won and the time is up: the stage won and the one after it
-// lit, and none glowing or answering a tap.
+// The event's map as it stands once a stage is won and the time is up: only the stage won lit, and none
+// glowing or answering a tap.
 void expectNothingPlayableOn(Driver& game, ButterflyMap* map) {
     game.wait(1);
-    const std::vector<engine::Node*> lit = picturesIn(map, "maps/butterfly/obelisk_on.png");
-    ASSERT_THAT(lit, SizeIs(2));
+    EXPECT_THAT(picturesIn(map, "maps/butterfly/obelisk_on.png"), SizeIs(1));
+    const std::vector<engine::Node*> unreached = picturesIn(map, "maps/butterfly/obelisk_off.png");
+    ASSERT_THAT(unreached, SizeIs(4));
     EXPECT_THAT(picturesIn(map, "maps/butterfly/obelisk_glow.png"), IsEmpty());
     EXPECT_EQ(buttonTagged(map, 2), nullptr);
-    game.tap(lit[1]->convertToWorldSpace(lit[1]->getContentSize().at(0.5f, 0.5f)));
+    const engine::Node* second = unreached.front();
+    game.tap(second->convertToWorldSpace(second->getContentSize().at(0.5f, 0.5f)));
     game.wait(1);
     EXPECT_EQ(game.find<PopButterflyBegin>(), nullptr);
 }

@@ -164,6 +164,28 @@ TEST(ButterflyMap, OnceTheTimeRunsOutUnderItNoStageBegins) {
     EXPECT_NE(*answer, static_cast<int>(PopButterflyBegin::Result::Play));
 }
 
+// With no stage left to play, the stage that would have come next is drawn as one not reached, so that the
+// lit markers are the stages won.
+TEST(ButterflyMap, OnceTheTimeIsUpLightsOnlyTheStagesWon) {
+    Driver game{veteran({.boot = Boot::BlankScene, .date = kButterflyDay})};
+    ButterflyChallenge& event = *ButterflyChallenge::getInstance();
+    event.start();
+    game.skipTime(std::chrono::seconds{event.getLeftTime() + 1});
+    for (const std::uint16_t won : {0, 1, 4, 5}) {
+        event.setLevelId(won);
+        ButterflyMap* map = ButterflyMap::create();
+        map->open();
+        game.wait(1);
+        EXPECT_THAT(picturesIn(map, "maps/butterfly/obelisk_on.png"), SizeIs(won)) << won << " won";
+        EXPECT_THAT(picturesIn(map, "maps/butterfly/obelisk_off.png"),
+                    SizeIs(ButterflyChallenge::kStageCount - won))
+            << won << " won";
+        EXPECT_THAT(picturesIn(map, "maps/butterfly/obelisk_glow.png"), IsEmpty()) << won << " won";
+        map->close();
+        game.waitUntilGone<ButterflyMap>();
+    }
+}
+
 TEST(ButterflyMap, ItsBackButtonClosesItWithoutAClick) {
     Driver game{veteran({.boot = Boot::BlankScene, .date = kButterflyDay})};
     ButterflyChallenge::getInstance()->start();

@@ -144,13 +144,35 @@ TEST_F(Shop, AnOrderIsCarriedOutOnceForEverUnderItsIdAndItsRepeatsSaySo) {
     books().setFields(player.id, {{"ingameMoney", "500"}});
     restart();
     EXPECT_EQ(buyUnder(player, "77", "crystals50coins10000", "USD"), repeated);
-    EXPECT_EQ(buyUnder(player, "78", "bomb", "crystals"), declined);
     EXPECT_THAT(purse(player), testing::Pair(15000, 500));
+    // A declined order changed nothing, so it is carried out when it comes again.
+    EXPECT_EQ(buyUnder(player, "78", "bomb", "crystals"), completed);
+    EXPECT_EQ(buyUnder(player, "78", "bomb", "crystals"), repeated);
+    EXPECT_LT(purse(player).second, 500);
 
     // The ids are the client's, so another player's may be the same.
     const Player other = newPlayer("device2");
     EXPECT_EQ(buyUnder(other, "77", "crystals50coins10000", "USD"), completed);
     EXPECT_THAT(purse(other), testing::Pair(15000, 55));
+}
+
+// A book of the version before orders had their table: the order was answered, and its reply kept.
+TEST_F(Shop, AnOrderWhoseReplyWasKeptBeforeOrdersHadTheirTableIsNotCarriedOutAgain) {
+    const Player player = newPlayer();
+    const std::string completed = R"({"class":"purchase_status","properties":{"status":"completed"}})";
+    const std::string declined =
+        R"({"class":"purchase_status","properties":{"failReason":"unknown_product","status":"failed"}})";
+    books().keepReply(player.id, "81", {.status = 200, .headers = "{}", .body = completed});
+    books().keepReply(player.id, "82", {.status = 200, .headers = "{}", .body = declined});
+    restart();
+
+    const Json repeated{{"status", "completed"}, {"repeated", true}};
+    EXPECT_EQ(buyUnder(player, "81", "crystals50coins10000", "USD"), repeated);
+    EXPECT_THAT(purse(player), testing::Pair(5000, 5));
+    EXPECT_EQ(buyUnder(player, "82", "crystals50coins10000", "USD"), Json({{"status", "completed"}}));
+    EXPECT_THAT(purse(player), testing::Pair(15000, 55));
+    EXPECT_EQ(buyUnder(player, "81", "crystals50coins10000", "USD"), repeated);
+    EXPECT_THAT(purse(player), testing::Pair(15000, 55));
 }
 
 } // namespace

@@ -310,6 +310,26 @@ void expectHoursInsideTheirHearts(TZWindowBuy* shop) {
     }
 }
 
+// The best buy's ribbon hangs over the top of the pack below it, where a payer has one. It shows whole there,
+// as at the foot of the shop: hiding it changes about as many pixels in both places, a few more over the
+// pack, and an eighth fewer where that pack's plate covers the ribbon's foot.
+TEST(CurrencyShop, ShowsAPayersBestBuyRibbonWholeOverThePackBelowIt) {
+    Shopping game{{}};
+    const auto ribbonShown = [&] {
+        auto* shop = game.open(TZWindowBuy::create());
+        game.settlePicture();
+        const std::size_t area = shownAreaOf(game, *picturesIn(shop, kRibbon).at(0));
+        shop->close();
+        game.awaitResult();
+        return area;
+    };
+    const std::size_t atTheFoot = ribbonShown();
+    UserProfile::getInstance()->setPayer();
+    const std::size_t overAPack = ribbonShown();
+    EXPECT_GT(atTheFoot, 0);
+    EXPECT_GE(overAPack * 100, atTheFoot * 97);
+}
+
 class CurrencyShopAtSize : public TestWithParam<desktop::FrameSize> {};
 
 // The pack's price, the ribbon's text and the badge's hours stand at fixed places in fixed sizes, so it is

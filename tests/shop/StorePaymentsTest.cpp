@@ -2,6 +2,7 @@
 #include "backend/records/Provider.h"
 #include "backend/stores/OrderBook.h"
 #include "com/iap/IAPStore.h"
+#include "com/iap/IAPStoreAndroid.h"
 #include "desktop/shell/BillingService.h"
 #include "desktop/shell/JsonFile.h"
 #include "state/player/UserProfile.h"
@@ -305,6 +306,46 @@ TEST(StorePayments, APaymentCreditedOnTrustAndReportedAgainWhileTheBackendIsAway
         kill();
     });
     expectCredited(1);
+}
+
+// A store may report a payment once more while the game is still busy with it, here as its order waits for
+// its file. The backend is away, so the order is credited on trust as soon as it goes out.
+TEST(StorePayments, APaymentThatTheStoreReportsAgainWhileItsOrderWaitsIsCreditedOnceAndAnswersItsBuyer) {
+    Shopping game{kBuyer};
+    StoppingDisk disk{[](const std::string&) { return false; },
+                      [](const std::string& path) { return path.ends_with("_orders.bin"); }};
+    game.backend().stop();
+    std::optional<std::pair<std::string, std::string>> paid;
+    IAPStore::nsPurchaseCompleted.connect(
+        [&](const std::string& storeId, const std::string& payload, bool success) {
+            if (success) {
+                paid = {storeId, payload};
+            }
+        });
+    bool reportedAgain = false;
+    IAPStore::nsUpdatePurchase.connect([&](bool) { reportedAgain = true; });
+    std::vector<PurchaseStatus> answers;
+    UserShop::nsPurchaseCompleted.connect([&](const std::string& key, const PurchaseStatus& status) {
+        if (key == "mine") {
+            answers.push_back(status);
+        }
+    });
+
+    UserShop::getInstance()->purchaseInStore(kPack, {}, "mine");
+    game.waitUntil([&] { return paid.has_value() && disk.waiting(); });
+    IAPStoreAndroid::getInstance()->native_onPurchase(paid->first, paid->second,
+                                                      IAPStoreAndroid::PurchaseStatus::Pending);
+    game.waitUntil([&] { return reportedAgain; });
+    disk.open();
+    const std::string orders = ordersFile();
+    // The buyer hears of the order as it is forgotten.
+    game.waitUntil([&] {
+        return UserProfile::getInstance()->getMoney() > kCrystalsBefore &&
+               !FileWriter::getInstance()->held(orders) &&
+               vyr::OrderBook::open(UserProfile::getInstance()->getUserId())->getLeftOver().empty();
+    });
+    EXPECT_EQ(UserProfile::getInstance()->getMoney(), kCrystalsBefore + kCrystalsBought);
+    EXPECT_THAT(answers, ElementsAre(PurchaseStatus::Success));
 }
 
 } // namespace

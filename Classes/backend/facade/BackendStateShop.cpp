@@ -54,21 +54,30 @@ void BackendState::sendOrder(const PurchaseOrder& order, const User* buyer, cons
                              const std::weak_ptr<OrderBook>& book) {
     const auto onReply = [this, order, buyer, book](const Status& verdict, const bool& creditedBefore,
                                                     const RestStatus& status) {
+        // By the server, now or before, or on trust: an order that did not get through is granted at once,
+        // and the offline queue delivers it later.
+        const bool credited = verdict == Status::SUCCESS || status == RestStatus::NETWORK_ERROR;
+        const bool forBuyer = buyer == currentUser();
         Status outcome = verdict;
-        if (buyer != currentUser()) {
+        if (!forBuyer) {
             outcome = Status::FAILED;
         } else if (verdict == Status::SUCCESS && creditedBefore) {
             // Sent in a run before, whose credit the device has, or takes with the user's values.
             outcome = Status::SUCCESS;
-        } else if (verdict == Status::SUCCESS || status == RestStatus::NETWORK_ERROR) {
-            // An order that did not get through is granted on trust; the offline queue delivers it later.
+        } else if (credited) {
             outcome = applyOrder(order);
         }
+        const auto kept = book.lock();
         // Written after what the order gave, and after the transport queued it if it did not get through.
-        if (const auto kept = book.lock()) {
+        if (kept && credited) {
             kept->forget(order.orderId);
         }
         BackendDelegate::purchaseCompleted.emit(order.orderId, outcome);
+        // The buyer's game keeps a payment that is still owed as it hears of it. One that another user's
+        // game would hear of stays in its buyer's book, and goes out again at the buyer's next start.
+        if (kept && !credited && forBuyer) {
+            kept->decline(order.orderId);
+        }
     };
     api().makePurchase(account, order, onReply);
 }
@@ -78,13 +87,17 @@ void BackendState::resendLeftOverOrders(const User& user) {
         return;
     }
     for (const PurchaseOrder& order : mOrders->getLeftOver()) {
-        api().makePurchase(user.getCorvexId(), order,
-                           [id = order.orderId, book = std::weak_ptr(mOrders)](const Status&, const bool&,
-                                                                               const RestStatus&) {
-                               if (const auto kept = book.lock()) {
-                                   kept->forget(id);
-                               }
-                           });
+        api().makePurchase(
+            user.getCorvexId(), order,
+            [id = order.orderId, book = std::weak_ptr(mOrders)](const Status& verdict, const bool&,
+                                                                const RestStatus& status) {
+                const auto kept = book.lock();
+                if (kept && (verdict == Status::SUCCESS || status == RestStatus::NETWORK_ERROR)) {
+                    kept->forget(id);
+                } else if (kept) {
+                    kept->keepOwed(id);
+                }
+            });
     }
 }
 

@@ -30,9 +30,10 @@ struct Request {
     int64_t timeout = NetContext::kDefaultTimeout;
 };
 
-template <class... Arguments>
-void send(const std::string& userId, void (*handler)(NetContext*),
-          const std::function<void(const Arguments&...)>& done, Request request) {
+// A request goes out only with a completion that takes what its reply handler hands on.
+template <ReplyHandler Handler, class Done>
+requires Completes<Handler, Done>
+void send(const std::string& userId, const Done& done, Request request) {
     auto context = std::make_unique<NetContext>(request.method);
     if (request.id) {
         context->setId(*request.id);
@@ -45,9 +46,9 @@ void send(const std::string& userId, void (*handler)(NetContext*),
     if (!request.header.empty()) {
         context->addHeader(std::move(request.header));
     }
-    context->setProcessor(handler);
+    context->setProcessor(Handler);
     if (done) {
-        context->setCallback(std::make_unique<RestClient::CallbackDelegate<Arguments...>>(done));
+        context->setCallback(std::make_unique<typename Replies<Handler>::Delegate>(done));
     }
     RestClient::getInstance()->send(context);
 }
@@ -98,23 +99,23 @@ void RestApi::onRequestAborted(NetContext* context) {
 
 void RestApi::getScores(const std::string& userId, uint16_t mapId,
                         const Completion<std::vector<Score>>& done) {
-    send(userId, RestProcessor::getScores, done, {.method = GET, .path = mapPath(userId, mapId, "/levels")});
+    send<RestProcessor::getScores>(userId, done, {.method = GET, .path = mapPath(userId, mapId, "/levels")});
 }
 
 void RestApi::putScores(const std::string& userId, uint16_t mapId, const std::vector<Score>& scores,
                         const Completion<>& done, bool queued) {
-    send(userId, RestProcessor::putScores, done,
-         {.method = PUT,
-          .path = mapPath(userId, mapId, "/levels"),
-          .body = body::scores(scores),
-          .queued = queued,
-          .timeout = kLongTimeout});
+    send<RestProcessor::putScores>(userId, done,
+                                   {.method = PUT,
+                                    .path = mapPath(userId, mapId, "/levels"),
+                                    .body = body::scores(scores),
+                                    .queued = queued,
+                                    .timeout = kLongTimeout});
 }
 
 void RestApi::getScoresChecksum(const std::string& userId, uint16_t mapId,
                                 const Completion<std::string>& done) {
-    send(userId, RestProcessor::headScores, done,
-         {.method = HEAD, .path = mapPath(userId, mapId, "/levels")});
+    send<RestProcessor::headScores>(userId, done,
+                                    {.method = HEAD, .path = mapPath(userId, mapId, "/levels")});
 }
 
 void RestApi::getHighScore(const std::string& userId, uint16_t mapId, uint16_t startLevel, uint16_t endLevel,
@@ -122,195 +123,199 @@ void RestApi::getHighScore(const std::string& userId, uint16_t mapId, uint16_t s
                            const Completion<std::vector<HighScore>>& done) {
     const std::string query =
         fmt::format("/high-scores?startLevel={}&endLevel={}&userCount={}", startLevel, endLevel, userCount);
-    send(
-        userId, RestProcessor::processGetHighScores, done,
+    send<RestProcessor::processGetHighScores>(
+        userId, done,
         {.method = GET, .path = mapPath(userId, mapId, query), .header = "Friends: " + body::ids(friendIds)});
 }
 
 void RestApi::startLevel(const std::string& userId, uint16_t mapId, uint16_t level, const Property& fields,
                          const Completion<>& done) {
-    send(userId, RestProcessor::processStartLevel, done,
-         {.method = PUT,
-          .path = mapPath(userId, mapId, fmt::format("/levels/{}/start", level)),
-          .body = fields.to_json(),
-          .queued = true});
+    send<RestProcessor::processStartLevel>(
+        userId, done,
+        {.method = PUT,
+         .path = mapPath(userId, mapId, fmt::format("/levels/{}/start", level)),
+         .body = fields.to_json(),
+         .queued = true});
 }
 
 void RestApi::winLevel(const std::string& userId, uint16_t mapId, uint16_t level, const Property& fields,
                        const Completion<>& done) {
-    send(userId, RestProcessor::processWinLevel, done,
-         {.method = PUT,
-          .path = mapPath(userId, mapId, fmt::format("/levels/{}/win", level)),
-          .body = fields.to_json(),
-          .queued = true});
+    send<RestProcessor::processWinLevel>(
+        userId, done,
+        {.method = PUT,
+         .path = mapPath(userId, mapId, fmt::format("/levels/{}/win", level)),
+         .body = fields.to_json(),
+         .queued = true});
 }
 
 void RestApi::getProducts(const std::string& userId,
                           const Completion<std::vector<Product>, std::vector<Purchase>>& done) {
-    send(userId, RestProcessor::processGetProducts, done,
-         {.method = GET,
-          .path = userPath(userId, "/products"),
-          .header = "currencyInfo: " + base64_encode(kCurrencyInfo)});
+    send<RestProcessor::processGetProducts>(userId, done,
+                                            {.method = GET,
+                                             .path = userPath(userId, "/products"),
+                                             .header = "currencyInfo: " + base64_encode(kCurrencyInfo)});
 }
 
 void RestApi::useProducts(const std::string& userId, const Strings& productIds, const Completion<>& done) {
-    send(userId, RestProcessor::processUseProducts, done,
-         {.method = POST,
-          .path = userPath(userId, "/products/use"),
-          .body = body::ids(productIds),
-          .queued = true});
+    send<RestProcessor::processUseProducts>(userId, done,
+                                            {.method = POST,
+                                             .path = userPath(userId, "/products/use"),
+                                             .body = body::ids(productIds),
+                                             .queued = true});
 }
 
 void RestApi::makePurchase(const std::string& userId, const PurchaseOrder& order,
                            const Completion<PurchaseOrder::Status, bool>& done) {
-    send(userId, RestProcessor::processMakePurchase, done,
-         {.method = POST,
-          .path = userPath(userId, "/products/purchase"),
-          .body = body::order(order),
-          .queued = true,
-          .id = order.orderId});
+    send<RestProcessor::processMakePurchase>(userId, done,
+                                             {.method = POST,
+                                              .path = userPath(userId, "/products/purchase"),
+                                              .body = body::order(order),
+                                              .queued = true,
+                                              .id = order.orderId});
 }
 
 void RestApi::postUser(const std::string& userId, const Property& fields, const Completion<Property>& done) {
-    send(userId, RestProcessor::postUser, done,
-         {.method = POST, .path = "/users", .body = fields.to_json(), .queued = true});
+    send<RestProcessor::postUser>(
+        userId, done, {.method = POST, .path = "/users", .body = fields.to_json(), .queued = true});
 }
 
 void RestApi::getUserData(const std::string& userId, const Completion<Property>& done) {
-    send(userId, RestProcessor::processGetUserData, done, {.method = GET, .path = userPath(userId)});
+    send<RestProcessor::processGetUserData>(userId, done, {.method = GET, .path = userPath(userId)});
 }
 
 void RestApi::getUserChecksum(const std::string& userId, const Completion<std::string>& done) {
-    send(userId, RestProcessor::processGetUserChecksum, done, {.method = HEAD, .path = userPath(userId)});
+    send<RestProcessor::processGetUserChecksum>(userId, done, {.method = HEAD, .path = userPath(userId)});
 }
 
 void RestApi::patchUserData(const std::string& userId, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::patchUserData, done,
-         {.method = PATCH, .path = userPath(userId), .body = fields.to_json(), .queued = true});
+    send<RestProcessor::patchUserData>(
+        userId, done, {.method = PATCH, .path = userPath(userId), .body = fields.to_json(), .queued = true});
 }
 
 void RestApi::mergeUser(const std::string& userId, const std::string& otherUserId, const Property& fields,
                         const Completion<>& done) {
-    send(userId, RestProcessor::processMergeUser, done,
-         {.method = POST,
-          .path = userPath(userId, "/merge/" + percentEncode(otherUserId)),
-          .body = fields.to_json(),
-          .timeout = kLongTimeout});
+    send<RestProcessor::processMergeUser>(userId, done,
+                                          {.method = POST,
+                                           .path = userPath(userId, "/merge/" + percentEncode(otherUserId)),
+                                           .body = fields.to_json(),
+                                           .timeout = kLongTimeout});
 }
 
 void RestApi::deleteUser(const std::string& userId, int64_t delaySeconds, const Completion<>& done) {
-    send(userId, RestProcessor::deleteUser, done,
-         {.method = DELETE,
-          .path = "/users",
-          .body = body::deletion(userId, delaySeconds),
-          .timeout = kLongTimeout});
+    send<RestProcessor::deleteUser>(userId, done,
+                                    {.method = DELETE,
+                                     .path = "/users",
+                                     .body = body::deletion(userId, delaySeconds),
+                                     .timeout = kLongTimeout});
 }
 
 void RestApi::postAgeVerification(const std::string& userId, const Property& fields,
                                   const Completion<>& done) {
-    send(userId, RestProcessor::postAgeVerification, done,
-         {.method = POST,
-          .path = userPath(userId, "/a-verification"),
-          .body = fields.to_json(),
-          .queued = true});
+    send<RestProcessor::postAgeVerification>(userId, done,
+                                             {.method = POST,
+                                              .path = userPath(userId, "/a-verification"),
+                                              .body = fields.to_json(),
+                                              .queued = true});
 }
 
 void RestApi::getSettings(const std::string& userId, const Completion<Property>& done) {
-    send(userId, RestProcessor::getSettings, done, {.method = GET, .path = userPath(userId, "/settings")});
+    send<RestProcessor::getSettings>(userId, done, {.method = GET, .path = userPath(userId, "/settings")});
 }
 
 void RestApi::getIdentity(const std::string& userId, const Completion<std::vector<Identity>>& done) {
-    send(userId, RestProcessor::getIdentity, done, {.method = GET, .path = userPath(userId, "/identities")});
+    send<RestProcessor::getIdentity>(userId, done, {.method = GET, .path = userPath(userId, "/identities")});
 }
 
 void RestApi::setIdentity(const std::string& userId, const Identity& identity, const Completion<>& done) {
-    send(userId, RestProcessor::setIdentity, done,
-         {.method = POST, .path = userPath(userId, "/identities"), .body = body::identityLink(identity)});
+    send<RestProcessor::setIdentity>(
+        userId, done,
+        {.method = POST, .path = userPath(userId, "/identities"), .body = body::identityLink(identity)});
 }
 
 void RestApi::getIdentities(const std::string& userId, const Provider& provider, const Strings& externalIds,
                             const Completion<std::vector<Identity>>& done) {
-    send(userId, RestProcessor::getIdentities, done,
-         {.method = POST,
-          .path = fmt::format("/identities/{}/search", provider.getKey()),
-          .body = body::identitySearch(externalIds)});
+    send<RestProcessor::getIdentities>(userId, done,
+                                       {.method = POST,
+                                        .path = fmt::format("/identities/{}/search", provider.getKey()),
+                                        .body = body::identitySearch(externalIds)});
 }
 
 void RestApi::getGifts(const std::string& userId, const Completion<std::vector<InboxGift>>& done) {
-    send(userId, RestProcessor::getGifts, done, {.method = GET, .path = userPath(userId, "/gifts")});
+    send<RestProcessor::getGifts>(userId, done, {.method = GET, .path = userPath(userId, "/gifts")});
 }
 
 void RestApi::postGifts(const std::string& userId, const std::vector<InboxGift>& gifts,
                         const Completion<>& done) {
-    send(userId, RestProcessor::postGifts, done,
-         {.method = POST, .path = "/gifts", .body = body::gifts(userId, gifts)});
+    send<RestProcessor::postGifts>(userId, done,
+                                   {.method = POST, .path = "/gifts", .body = body::gifts(userId, gifts)});
 }
 
 void RestApi::acceptGifts(const std::string& userId, const std::vector<InboxGift>& gifts,
                           const Completion<>& done) {
-    send(userId, RestProcessor::acceptGifts, done,
-         {.method = POST, .path = userPath(userId, "/gifts/accept"), .body = idsOf(gifts), .queued = true});
+    send<RestProcessor::acceptGifts>(
+        userId, done,
+        {.method = POST, .path = userPath(userId, "/gifts/accept"), .body = idsOf(gifts), .queued = true});
 }
 
 void RestApi::deleteGifts(const std::string& userId, const std::vector<InboxGift>& gifts,
                           const Completion<>& done) {
-    send(userId, RestProcessor::deleteGifts, done,
-         {.method = DELETE, .path = userPath(userId, "/gifts"), .body = idsOf(gifts)});
+    send<RestProcessor::deleteGifts>(
+        userId, done, {.method = DELETE, .path = userPath(userId, "/gifts"), .body = idsOf(gifts)});
 }
 
 void RestApi::getRequests(const std::string& userId, const Completion<std::vector<InboxRequest>>& done) {
-    send(userId, RestProcessor::getRequests, done, {.method = GET, .path = userPath(userId, "/requests")});
+    send<RestProcessor::getRequests>(userId, done, {.method = GET, .path = userPath(userId, "/requests")});
 }
 
 void RestApi::postRequests(const std::string& userId, const std::vector<InboxRequest>& requests,
                            const Completion<>& done) {
-    send(userId, RestProcessor::postRequests, done,
-         {.method = POST, .path = "/requests", .body = body::requests(userId, requests)});
+    send<RestProcessor::postRequests>(
+        userId, done, {.method = POST, .path = "/requests", .body = body::requests(userId, requests)});
 }
 
 void RestApi::acceptRequests(const std::string& userId, const std::vector<InboxRequest>& requests,
                              const Completion<>& done) {
-    send(userId, RestProcessor::acceptRequests, done,
-         {.method = POST,
-          .path = userPath(userId, "/requests/accept"),
-          .body = idsOf(requests),
-          .queued = true});
+    send<RestProcessor::acceptRequests>(userId, done,
+                                        {.method = POST,
+                                         .path = userPath(userId, "/requests/accept"),
+                                         .body = idsOf(requests),
+                                         .queued = true});
 }
 
 void RestApi::deleteRequests(const std::string& userId, const std::vector<InboxRequest>& requests,
                              const Completion<>& done) {
-    send(userId, RestProcessor::deleteRequests, done,
-         {.method = DELETE, .path = userPath(userId, "/requests"), .body = idsOf(requests)});
+    send<RestProcessor::deleteRequests>(
+        userId, done, {.method = DELETE, .path = userPath(userId, "/requests"), .body = idsOf(requests)});
 }
 
 void RestApi::getChallenge(const std::string& userId, uint16_t mapId, const Completion<Property>& done) {
-    send(userId, RestProcessor::getChallenge, done,
-         {.method = GET, .path = mapPath(userId, mapId, "/bf-challenge")});
+    send<RestProcessor::getChallenge>(userId, done,
+                                      {.method = GET, .path = mapPath(userId, mapId, "/bf-challenge")});
 }
 
 void RestApi::patchChallenge(const std::string& userId, uint16_t mapId, const Property& fields,
                              const Completion<>& done) {
-    send(userId, RestProcessor::patchChallenge, done,
-         {.method = PATCH,
-          .path = mapPath(userId, mapId, "/bf-challenge"),
-          .body = fields.to_json(),
-          .queued = true});
+    send<RestProcessor::patchChallenge>(userId, done,
+                                        {.method = PATCH,
+                                         .path = mapPath(userId, mapId, "/bf-challenge"),
+                                         .body = fields.to_json(),
+                                         .queued = true});
 }
 
 void RestApi::postFeedback(const std::string& userId, const Property& fields, const Completion<>& done) {
-    send(userId, RestProcessor::postFeedback, done,
-         {.method = POST, .path = "/feedback", .body = fields.to_json()});
+    send<RestProcessor::postFeedback>(userId, done,
+                                      {.method = POST, .path = "/feedback", .body = fields.to_json()});
 }
 
 void RestApi::getUpdates(const std::string& userId, const std::string& lastUpdateId,
                          const Completion<std::vector<Package>>& done) {
-    send(userId, RestProcessor::processGetUpdates, done,
-         {.method = GET, .path = "/updates?lastUpdateId=" + percentEncode(lastUpdateId)});
+    send<RestProcessor::processGetUpdates>(
+        userId, done, {.method = GET, .path = "/updates?lastUpdateId=" + percentEncode(lastUpdateId)});
 }
 
 void RestApi::getBatch(const std::string& userId, uint32_t fields, const Completion<Variant>& done) {
-    send(userId, RestProcessor::getBatch, done,
-         {.method = POST, .path = "/batch", .body = body::batch(userId, fields)});
+    send<RestProcessor::getBatch>(userId, done,
+                                  {.method = POST, .path = "/batch", .body = body::batch(userId, fields)});
 }
 
 } // namespace vyr

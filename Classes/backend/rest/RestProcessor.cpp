@@ -6,19 +6,31 @@
 #include "backend/rest/RestParser.h"
 #include "backend/rest/Variant.h"
 
+#include <stdexcept>
 #include <tuple>
+#include <type_traits>
 
 namespace vyr {
 namespace {
 
 using NetContext = RestClient::NetContext;
 
-template <class... Arguments>
+// A request replayed from the offline queue, or sent without a completion, has none to call.
+template <ReplyHandler Handler, class... Arguments>
 void complete(const NetContext* context, const Arguments&... arguments) {
-    using Delegate = RestClient::CallbackDelegate<Arguments...>;
-    if (const auto* delegate = dynamic_cast<const Delegate*>(context->getCallback())) {
-        (*delegate)(arguments...);
+    using Delegate = typename Replies<Handler>::Delegate;
+    static_assert(std::is_same_v<Delegate, RestClient::CallbackDelegate<Arguments...>>,
+                  "a handler hands its completion what its entry in Replies says");
+    const RestClient::CallbackHolder* callback = context->getCallback();
+    if (callback == nullptr) {
+        return;
     }
+    const auto* delegate = dynamic_cast<const Delegate*>(callback);
+    if (delegate == nullptr) {
+        throw std::logic_error("a request to " + context->getPath() +
+                               " carries a completion of other arguments than its reply handler's");
+    }
+    (*delegate)(arguments...);
 }
 
 RestStatus toStatus(bool wasRead) {
@@ -42,7 +54,7 @@ RestStatus readReply(const NetContext* context, Reader reader) {
 }
 
 // The common handler: the completion gets what the parser read, or nothing at all.
-template <class... Results>
+template <ReplyHandler Handler, class... Results>
 void read(const NetContext* context, bool (*parse)(const Json&, Results&...)) {
     std::tuple<Results...> results;
     const RestStatus status = readReply(context, [&](const Json& reply) {
@@ -51,28 +63,31 @@ void read(const NetContext* context, bool (*parse)(const Json&, Results&...)) {
     if (status != RestStatus::SUCCESS) {
         results = {};
     }
-    std::apply([&](const Results&... values) { complete(context, values..., status); }, results);
+    std::apply([&](const Results&... values) { complete<Handler>(context, values..., status); }, results);
 }
 
+template <ReplyHandler Handler>
 void expectClass(const NetContext* context, const char* name) {
-    complete(context, readReply(context, [&](const Json& reply) {
-                 return toStatus(RestParser::has_class(reply, name));
-             }));
+    complete<Handler>(context, readReply(context, [&](const Json& reply) {
+                          return toStatus(RestParser::has_class(reply, name));
+                      }));
 }
 
+template <ReplyHandler Handler>
 void expectSuccessCode(const NetContext* context) {
-    complete(context, readReply(context, [&](const Json&) {
-                 return toStatus(http::isSuccess(context->getResponseCode()));
-             }));
+    complete<Handler>(context, readReply(context, [&](const Json&) {
+                          return toStatus(http::isSuccess(context->getResponseCode()));
+                      }));
 }
 
+template <ReplyHandler Handler>
 void readChecksum(const NetContext* context) {
     std::string checksum;
     RestStatus status = RestProcessor::getRestStatus(context, true);
     if (status == RestStatus::SUCCESS) {
         status = toStatus(RestParser::parseChecksum(context->getResponseData(), checksum));
     }
-    complete(context, checksum, status);
+    complete<Handler>(context, checksum, status);
 }
 
 // The server knows the player's country from the connection, and tells it in a header.
@@ -88,13 +103,14 @@ std::optional<Property> parseUser(const NetContext* context, const Json& reply) 
     return user;
 }
 
+template <ReplyHandler Handler>
 void readUser(const NetContext* context) {
     std::optional<Property> user;
     const RestStatus status = readReply(context, [&](const Json& reply) {
         user = parseUser(context, reply);
         return toStatus(user.has_value());
     });
-    complete(context, user.value_or(Property()), status);
+    complete<Handler>(context, user.value_or(Property()), status);
 }
 
 PurchaseOrder::Status parseOrderStatus(const Json& properties) {
@@ -209,7 +225,7 @@ void RestProcessor::processMakePurchase(NetContext* context) {
         creditedBefore = properties.value("repeated", Json(false)) == true;
         return RestStatus::SUCCESS;
     });
-    complete(context, orderStatus, creditedBefore, status);
+    complete<processMakePurchase>(context, orderStatus, creditedBefore, status);
 }
 
 // Unlike the other handlers, this one hands on what it had read before a failure.
@@ -222,131 +238,131 @@ void RestProcessor::getBatch(NetContext* context) {
         }
         return soFar;
     });
-    complete(context, result, status);
+    complete<getBatch>(context, result, status);
 }
 
 void RestProcessor::getScores(NetContext* context) {
-    read(context, RestParser::parseScores);
+    read<getScores>(context, RestParser::parseScores);
 }
 
 void RestProcessor::headScores(NetContext* context) {
-    readChecksum(context);
+    readChecksum<headScores>(context);
 }
 
 void RestProcessor::processGetHighScores(NetContext* context) {
-    read(context, RestParser::parseHighScores);
+    read<processGetHighScores>(context, RestParser::parseHighScores);
 }
 
 void RestProcessor::putScores(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<putScores>(context, "success");
 }
 
 void RestProcessor::processStartLevel(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<processStartLevel>(context, "success");
 }
 
 void RestProcessor::processWinLevel(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<processWinLevel>(context, "success");
 }
 
 void RestProcessor::processGetProducts(NetContext* context) {
-    read(context, RestParser::parseProducts);
+    read<processGetProducts>(context, RestParser::parseProducts);
 }
 
 void RestProcessor::processUseProducts(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<processUseProducts>(context, "success");
 }
 
 void RestProcessor::postUser(NetContext* context) {
-    readUser(context);
+    readUser<postUser>(context);
 }
 
 void RestProcessor::processGetUserData(NetContext* context) {
-    readUser(context);
+    readUser<processGetUserData>(context);
 }
 
 void RestProcessor::processGetUserChecksum(NetContext* context) {
-    readChecksum(context);
+    readChecksum<processGetUserChecksum>(context);
 }
 
 void RestProcessor::patchUserData(NetContext* context) {
-    expectClass(context, "user");
+    expectClass<patchUserData>(context, "user");
 }
 
 void RestProcessor::processMergeUser(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<processMergeUser>(context, "success");
 }
 
 void RestProcessor::deleteUser(NetContext* context) {
-    expectSuccessCode(context);
+    expectSuccessCode<deleteUser>(context);
 }
 
 void RestProcessor::postAgeVerification(NetContext* context) {
-    expectSuccessCode(context);
+    expectSuccessCode<postAgeVerification>(context);
 }
 
 void RestProcessor::getSettings(NetContext* context) {
-    read(context, RestParser::parseSettings);
+    read<getSettings>(context, RestParser::parseSettings);
 }
 
 void RestProcessor::getIdentity(NetContext* context) {
-    read(context, RestParser::parseIdentities);
+    read<getIdentity>(context, RestParser::parseIdentities);
 }
 
 void RestProcessor::getIdentities(NetContext* context) {
-    read(context, RestParser::parseIdentities);
+    read<getIdentities>(context, RestParser::parseIdentities);
 }
 
 void RestProcessor::setIdentity(NetContext* context) {
-    expectClass(context, "identity");
+    expectClass<setIdentity>(context, "identity");
 }
 
 void RestProcessor::getGifts(NetContext* context) {
-    read(context, RestParser::parseGifts);
+    read<getGifts>(context, RestParser::parseGifts);
 }
 
 void RestProcessor::postGifts(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<postGifts>(context, "success");
 }
 
 void RestProcessor::acceptGifts(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<acceptGifts>(context, "success");
 }
 
 void RestProcessor::deleteGifts(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<deleteGifts>(context, "success");
 }
 
 void RestProcessor::getRequests(NetContext* context) {
-    read(context, RestParser::parseRequests);
+    read<getRequests>(context, RestParser::parseRequests);
 }
 
 void RestProcessor::postRequests(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<postRequests>(context, "success");
 }
 
 void RestProcessor::acceptRequests(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<acceptRequests>(context, "success");
 }
 
 void RestProcessor::deleteRequests(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<deleteRequests>(context, "success");
 }
 
 void RestProcessor::getChallenge(NetContext* context) {
-    read(context, RestParser::parseChallenge);
+    read<getChallenge>(context, RestParser::parseChallenge);
 }
 
 void RestProcessor::patchChallenge(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<patchChallenge>(context, "success");
 }
 
 void RestProcessor::postFeedback(NetContext* context) {
-    expectClass(context, "success");
+    expectClass<postFeedback>(context, "success");
 }
 
 void RestProcessor::processGetUpdates(NetContext* context) {
-    read(context, RestParser::parseUpdates);
+    read<processGetUpdates>(context, RestParser::parseUpdates);
 }
 
 } // namespace vyr

@@ -2,6 +2,7 @@
 
 #include "backend/storage/StoredJson.h"
 #include "engine/core/GameThread.h"
+#include "utils/FileWriter.h"
 
 #include <algorithm>
 
@@ -30,20 +31,24 @@ namespace {
 
 // Beside the orders that wait, the file keeps the id of every payment whose order was answered: a store whose
 // own record of a receipt did not last reports it again, however many runs later, and the device must not
-// credit it twice, also when the backend cannot be reached then. The file is the JSON array of the orders,
-// then, when any payment was answered, a line end and the answered ids as one block of bytes, so that a book
-// of many payments costs a copy of that block to write and a pass over it to read. Compact JSON holds no
-// line end of its own.
+// credit it twice, also when the backend cannot be reached then. The file is a JSON array of the orders that
+// wait and of the few answered ones without an id, then, when any payment was answered, a line end and the
+// answered ids as one block of bytes, so that a book of many payments costs a copy of that block to write and
+// a pass over it to read. Compact JSON holds no line end of its own.
 constexpr char kAnsweredMark = '\n';
 // Files of an earlier version keep each answered id as an object of the array, with this key alone.
 constexpr char kAnsweredKey[] = "answered";
+// An answered order that had no payment id is kept by its items, as an object with this key alone. Only the
+// orders of versions before payments had ids, and those that their receipts lead to, lack one.
+constexpr char kAnsweredItemsKey[] = "answeredItems";
 
 struct Stored {
     std::vector<PurchaseOrder> orders;
     PaymentIds answered;
+    std::vector<std::vector<PurchaseOrder::Item>> answeredUnidentified;
 };
 
-// An entry that has neither shape is dropped alone.
+// An entry that has no known shape is dropped alone.
 Stored load(const std::string& fileName) {
     Stored stored;
     std::string text;
@@ -60,6 +65,10 @@ Stored load(const std::string& fileName) {
             if (const auto id = convertJson<uint64_t>(entry.at(kAnsweredKey))) {
                 stored.answered.insert(*id);
             }
+        } else if (entry.is_object() && entry.contains(kAnsweredItemsKey)) {
+            if (auto items = convertJson<std::vector<PurchaseOrder::Item>>(entry.at(kAnsweredItemsKey))) {
+                stored.answeredUnidentified.push_back(std::move(*items));
+            }
         } else if (auto order = convertJson<PurchaseOrder>(entry)) {
             stored.orders.push_back(std::move(*order));
         }
@@ -67,8 +76,8 @@ Stored load(const std::string& fileName) {
     return stored;
 }
 
-bool sameItems(const PurchaseOrder& one, const PurchaseOrder& other) {
-    return std::ranges::equal(one.items, other.items, [](const auto& a, const auto& b) {
+bool sameItems(const std::vector<PurchaseOrder::Item>& one, const std::vector<PurchaseOrder::Item>& other) {
+    return std::ranges::equal(one, other, [](const auto& a, const auto& b) {
         return a.productId == b.productId && a.discountId == b.discountId && a.currency == b.currency &&
                a.quantity == b.quantity;
     });
@@ -84,11 +93,21 @@ OrderBook::OrderBook(const std::string& userId) : mFileName(userId + "_orders.bi
     Stored stored = load(mFileName);
     mOrders = std::move(stored.orders);
     mAnswered = std::move(stored.answered);
+    mAnsweredUnidentified = std::move(stored.answeredUnidentified);
+    mAnsweredUnidentifiedClaimed.assign(mAnsweredUnidentified.size(), false);
     mLeftOver = mOrders;
     mClaimed.assign(mLeftOver.size(), false);
 }
 
 void OrderBook::keep(const PurchaseOrder& order, Send send) {
+    // An owed payment is ordered anew under its id, and its order is this run's from now on.
+    std::erase_if(mOrders, [&](const PurchaseOrder& kept) { return kept.orderId == order.orderId; });
+    mOwed.erase(order.orderId);
+    if (const auto leftOver = std::ranges::find(mLeftOver, order.orderId, &PurchaseOrder::orderId);
+        order.identified && leftOver != mLeftOver.end()) {
+        mClaimed.erase(mClaimed.begin() + (leftOver - mLeftOver.begin()));
+        mLeftOver.erase(leftOver);
+    }
     mOrders.push_back(order);
     mWaiting.push_back({order, std::move(send), mVersion + 1});
     save();
@@ -103,9 +122,37 @@ void OrderBook::forget(uint64_t orderId) {
     }
     if (order->identified) {
         mAnswered.insert(orderId);
+    } else {
+        mAnsweredUnidentified.push_back(order->items);
+        mAnsweredUnidentifiedClaimed.push_back(false);
     }
+    mOwed.erase(orderId);
     mOrders.erase(order);
     save();
+}
+
+void OrderBook::decline(uint64_t orderId) {
+    if (std::ranges::find(mOrders, orderId, &PurchaseOrder::orderId) == mOrders.end()) {
+        return;
+    }
+    mOwed.insert(orderId);
+    FileWriter::getInstance()->whenOnDisk([book = shared_from_this(), orderId] {
+        engine::runOnGameThread([book, orderId] { book->drop(orderId); });
+    });
+}
+
+void OrderBook::keepOwed(uint64_t orderId) {
+    if (std::ranges::find(mOrders, orderId, &PurchaseOrder::orderId) != mOrders.end()) {
+        mOwed.insert(orderId);
+    }
+}
+
+// Unless the payment was ordered anew meanwhile.
+void OrderBook::drop(uint64_t orderId) {
+    if (mOwed.erase(orderId) > 0) {
+        std::erase_if(mOrders, [orderId](const PurchaseOrder& order) { return order.orderId == orderId; });
+        save();
+    }
 }
 
 OrderBook::Claim OrderBook::claim(const PurchaseOrder& outstanding) {
@@ -113,7 +160,13 @@ OrderBook::Claim OrderBook::claim(const PurchaseOrder& outstanding) {
         return claimUnidentified(outstanding) ? Claim::Credited : Claim::None;
     }
     const auto isIt = [&](const PurchaseOrder& order) { return order.orderId == outstanding.orderId; };
-    if (mAnswered.contains(outstanding.orderId) || std::ranges::any_of(mLeftOver, isIt)) {
+    if (mAnswered.contains(outstanding.orderId)) {
+        return Claim::Credited;
+    }
+    if (mOwed.contains(outstanding.orderId)) {
+        return Claim::None;
+    }
+    if (std::ranges::any_of(mLeftOver, isIt)) {
         return Claim::Credited;
     }
     return std::ranges::any_of(mOrders, isIt) ? Claim::Underway : Claim::None;
@@ -121,8 +174,14 @@ OrderBook::Claim OrderBook::claim(const PurchaseOrder& outstanding) {
 
 bool OrderBook::claimUnidentified(const PurchaseOrder& outstanding) {
     for (size_t i = 0; i < mLeftOver.size(); ++i) {
-        if (!mClaimed[i] && !mLeftOver[i].identified && sameItems(mLeftOver[i], outstanding)) {
+        if (!mClaimed[i] && !mLeftOver[i].identified && sameItems(mLeftOver[i].items, outstanding.items)) {
             mClaimed[i] = true;
+            return true;
+        }
+    }
+    for (size_t i = 0; i < mAnsweredUnidentified.size(); ++i) {
+        if (!mAnsweredUnidentifiedClaimed[i] && sameItems(mAnsweredUnidentified[i], outstanding.items)) {
+            mAnsweredUnidentifiedClaimed[i] = true;
             return true;
         }
     }
@@ -136,8 +195,12 @@ void OrderBook::save() {
     // Held until then, so that an order that waits for the file goes out also after a change of user.
     const std::shared_ptr<OrderBook> book = shared_from_this();
     std::string text;
-    if (!mOrders.empty() || !mAnswered.empty()) {
-        text = writeJson(mOrders);
+    if (!mOrders.empty() || !mAnsweredUnidentified.empty() || !mAnswered.empty()) {
+        Json entries = mOrders;
+        for (const auto& items : mAnsweredUnidentified) {
+            entries.push_back({{kAnsweredItemsKey, items}});
+        }
+        text = writeJson(entries);
     }
     if (!mAnswered.empty()) {
         text.push_back(kAnsweredMark);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
 
     // What an order that the store reports once more stands for.
     enum class Claim {
-        None,     // a payment that the book does not know
+        None,     // a payment that the book does not know, or whose order credited nothing: to order anew
         Credited, // left over from a run before, or answered in any run: the device has its credit, or takes
                   // it with the user's values
         Underway, // an order of this run that waits for its file or for the server
@@ -34,9 +35,16 @@ public:
     // Writes the order down, and hands it to `send` on the game thread once it is on the disk, even when the
     // book has been given up meanwhile.
     void keep(const PurchaseOrder& order, Send send);
-    // Once the server has answered the order, or the transport has queued it. The book remembers for ever
-    // that the order of a payment was answered.
+    // Once the server has credited the order, now or before, or the transport has queued it. The book
+    // remembers for ever that the order of a payment was answered.
     void forget(uint64_t orderId);
+    // Once the server has declined the order, or its reply could not be read: the payment is still owed, and
+    // the game has handed its own record of it to the writer. The order leaves the book once that record is
+    // on the disk; until then a claim of the payment finds it owed.
+    void decline(uint64_t orderId);
+    // An order left over that went out again and was not credited stays in the book, and goes out again at
+    // the next start, unless the store reports its payment before: then that is owed.
+    void keepOwed(uint64_t orderId);
 
     // What an earlier run left unanswered, as the book was opened.
     const std::vector<PurchaseOrder>& getLeftOver() const { return mLeftOver; }
@@ -53,6 +61,7 @@ private:
 
     explicit OrderBook(const std::string& userId);
     bool claimUnidentified(const PurchaseOrder& outstanding);
+    void drop(uint64_t orderId);
     void save();
     void onStored(uint64_t version);
 
@@ -62,6 +71,12 @@ private:
     std::vector<bool> mClaimed;
     // The payments whose orders were answered, in this run or before.
     PaymentIds mAnswered;
+    // The items of the answered orders that had no payment id: each can be claimed by one report of a payment
+    // without an id, once a run, since such a payment cannot be told from another of the same items.
+    std::vector<std::vector<PurchaseOrder::Item>> mAnsweredUnidentified;
+    std::vector<bool> mAnsweredUnidentifiedClaimed;
+    // Orders in the book whose replies credited nothing.
+    std::set<uint64_t> mOwed;
     std::vector<Waiting> mWaiting;
     uint64_t mVersion = 0;
 };

@@ -95,6 +95,7 @@ UserShop::UserShop() {
     IAPStore::nsUpdateProducts.connect(sigc::mem_fun(*this, &UserShop::onStoreReceiveProducts));
     IAPStore::nsUpdatePurchase.connect(sigc::mem_fun(*this, &UserShop::onStoreReceivePurchase));
     IAPStore::nsPurchaseCompleted.connect(sigc::mem_fun(*this, &UserShop::onStorePurchaseCompleted));
+    BackendDelegate::nsUserChanged.connect([this] { paymentOrders.clear(); });
 }
 
 std::vector<Product> UserShop::getProducts() const {
@@ -147,7 +148,8 @@ void UserShop::purchaseInGame(const std::string& productId, const std::string& c
 
 void UserShop::makePurchase(const std::string& productId, const std::string& currency,
                             const std::string& discountId, const std::string& key,
-                            PurchaseOrder::Receipt receipt, std::optional<std::uint64_t> paymentId) {
+                            PurchaseOrder::Receipt receipt, std::optional<std::uint64_t> paymentId,
+                            const IAPStore::UnfinishedPurchase* payment) {
     if (productId.empty() || currency.empty()) {
         return;
     }
@@ -165,6 +167,9 @@ void UserShop::makePurchase(const std::string& productId, const std::string& cur
     // again while its order is under way answers the buyer who made it.
     if (!key.empty()) {
         orderKeys.try_emplace(order.orderId, key);
+    }
+    if (payment) {
+        paymentOrders[order.orderId] = *payment;
     }
     BackendDelegate::makePurchase.emit(order);
 }
@@ -265,10 +270,7 @@ void UserShop::onPurchaseProcess(const PurchaseOrder& order, OrderStatus& status
 void UserShop::onPurchaseCompleted(std::uint64_t orderId, const OrderStatus& status) {
     fmt::print("UserShop::onPurchaseCompleted:{} {}\n", orderId, vyr::toString(status));
     const auto known = orderKeys.extract(orderId);
-    if (status == OrderStatus::SUCCESS) {
-        forgetKeptPayment(orderId);
-    }
-    keptPaymentOrders.erase(orderId);
+    settlePayment(orderId, status);
     nsPurchaseCompleted.emit(known ? known.mapped() : std::string{}, buyersStatus(status));
 }
 

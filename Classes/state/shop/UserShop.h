@@ -41,11 +41,12 @@ public:
                         const std::string& discountId, const std::string& key);
     // Sends the order, and takes a price in real money as paid. The receipt is the store's, for a purchase
     // that was paid there, and so may be the order's id: that of the payment, which a report of it brings
-    // back again.
+    // back again. The payment is kept as owed when its order credits nothing.
     void makePurchase(const std::string& productId, const std::string& currency,
                       const std::string& discountId, const std::string& key,
                       vyr::PurchaseOrder::Receipt receipt = vyr::PurchaseOrder::Receipt::NONE,
-                      std::optional<std::uint64_t> paymentId = std::nullopt);
+                      std::optional<std::uint64_t> paymentId = std::nullopt,
+                      const IAPStore::UnfinishedPurchase* payment = nullptr);
     // `additional` marks the products that come on top of a discount.
     void giveProduct(const std::string& productId, const std::string& discountId, bool additional);
 
@@ -94,8 +95,9 @@ private:
     void finishUnfinishedPurchases();
     // Turns a payment that the store reported into an order, or keeps it for a catalogue that knows it.
     void finishPayment(const IAPStore::UnfinishedPurchase& payment);
-    // Once the order of a payment that was kept for a later catalogue has been answered.
-    void forgetKeptPayment(std::uint64_t orderId);
+    // Once the order of a store payment has ended: a payment that it did not credit is kept, to be ordered
+    // again at every pass, and one that it did credit is no longer kept.
+    void settlePayment(std::uint64_t orderId, const OrderStatus& status);
     // Prices are read from the store when they are shown.
     void onStoreReceiveProducts(bool /*ok*/) {}
     void onStoreReceivePurchase(bool ok);
@@ -108,4 +110,7 @@ private:
     std::map<std::string, PurchaseInfo> storePurchases;
     // Payments kept for a later catalogue whose orders are under way, by order id.
     std::map<std::uint64_t, IAPStore::UnfinishedPurchase> keptPaymentOrders;
+    // The store payment of each order under way that stands for one, by order id. A change of user empties
+    // it, since the kept payments are the current user's.
+    std::map<std::uint64_t, IAPStore::UnfinishedPurchase> paymentOrders;
 };

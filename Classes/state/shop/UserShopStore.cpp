@@ -196,8 +196,9 @@ void UserShop::onStorePurchaseCompleted(const std::string& storeId, const std::s
     const std::string item =
         purchase.productId + (purchase.discountId.empty() ? "" : "/") + purchase.discountId;
     reportSale("mtu", item, std::llround(paidFor.amount * kCentsPerUnit), paidFor.currency);
+    const Payment payment{storeId, payload};
     makePurchase(purchase.productId, kStoreCurrency, purchase.discountId, paid.key,
-                 vyr::PurchaseOrder::Receipt::NEW, paid.paymentId);
+                 vyr::PurchaseOrder::Receipt::NEW, paid.paymentId, &payment);
 }
 
 void UserShop::onStoreReceivePurchase(bool /*ok*/) {
@@ -237,15 +238,18 @@ void UserShop::finishPayment(const Payment& payment) {
     }
     UserProfile::getInstance()->setPayer();
     makePurchase(productId, kStoreCurrency, discountId, kUnfinishedKey,
-                 vyr::PurchaseOrder::Receipt::OUTSTANDING, paymentId);
+                 vyr::PurchaseOrder::Receipt::OUTSTANDING, paymentId, &payment);
 }
 
-void UserShop::forgetKeptPayment(std::uint64_t orderId) {
-    const auto order = keptPaymentOrders.find(orderId);
-    if (order == keptPaymentOrders.end()) {
-        return;
+// Kept before the order leaves the order book, which waits until this is on the disk.
+void UserShop::settlePayment(std::uint64_t orderId, const OrderStatus& status) {
+    const auto kept = keptPaymentOrders.extract(orderId);
+    const auto paid = paymentOrders.extract(orderId);
+    if (status != OrderStatus::SUCCESS && paid) {
+        keepPayment(paid.mapped());
+    } else if (status == OrderStatus::SUCCESS && kept) {
+        Payments payments = keptPayments();
+        std::erase(payments, kept.mapped());
+        storeKeptPayments(payments);
     }
-    Payments payments = keptPayments();
-    std::erase(payments, order->second);
-    storeKeptPayments(payments);
 }

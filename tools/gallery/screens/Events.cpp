@@ -114,6 +114,13 @@ void showButterflyLevel(Driver& game) {
     game.wait(6);
 }
 
+// Two stages won, and the time up.
+void showExpiredButterflyMap(Driver& game) {
+    reachThirdStage();
+    game.skipTime(std::chrono::days{3});
+    show<ButterflyMap>(game);
+}
+
 void showExpiredButterflies(Driver& game) {
     reachThirdStage();
     game.skipTime(std::chrono::days{3});
@@ -172,6 +179,7 @@ const gallery::Screens screens{
     {"butterfly-announcement", shown<PopButterflyChallenge>, kOnButterflyDay},
     {"butterfly-expired", showExpiredButterflies, kOnButterflyDay},
     {"butterfly-map", showButterflyMap, kOnButterflyDay},
+    {"butterfly-map-expired", showExpiredButterflyMap, kOnButterflyDay},
     {"butterfly-level", showButterflyLevel, kOnButterflyDay},
     {"butterfly-stage-begin", showThirdStage<PopButterflyBegin>, kOnButterflyDay},
     {"butterfly-stage-won", showThirdStage<PopButterflyWon>, kOnButterflyDay},
