@@ -30,8 +30,7 @@ PaymentIds PaymentIds::read(std::string_view bytes) {
     if (!std::ranges::is_sorted(ids.mIds)) {
         std::ranges::sort(ids.mIds);
     }
-    const auto repeats = std::ranges::unique(ids.mIds);
-    ids.mIds.erase(repeats.begin(), repeats.end());
+    ids.mIds.erase(std::unique(ids.mIds.begin(), ids.mIds.end()), ids.mIds.end());
     return ids;
 }
 
