@@ -12,6 +12,7 @@
 #include "state/events/DailyChallenge.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/BusterManager.h"
+#include "utils/FileWriter.h"
 #include "utils/LevelManager.h"
 #include "utils/Localization.h"
 #include "utils/MapManager.h"
@@ -127,7 +128,9 @@ void TZGame::showMessage(GPMessage message) {
     TZWindowGameMessageBox::create(text, kMessageSeconds, onClosed)->openWithDelay(kWindowDelay);
 }
 
+// What the result brings to the events lands on the disk with the result itself.
 void TZGame::onLevelResultCallback() {
+    const FileWriter::Together together;
     if (getLevelId() == 0) {
         bookFirstLevel();
     } else {

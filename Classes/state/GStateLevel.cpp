@@ -10,6 +10,7 @@
 #include "state/shop/BusterManager.h"
 #include "state/shop/UserShop.h"
 #include "utils/AlarmHelper.h"
+#include "utils/FileWriter.h"
 #include "utils/LevelManager.h"
 #include "utils/Localization.h"
 #include "utils/TimeUtils.h"
@@ -95,7 +96,9 @@ void GState::startLevel(std::uint16_t mapId, std::uint16_t levelId) {
     reportStart(mapId, levelId, firstLoad);
 }
 
+// The score, the coins, the life given back and the report that tells the backend land on the disk as one.
 void GState::winLevel(std::uint16_t mapId, std::uint16_t levelId) {
+    const FileWriter::Together together;
     playData.endTime = TimeUtils::getUTCTime();
     bookGifts(mapId, levelId);
 

@@ -18,6 +18,13 @@ constexpr std::string_view kDraftSuffix = ".new";
 
 std::mutex flushGuard;
 FileWriter::Flush flushSeam;
+std::mutex clockGuard;
+FileWriter::Clock clockSeam;
+
+FileWriter::TimePoint now() {
+    const std::lock_guard lock{clockGuard};
+    return clockSeam ? clockSeam() : std::chrono::steady_clock::now();
+}
 
 std::string folderOf(const std::string& path) {
     return path.substr(0, path.rfind('/') + 1);
@@ -64,12 +71,12 @@ FileWriter::FileWriter() {
     thread = std::thread{[this] { run(); }};
 }
 
-void FileWriter::write(const std::string& path, std::string bytes, const Commit& commit) {
-    handOver(path, {std::move(bytes), commit});
+void FileWriter::write(const std::string& path, std::string bytes, const Commit& commit, Journal journal) {
+    handOver(path, {std::move(bytes), commit, journal});
 }
 
-void FileWriter::remove(const std::string& path, const Commit& commit) {
-    handOver(path, {std::nullopt, commit});
+void FileWriter::remove(const std::string& path, const Commit& commit, Journal journal) {
+    handOver(path, {std::nullopt, commit, journal});
 }
 
 void FileWriter::handOver(const std::string& path, Job job) {
@@ -77,6 +84,7 @@ void FileWriter::handOver(const std::string& path, Job job) {
         const std::lock_guard lock{guard};
         const Count count = ++handedOver;
         Slot& slot = slots[path];
+        const Journal journal = job.journal;
         slot.newest = std::make_shared<const Job>(std::move(job));
         if (slot.oldestWaiting == 0) {
             slot.oldestWaiting = count;
@@ -84,31 +92,117 @@ void FileWriter::handOver(const std::string& path, Job job) {
         if (slot.sinceTaken == 0) {
             slot.sinceTaken = count;
         }
-        queue(path, slot);
+        const auto open = opened.find(std::this_thread::get_id());
+        if (journal && open != opened.end() &&
+            (!open->second.set->journal || open->second.set->journal == journal)) {
+            open->second.set->journal = journal;
+            join(path, slot, open->second.set);
+        }
+        if (!slot.set || slot.set->openIn == 0) {
+            queue(path, slot);
+        }
+    }
+    changed.notify_all();
+}
+
+void FileWriter::join(const std::string& path, Slot& slot, const std::shared_ptr<Set>& set) {
+    if (!slot.set) {
+        slot.set = set;
+        set->paths.push_back(path);
+    } else if (slot.set != set) {
+        merge(slot.set, set);
+    }
+}
+
+// The set that is open on a thread stays the one that the thread holds.
+void FileWriter::merge(const std::shared_ptr<Set>& from, const std::shared_ptr<Set>& into) {
+    const std::shared_ptr<Set> absorbed = from;
+    for (const std::string& path : absorbed->paths) {
+        slots.at(path).set = into;
+        into->paths.push_back(path);
+    }
+    into->openIn += absorbed->openIn;
+    for (auto& [thread, open] : opened) {
+        if (open.set == absorbed) {
+            open.set = into;
+        }
+    }
+}
+
+FileWriter::Together::Together() {
+    getInstance()->open();
+}
+
+FileWriter::Together::~Together() {
+    getInstance()->close();
+}
+
+bool FileWriter::isTogether() const {
+    const std::lock_guard lock{guard};
+    return opened.contains(std::this_thread::get_id());
+}
+
+void FileWriter::open() {
+    const std::lock_guard lock{guard};
+    Opened& open = opened[std::this_thread::get_id()];
+    if (open.depth++ == 0) {
+        open.set = std::make_shared<Set>();
+        open.set->openIn = 1;
+    }
+}
+
+void FileWriter::close() {
+    {
+        const std::lock_guard lock{guard};
+        const auto open = opened.find(std::this_thread::get_id());
+        if (--open->second.depth > 0) {
+            return;
+        }
+        const std::shared_ptr<Set> set = std::move(open->second.set);
+        opened.erase(open);
+        if (--set->openIn > 0) {
+            return;
+        }
+        for (const std::string& path : set->paths) {
+            queue(path, slots.at(path));
+        }
     }
     changed.notify_all();
 }
 
 void FileWriter::whenOnDisk(std::function<void()> then) {
+    addFence({0, std::move(then), std::nullopt});
+}
+
+void FileWriter::whenSettled(const std::string& path, std::function<void()> then) {
+    addFence({0, std::move(then), path});
+}
+
+void FileWriter::addFence(Fence fence) {
     {
         const std::lock_guard lock{guard};
-        if (!isOnDisk(handedOver)) {
-            fences.push_back({handedOver, std::move(then)});
+        fence.handedOver = handedOver;
+        if (!isOnDisk(fence)) {
+            fences.push_back(std::move(fence));
             return;
         }
     }
-    then();
+    fence.then();
 }
 
-bool FileWriter::isOnDisk(Count count) const {
-    return std::ranges::all_of(slots,
-                               [count](const auto& entry) { return entry.second.oldestWaiting > count; });
+bool FileWriter::isOnDisk(const Fence& fence) const {
+    const auto passed = [&fence](const Slot& slot) { return slot.oldestWaiting > fence.handedOver; };
+    if (fence.path) {
+        const auto found = slots.find(*fence.path);
+        return found == slots.end() || passed(found->second) || found->second.failed;
+    }
+    return std::ranges::all_of(slots, [&](const auto& entry) { return passed(entry.second); });
 }
 
 std::vector<FileWriter::Fence> FileWriter::takePassedFences() {
     std::vector<Fence> passed;
     std::erase_if(fences, [&](Fence& fence) {
-        if (!isOnDisk(fence.handedOver)) {
+        if (!isOnDisk(fence)) {
             return false;
         }
         passed.push_back(std::move(fence));
@@ -124,9 +218,10 @@ void FileWriter::queue(const std::string& path, Slot& slot) {
     }
 }
 
+// A set that a thread holds open waits for it.
 void FileWriter::retryFailed() {
     for (auto& [path, slot] : slots) {
-        if (slot.failed) {
+        if (slot.failed && (!slot.set || slot.set->openIn == 0)) {
             queue(path, slot);
         }
     }
@@ -136,17 +231,23 @@ bool FileWriter::isBusy() const {
     return writing || (!closed && !turns.empty());
 }
 
+bool FileWriter::anyFailed() const {
+    return std::ranges::any_of(slots, [](const auto& entry) { return entry.second.failed; });
+}
+
 void FileWriter::run() {
     std::unique_lock lock{guard};
-    const auto hasTurns = [this] { return !closed && !turns.empty(); };
     for (;;) {
-        const bool anyFailed =
-            std::ranges::any_of(slots, [](const auto& entry) { return entry.second.failed; });
-        if (anyFailed && !changed.wait_until(lock, nextRetry, hasTurns)) {
-            retryFailed();
-            retryDelay = std::min(2 * retryDelay, kLongestRetryDelay);
+        while (closed || turns.empty()) {
+            if (closed || !anyFailed()) {
+                changed.wait(lock);
+            } else if (const auto left = nextRetry - now(); left > TimePoint::duration::zero()) {
+                changed.wait_for(lock, left);
+            } else {
+                retryFailed();
+                retryDelay = std::min(2 * retryDelay, kLongestRetryDelay);
+            }
         }
-        changed.wait(lock, hasTurns);
         writeNext(lock);
     }
 }
@@ -156,15 +257,20 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
     turns.pop_front();
     Slot& slot = slots.at(path);
     slot.queued = false;
+    if (slot.set) {
+        // An open set has its turn when it closes.
+        if (slot.set->openIn == 0) {
+            writeSet(lock, slot.set);
+        }
+        return;
+    }
     slot.sinceTaken = 0;
     const std::shared_ptr<const Job> job = slot.newest;
     writing = true;
     lock.unlock();
     const bool done = job->commit(path, job->bytes);
     lock.lock();
-    writing = false;
     // Only this thread removes slots, so the reference still holds.
-    std::vector<Fence> passed;
     if (done) {
         if (slot.newest == job) {
             // A wait that began during the write may have asked for it again.
@@ -174,17 +280,87 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
             slot.failed = false;
             slot.oldestWaiting = slot.sinceTaken;
         }
-        // The disk takes writes again.
-        retryFailed();
-        retryDelay = kFirstRetryDelay;
-        passed = takePassedFences();
-    } else {
+        landed(lock);
+        return;
+    }
+    if (!std::exchange(slot.failed, true)) {
+        Logger::warn("FileWriter - cannot write %s, which is tried again until it holds", path.c_str());
+    }
+    nextRetry = now() + retryDelay;
+    settle(lock);
+}
+
+// The journal holds the set's versions until each file has its own, so a kill in between leaves the next
+// start what it needs to finish the set.
+void FileWriter::writeSet(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Set>& set) {
+    const std::shared_ptr<Set> taken = set;
+    std::vector<std::shared_ptr<const Job>> jobs;
+    Versions versions;
+    for (const std::string& path : taken->paths) {
+        Slot& slot = slots.at(path);
+        slot.queued = false;
+        slot.sinceTaken = 0;
+        slot.set.reset();
+        jobs.push_back(slot.newest);
+        versions.emplace_back(path, slot.newest->bytes);
+    }
+    std::erase_if(turns, [&](const std::string& path) {
+        return std::ranges::find(taken->paths, path) != taken->paths.end();
+    });
+    writing = true;
+    lock.unlock();
+    bool done = taken->journal(versions);
+    for (std::size_t index = 0; done && index < jobs.size(); ++index) {
+        done = jobs[index]->commit(versions[index].first, jobs[index]->bytes);
+    }
+    done = done && taken->journal({});
+    lock.lock();
+    if (done) {
+        for (std::size_t index = 0; index < jobs.size(); ++index) {
+            const std::string& path = versions[index].first;
+            Slot& slot = slots.at(path);
+            if (slot.newest == jobs[index]) {
+                std::erase(turns, path);
+                slots.erase(path);
+            } else {
+                slot.failed = false;
+                slot.oldestWaiting = slot.sinceTaken;
+            }
+        }
+        landed(lock);
+        return;
+    }
+    // The set stays whole, with whatever set took one of its files meanwhile.
+    const std::vector<std::string> paths = std::move(taken->paths);
+    taken->paths.clear();
+    taken->openIn = 0;
+    std::shared_ptr<Set> into = taken;
+    for (const std::string& path : paths) {
+        if (const Slot& slot = slots.at(path); slot.set) {
+            into = slot.set;
+        }
+    }
+    for (const std::string& path : paths) {
+        Slot& slot = slots.at(path);
+        join(path, slot, into);
         if (!std::exchange(slot.failed, true)) {
             Logger::warn("FileWriter - cannot write %s, which is tried again until it holds", path.c_str());
         }
-        nextRetry = std::chrono::steady_clock::now() + retryDelay;
     }
-    changed.notify_all();
+    nextRetry = now() + retryDelay;
+    settle(lock);
+}
+
+// The disk takes writes again. The writer counts as busy until the fences that passed have run, so that
+// whoever waits for it sees what they did.
+void FileWriter::landed(std::unique_lock<std::mutex>& lock) {
+    retryFailed();
+    retryDelay = kFirstRetryDelay;
+    settle(lock);
+}
+
+void FileWriter::settle(std::unique_lock<std::mutex>& lock) {
+    const std::vector<Fence> passed = takePassedFences();
     if (!passed.empty()) {
         lock.unlock();
         for (const Fence& fence : passed) {
@@ -192,6 +368,8 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
         }
         lock.lock();
     }
+    writing = false;
+    changed.notify_all();
 }
 
 std::optional<std::optional<std::string>> FileWriter::held(const std::string& path) const {
@@ -290,4 +468,19 @@ bool FileWriter::flushToDisk(const std::string& path) {
 void FileWriter::setFlush(Flush flush) {
     const std::lock_guard lock{flushGuard};
     flushSeam = std::move(flush);
+}
+
+void FileWriter::setClock(Clock clock) {
+    const std::lock_guard lock{clockGuard};
+    clockSeam = std::move(clock);
+}
+
+void FileWriter::clockMoved() {
+    const std::lock_guard lock{guard};
+    changed.notify_all();
+}
+
+std::optional<FileWriter::TimePoint> FileWriter::nextTry() const {
+    const std::lock_guard lock{guard};
+    return anyFailed() ? std::optional(nextRetry) : std::nullopt;
 }

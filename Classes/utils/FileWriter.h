@@ -18,20 +18,43 @@
 // bytes and never a wait for slow storage. Files are written in the order in which they were handed over; a
 // file handed over again while its last version still waits replaces that version in its turn, so a burst of
 // saves costs one write. A version that the disk refuses stays with the writer, which reads serve, and is
-// written again until it holds or a newer one replaces it. Any thread may hand over, but each file only from
-// one thread at a time.
+// written again until it holds or a newer one replaces it. Files handed over together land together: a
+// journal keeps their versions until all are written, and a start completes what it finds there. Any thread
+// may hand over, but each file only from one thread at a time.
 class FileWriter {
 public:
     // Writes the bytes as the whole file, or deletes it when there are none; true when that is done. It runs
     // on the writer's thread.
     using Commit = std::function<bool(const std::string& path, const std::optional<std::string>& bytes)>;
     using Flush = std::function<bool(const std::string& path)>;
+    using TimePoint = std::chrono::steady_clock::time_point;
+    using Clock = std::function<TimePoint()>;
+    // Paths with their versions, nothing standing for a deletion.
+    using Versions = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    // Keeps the versions of files that are to land together where the next start finds them, flushed, and
+    // forgets them when given none; true when that is done. It runs on the writer's thread.
+    using Journal = bool (*)(const Versions& versions);
+
+    // While one lives, the files that this thread hands over with a journal land together, with the other
+    // files of that journal that they join: after a kill or a power cut, the next start finds all of their
+    // versions or none. A file stays with its set until the set has landed, so a later version of it, from
+    // any thread, lands with the set too. They may be nested.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+    };
 
     // The end of the run waits for what the writer still holds, within the bound that its ending shares.
     static FileWriter* getInstance();
 
-    void write(const std::string& path, std::string bytes, const Commit& commit);
-    void remove(const std::string& path, const Commit& commit);
+    // Whether this thread holds a `Together` now.
+    bool isTogether() const;
+
+    void write(const std::string& path, std::string bytes, const Commit& commit, Journal journal = nullptr);
+    void remove(const std::string& path, const Commit& commit, Journal journal = nullptr);
     // What the file is to its readers while the writer holds a version of it: the bytes, or nothing for a
     // file that is being deleted. Empty when the writer holds none.
     std::optional<std::optional<std::string>> held(const std::string& path) const;
@@ -43,6 +66,8 @@ public:
     // that is: at once on the caller's thread when there is none, else on the writer's thread. Versions
     // handed over afterwards do not hold it up, nor does it hold up any write.
     void whenOnDisk(std::function<void()> then);
+    // The same for the versions of one file alone, or as soon as the disk has refused the newest of them.
+    void whenSettled(const std::string& path, std::function<void()> then);
     // Tries again what the disk refused, then waits until nothing is left to write, or the time is up, which
     // is logged. True when everything handed over so far is on the disk.
     bool finish(std::chrono::milliseconds bound = kFinishBound);
@@ -62,6 +87,12 @@ public:
     static bool flushToDisk(const std::string& path);
     // Where a host wants to see how the game fares on slow storage, every flush goes through this.
     static void setFlush(Flush flush);
+    // Where a host steps time by hand, the writer spaces its tries by this clock, and hears through
+    // `clockMoved` that it moved.
+    static void setClock(Clock clock);
+    void clockMoved();
+    // When the writer means to try again what the disk refused; empty while it refuses nothing.
+    std::optional<TimePoint> nextTry() const;
     // Makes the file anew, private to the owner, in place of whatever file or link had the name: nothing is
     // ever written through a link or into a file that another holds open. It is not flushed.
     static bool writeNewFile(const std::string& path, std::string_view bytes);
@@ -70,14 +101,27 @@ public:
     // How long a version that the disk refused waits before it is tried again, unless another write holds
     // first, which shows that the disk takes writes again: briefly after a write that held, since a disk
     // often refuses only for a moment, and twice as long after each try in vain, up to the longest wait.
+    // A disk that heals is only seen at a try, so the longest wait bounds how long a healed disk still lacks
+    // the file; and it keeps a disk that refuses for good at a few tries a second.
     static constexpr std::chrono::milliseconds kFirstRetryDelay{150};
-    static constexpr std::chrono::milliseconds kLongestRetryDelay{3000};
+    static constexpr std::chrono::milliseconds kLongestRetryDelay{400};
 
 private:
-    using TimePoint = std::chrono::steady_clock::time_point;
     struct Job {
         std::optional<std::string> bytes;
         Commit commit;
+        Journal journal = nullptr;
+    };
+    // Files that land together. While a thread holds it open it takes that thread's hand-overs and is not
+    // written.
+    struct Set {
+        std::vector<std::string> paths;
+        Journal journal = nullptr;
+        int openIn = 0;
+    };
+    struct Opened {
+        std::shared_ptr<Set> set;
+        int depth = 0;
     };
     // Hand-overs are counted from 1, over all files.
     using Count = uint64_t;
@@ -91,10 +135,14 @@ private:
         Count oldestWaiting = 0;
         // The first hand-over since the writer last took a version of the file; 0 for none.
         Count sinceTaken = 0;
+        // The set that the file lands with; none for a file that lands alone.
+        std::shared_ptr<Set> set;
     };
     struct Fence {
         Count handedOver;
         std::function<void()> then;
+        // Only this file's versions count, and its refusal passes too; none for every file's.
+        std::optional<std::string> path;
     };
 
     FileWriter();
@@ -102,12 +150,21 @@ private:
     ~FileWriter() = default;
     static bool replace(const std::string& path, const std::string& bytes, bool flushed);
     void handOver(const std::string& path, Job job);
+    void join(const std::string& path, Slot& slot, const std::shared_ptr<Set>& set);
+    void merge(const std::shared_ptr<Set>& from, const std::shared_ptr<Set>& into);
+    void open();
+    void close();
+    void addFence(Fence fence);
     void run();
     void writeNext(std::unique_lock<std::mutex>& lock);
+    void writeSet(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Set>& set);
+    void landed(std::unique_lock<std::mutex>& lock);
+    void settle(std::unique_lock<std::mutex>& lock);
     void queue(const std::string& path, Slot& slot);
     void retryFailed();
+    bool anyFailed() const;
     bool isBusy() const;
-    bool isOnDisk(Count handedOver) const;
+    bool isOnDisk(const Fence& fence) const;
     // Needs the lock; the fences are run without it.
     std::vector<Fence> takePassedFences();
 
@@ -123,6 +180,7 @@ private:
     std::chrono::milliseconds retryDelay = kFirstRetryDelay;
     Count handedOver = 0;
     std::vector<Fence> fences;
+    std::map<std::thread::id, Opened> opened;
     std::chrono::milliseconds endingLeft = kFinishBound;
     std::thread thread;
 };

@@ -25,7 +25,7 @@ from kit.palette import (
 )
 from kit.shading import glow, ground_shadow, solid, sparkle, tube
 from kit.surfaces import card, corner_mount, parchment, round_button
-from kit.svg import box, disc, ellipse, grain, group, icon, line, linear, polygon, put, rect, star, svg
+from kit.svg import box, disc, ellipse, grain, group, icon, line, linear, path, polygon, put, rect, star, svg
 
 LEATHER = "#7A2A3A"
 PAGE_RULE = "#C8964B"
@@ -123,27 +123,33 @@ def rosette(colour, *emblem):
 
 
 def best_ribbon():
-    """256 x 86, of which the top is clear.
+    """256 x 80: a band between two lines, with its ends folded back below it.
 
-    The game centres it a little below the pack's price and writes its text 18 above its foot, which puts
-    the text's baseline 5 above the foot. So the band begins just under the price's figures and runs down to
-    the foot: the price stays clear, and the band holds the text but for the tips of letters that reach below
-    the line. Where a payer's largest pack stands over another, the foot ends just above that pack's amount.
+    The game centres the picture a little below the pack's price and writes its text 18 above the picture's
+    foot. A payer's largest pack stands over another, whose amount's plate begins 6 above that foot, under the
+    middle 150 of the width. So the band runs from just under the price's figures down to the text's line,
+    which lies on that plate's edge: the price and the plate below stay clear, and the tips of letters that
+    reach below the line hang out of the band. The folded ends, out beside the plate, reach the foot.
     The band is as wide as the longest translation of its text needs, and clear of the neighbouring packs.
     """
-    width, height, rim = 256, 86, 1.2
-    top, foot = 52 + rim, height - 0.3 - rim
+    width, height, rim = 256, 80, 1.2
+    # From the top: the band's outer edges, rim included, on whole pixels.
+    top, foot = 48 + rim, 74 - rim
     red = dark(RED, 0.1)
-    # The ends, folded behind the band, with a notch cut in each.
-    end = [(2, top + 2.5), (34, top + 2.5), (34, foot), (2, foot), (12, (top + 2.5 + foot) / 2)]
+    # The ends, folded behind the band and hanging lower, with a notch cut in each.
+    low, bottom = top + 6, height - 0.3 - rim
+    end = [(2, low), (34, low), (34, bottom), (2, bottom), (12, (low + bottom) / 2)]
     tails = [polygon(end, 1.5), polygon([(width - x, y) for x, y in end], 1.5)]
+    fold = [(18, foot), (34, foot), (34, bottom - 2)]
+    folds = [polygon(fold, 1), polygon([(width - x, y) for x, y in fold], 1)]
     shine = linear((0, WHITE, 0.35), (1, WHITE, 0.05))
     return svg(
         width,
         height,
         [solid(outline, dark(red, 0.25), rim, rim, cast=False) for outline in tails],
+        [path(outline, dark(red, 0.6)) for outline in folds],
         solid(box(18, top, width - 36, foot - top, 3), red, rim, 1.5, linear(light(red, 0.18), red, dark(red, 0.22))),
-        rect(22, top + 1.2, width - 44, 4.5, shine, 2),
+        rect(22, top + 1.2, width - 44, 4, shine, 2),
     )
 
 

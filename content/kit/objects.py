@@ -188,13 +188,23 @@ def padlock(colour=GOLD):
     )
 
 
-def clock(colour=GOLD):
+def clock(colour=GOLD, span=None):
+    """With a span, from 1 to 11, the face is lit from twelve round to that hour, where the hands stand: so
+    many hours."""
+    if span:
+        end = polar(29, 30 * span, 0, 4)
+        hand = polar(16, 30 * span, 0, 4)
+        hands = f"M0-20V4L{hand[0]:.2f} {hand[1]:.2f}"
+        lit = path(f"M0 4V-25A29 29 0 {int(span > 6)} 1 {end[0]:.2f} {end[1]:.2f}Z", light(GREEN, 0.25), opacity=0.85)
+    else:
+        hands, lit = "M0-14V4L13 12", None
     return group(
         solid(box(-9, -47, 18, 12, 4), colour, rim=2, depth=1.5),
         solid(disc(0, 4, 40), colour),
         circle(0, 4, 31, CREAM, stroke=dark(colour, 0.45), stroke_width=2, filter=bevel(-2.5, 0, 0.3)),
+        lit,
         [put(line("M0-26V-22", WOOD, 2.6), 0, 4, rotate=hour * 30) for hour in range(12)],
-        line("M0-14V4L13 12", INK, 4.5),
+        line(hands, INK, 4.5),
         circle(0, 4, 4, RED),
     )
 

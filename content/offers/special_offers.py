@@ -3,11 +3,11 @@
 import tomllib
 from xml.etree import ElementTree
 
-from art.boosters import figure, hollow_rays
+from art.boosters import figure, hollow_rays, orbs
 from art.field_items import present
 from art.shop import bundle_goods, rosette
 from art.treasure import chest, goblet, pouch, stack
-from kit.objects import clock, coin, crystal, plus
+from kit.objects import clock, coin, crystal, infinity, life_glass, plus
 from kit.ornaments import plate
 from kit.palette import GOLD, GREEN, INK, PINK, RED, TEAL, VIOLET, WHITE, WOOD, WOOD_DARK, YELLOW, dark, light
 from kit.shading import glow, ground_shadow, rays, sparkle
@@ -15,6 +15,8 @@ from kit.surfaces import gold_trim, round_button
 from kit.svg import box, clip, group, path, put, radial, rect, svg
 
 DAY = 24 * 60 * 60
+# The booster that the offer's discount gives as well.
+LIGHTNING = 11
 
 # The window centres its picture 30 above its own middle. The banner takes the top, and the text lies over the rest.
 PICTURE = 660, 384
@@ -43,16 +45,29 @@ def banner(colour, *goods):
     return svg(*PICTURE, group(velvet, beams, clip_path=clip(path(box(*BANNER)))), gold_trim(*BANNER), goods, timer)
 
 
+def unlimited_lives(span):
+    """An object: a full glass of lives on the sign of no end, with a clock of the span in front of it."""
+    return [
+        put(life_glass(1.0), -12, -10, 88),
+        put(infinity(GOLD), -18, 37, 46),
+        put(clock(span=span), 28, 25, 58),
+    ]
+
+
 def treasure_trove():
+    """The pack of crystals and coins at half price, with what its discount adds: Lightning and two hours of
+    unlimited lives. The window puts the bonus in the light on the right."""
     return banner(
         VIOLET,
-        put(bundle_goods(2), 300, 112, 220),
-        amount(crystal(), "100", 48, 96, 40),
-        amount(coin(), "25000", 48, 146, 36),
-        put(rosette(RED, figure("-50%", 11, 31, dark(RED, 0.5))), 170, 46, 96, -12),
         put(hollow_rays(YELLOW, 12, 0.9), *BONUS, 250),
         glow(BONUS[0], BONUS[1] + 60, 120, light(YELLOW, 0.7)),
-        put(plus(GREEN), 412, 118, 44),
+        put(bundle_goods(2), 246, 100, 152),
+        amount(crystal(), "100", 44, 86, 40),
+        amount(coin(), "25000", 44, 136, 36),
+        put(rosette(RED, figure("-50%", 11, 31, dark(RED, 0.5))), 156, 44, 84, -12),
+        put(orbs()[LIGHTNING], 350, 66, 84),
+        put(unlimited_lives(2), 350, 166, 100),
+        put(plus(GREEN), 412, 118, 34),
     )
 
 

@@ -48,6 +48,9 @@ void BackendTest::settle() {
     // all that was sent before it, and no chain of requests has more links than there are rounds.
     constexpr int kLongestChain = 12;
     for (int round = 0; round < kLongestChain; ++round) {
+        // A write that may wait in the queue goes out once the queue is on the disk.
+        FileWriter::getInstance()->finish();
+        engine::runGameThreadTasks();
         const auto answered = std::make_shared<bool>(false);
         RestClient::getInstance()->requestToken("\n", Provider::NONE,
                                                 [=](const RestToken&) { *answered = true; });

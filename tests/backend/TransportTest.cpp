@@ -5,6 +5,7 @@
 #include "engine/platform/Deployment.h"
 #include "server/Certificate.h"
 #include "tests/backend/Peer.h"
+#include "utils/FileWriter.h"
 
 #include <fmt/format.h>
 
@@ -198,6 +199,9 @@ TEST_F(TransportTest, AQueuedWriteHoldsUpItsAccountUntilItIsDeliveredOrRefused) 
     peer.script({{503}, {503}, {503}, {}, {400}});
     write(1);
     write(2);
+    // Each goes out once it is in the queue on the disk, and the account's other requests wait behind it.
+    FileWriter::getInstance()->finish();
+    engine::runGameThreadTasks();
     api().getGifts("acc", {});
     api().getGifts("other", {});
     EXPECT_THAT(outcomeOfWrite(3), ElementsAre(SUCCESS));

@@ -3,6 +3,7 @@
 #include "dialogs/TZUnlimitedLivesMark.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Image.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Label.h"
@@ -24,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 namespace test {
 namespace {
@@ -263,8 +265,11 @@ constexpr char kHeart[] = "Dialogs/BeginEndLevel/button_heart.png";
 // The alpha from which a picture's pixel hides what lies under it, and from which a text can stand on it.
 constexpr int kOpaque = 128;
 constexpr int kSolid = 250;
-// The ribbon's text stands so low on it that the tips of letters which reach below the line hang out of its
-// foot, by as many design pixels as this at most; the band holds the rest.
+// The ribbon's text stands on a line as many design pixels above the ribbon's foot as this, where its band
+// ends, so as to leave the pack below free: the band holds what stands on the line.
+constexpr float kLine = 6;
+// The tips of letters that reach below the line hang out of the band, and out of the ribbon's foot by as many
+// design pixels as this at most.
 constexpr float kDescent = 2;
 
 // The ribbon hangs across the foot of the best pack's price: it covers no other text, and its own lies on
@@ -286,17 +291,58 @@ void expectRibbonsHoldTheirTextsAlone(TZWindowBuy* shop, const std::string& lang
         }
         const engine::Rect bounds = Picture::boundsOf(inkOf(*own, *ribbon.sprite));
         const engine::Size size = ribbon.sprite->getContentSize();
-        const float tips = kit::toPoints(kDescent);
-        const Quad aboveTips{{{bounds.minX(), std::max(bounds.minY(), tips)},
-                              {bounds.maxX(), std::max(bounds.minY(), tips)},
+        const float line = kit::toPoints(kLine);
+        const Quad onTheLine{{{bounds.minX(), std::max(bounds.minY(), line)},
+                              {bounds.maxX(), std::max(bounds.minY(), line)},
                               {bounds.maxX(), bounds.maxY()},
                               {bounds.minX(), bounds.maxY()}}};
-        EXPECT_EQ(ribbon.clearPixelsUnder(aboveTips, kSolid), 0)
+        EXPECT_EQ(ribbon.clearPixelsUnder(onTheLine, kSolid), 0)
             << language << ": \"" << own->getString() << "\"";
         EXPECT_GE(bounds.minX(), 0) << language;
         EXPECT_LE(bounds.maxX(), size.width) << language;
         EXPECT_LE(bounds.maxY(), size.height) << language;
-        EXPECT_GE(bounds.minY(), -tips) << language;
+        EXPECT_GE(bounds.minY(), -kit::toPoints(kDescent)) << language;
+    }
+}
+
+// The corners of a node's box, in turn around it, in the space of `space`.
+Quad boxOf(const engine::Node& node, const engine::Node& space) {
+    const engine::Size size = node.getContentSize();
+    const auto corner = [&](float x, float y) {
+        return space.convertToNodeSpace(node.convertToWorldSpace({x, y}));
+    };
+    return {corner(0, 0), corner(size.width, 0), corner(size.width, size.height), corner(0, size.height)};
+}
+
+bool holds(const engine::Node& root, const engine::Node* node) {
+    for (; node; node = node->getParent()) {
+        if (node == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The ribbon of a payer's largest pack hangs down towards the pack below it, and stops short of every picture
+// of that pack, its amount's plate too.
+void expectRibbonsLeaveTheOtherPacksFree(TZWindowBuy* shop) {
+    for (engine::Node* node : picturesIn(shop, kRibbon)) {
+        const Picture ribbon{node, kRibbon};
+        for (TZWindowBuyItem* pack : findAll<TZWindowBuyItem>(shop)) {
+            if (holds(*pack, ribbon.sprite)) {
+                continue;
+            }
+            std::vector<engine::Node*> pictures;
+            std::ranges::copy(findAll<engine::Sprite>(pack), std::back_inserter(pictures));
+            std::ranges::copy(findAll<engine::NineSlice>(pack), std::back_inserter(pictures));
+            for (engine::Node* picture : pictures) {
+                const Quad under = boxOf(*picture, *ribbon.sprite);
+                EXPECT_EQ(ribbon.opaquePixelsUnder(under, kOpaque), 0)
+                    << "the ribbon covers a picture of \"" << pack->getProductId() << "\" whose top is "
+                    << Picture::boundsOf(under).maxY() * engine::contentScale()
+                    << " design pixels above the ribbon's foot";
+            }
+        }
     }
 }
 
@@ -334,7 +380,7 @@ class CurrencyShopAtSize : public TestWithParam<desktop::FrameSize> {};
 
 // The pack's price, the ribbon's text and the badge's hours stand at fixed places in fixed sizes, so it is
 // for the pictures to leave them room.
-TEST_P(CurrencyShopAtSize, KeepsThePricesClearOfTheRibbonAndTheHoursInsideTheirHeart) {
+TEST_P(CurrencyShopAtSize, KeepsThePricesAndThePackBelowClearOfTheRibbonAndTheHoursInsideTheirHeart) {
     Shopping game{{}, {.boot = Boot::BlankScene, .size = GetParam()}};
     const auto look = [&](const std::string& language, auto&& expectations) {
         ASSERT_TRUE(Localization::getInstance()->switchLocale(language));
@@ -355,9 +401,14 @@ TEST_P(CurrencyShopAtSize, KeepsThePricesClearOfTheRibbonAndTheHoursInsideTheirH
     }
     look("en", expectHoursInsideTheirHearts);
 
-    // A payer sees the largest pack first, with another pack's amount below its ribbon.
+    // A payer sees the largest pack first, with another pack's amount plate below its ribbon.
     UserProfile::getInstance()->setPayer();
-    look("en", [](TZWindowBuy* shop) { expectRibbonsHoldTheirTextsAlone(shop, "en, for a payer"); });
+    for (const std::string language : {"en", "de"}) {
+        look(language, [&](TZWindowBuy* shop) {
+            expectRibbonsHoldTheirTextsAlone(shop, language + ", for a payer");
+            expectRibbonsLeaveTheOtherPacksFree(shop);
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CurrencyShopAtSize,

@@ -351,8 +351,9 @@ void buyOnARefusingDisk(const std::function<std::filesystem::path(Shopping& game
 
         disk.heal();
         // The writer tries again by the clock of the world, which frames do not move, and a loaded machine
-        // may take its time: the wait gives it many times the writer's longest delay.
-        const auto giveUp = std::chrono::steady_clock::now() + 10 * FileWriter::kLongestRetryDelay;
+        // may take its time: the wait gives it far more than the writer's longest delay, which a pass never
+        // spends.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes{1};
         const auto credited = [&] { return creditedOnTheBackend(game, true); };
         game.waitUntil([&] { return credited() || std::chrono::steady_clock::now() > giveUp; }, kWholeDay);
         ASSERT_TRUE(credited());

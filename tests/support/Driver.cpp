@@ -11,6 +11,7 @@
 #include "game/Dice.h"
 #include "state/GState.h"
 #include "tests/support/Workers.h"
+#include "utils/FileWriter.h"
 
 #include <fmt/format.h>
 
@@ -170,6 +171,9 @@ void Driver::waitForBackend(Where where) {
     const auto deadline = std::chrono::steady_clock::now() + kBackendPatience;
     for (auto answered = std::make_shared<bool>(true); *answered;) {
         *answered = false;
+        // A write that may wait in the queue goes out once the queue is on the disk.
+        FileWriter::getInstance()->finish(kPatiencePerFrame);
+        engine::runGameThreadTasks();
         const auto noteAnswer = [answered](RestClient::NetContext*) { *answered = true; };
         sigc::connection connections[] = {RestClient::onRequestSuccess.connect(noteAnswer),
                                           RestClient::onRequestError.connect(noteAnswer)};

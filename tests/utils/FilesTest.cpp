@@ -117,25 +117,60 @@ TEST_F(FilesTest, AReplacedFileIsPrivateAndItsDraftTakesNothingWithIt) {
     }
 }
 
-// A disk that refused a write may take it a moment later, and a run may end soon after: the writer does not
-// wait the longest time between tries before the first.
-TEST_F(FilesTest, AWriteThatTheDiskRefusedIsSoonTriedAgain) {
-    using Clock = std::chrono::steady_clock;
+// A disk that refused a write may take it a moment later, and a run may end soon after; yet a disk that
+// refuses for good must not keep the writer busy. Time here is the writer's own, stepped by the test from one
+// planned try to the next.
+TEST_F(FilesTest, ARefusedWriteIsTriedAboutTwiceASecondAndHoldsSoonAfterTheDiskHeals) {
+    using namespace std::chrono_literals;
+    // What the writer may plan between two tries, so that a write of a few milliseconds holds within half a
+    // second of a heal; and what it must leave between them once a disk has refused for a while.
+    constexpr auto kLongestPlanned = 450ms;
+    constexpr auto kShortestSettled = 400ms;
+    constexpr int kTriesInVain = 12;
     std::mutex guard;
-    std::vector<Clock::time_point> tries;
-    FileWriter::getInstance()->write(data + "file", "new", [&](const std::string& path, const auto& bytes) {
+    FileWriter::TimePoint clock{};
+    std::vector<FileWriter::TimePoint> tries;
+    bool healed = false;
+    const auto read = [&](const auto& value) {
         const std::lock_guard lock{guard};
-        tries.push_back(Clock::now());
-        return tries.size() > 1 && FileWriter::replaceFile(path, bytes);
+        return value;
+    };
+    FileWriter::setClock([&] { return read(clock); });
+    FileWriter* writer = FileWriter::getInstance();
+    writer->write(data + "file", "new", [&](const std::string& path, const auto& bytes) {
+        const std::lock_guard lock{guard};
+        tries.push_back(clock);
+        return healed && FileWriter::replaceFile(path, bytes);
     });
-    const auto giveUp = Clock::now() + std::chrono::minutes{1};
-    while (FileWriter::getInstance()->held(data + "file") && Clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+    const auto giveUp = std::chrono::steady_clock::now() + 1min;
+    const auto waitFor = [&](const std::function<bool()>& condition) {
+        while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return condition();
+    };
+    for (int tried = 1; tried <= kTriesInVain; ++tried) {
+        ASSERT_TRUE(waitFor([&] {
+            const auto next = writer->nextTry();
+            return read(tries).size() == static_cast<std::size_t>(tried) && next && *next > read(clock);
+        }));
+        const FileWriter::TimePoint next = *writer->nextTry();
+        const auto planned = std::chrono::duration_cast<std::chrono::milliseconds>(next - read(clock));
+        EXPECT_LE(planned, kLongestPlanned) << "after try " << tried;
+        if (tried > 3) {
+            EXPECT_GE(planned, kShortestSettled) << "after try " << tried;
+        }
+        {
+            const std::lock_guard lock{guard};
+            clock = next;
+            healed = tried == kTriesInVain;
+        }
+        writer->clockMoved();
     }
+    ASSERT_TRUE(waitFor([&] { return !writer->held(data + "file"); }));
     EXPECT_EQ(FileHelper::getFileContent(data + "file"), "new");
-    const std::lock_guard lock{guard};
-    ASSERT_EQ(tries.size(), 2U);
-    EXPECT_LT(tries[1] - tries[0], FileWriter::kLongestRetryDelay);
+    EXPECT_EQ(read(tries).size(), static_cast<std::size_t>(kTriesInVain + 1));
+    FileWriter::setClock({});
 }
 
 TEST_F(FilesTest, XmlSurvivesBeingSavedAndRead) {

@@ -3,14 +3,17 @@
 #include "backend/net/Http.h"
 
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace vyr {
 
-// One account's writes that have not reached the server yet, oldest first, kept across runs.
-// Only the network thread uses the queues.
+// One account's writes that have not reached the server yet, oldest first, kept across runs. The game thread
+// puts a write in before it is sent, and the network thread takes it out once the server has it. Each change
+// is saved at once, and in the order in which the changes were made.
 class RestCache {
 public:
     struct Item {
@@ -30,18 +33,25 @@ public:
     explicit RestCache(const std::string& userId);
 
     const std::string& getUserId() const { return mUserId; }
-    const std::vector<Item>& getItems() const { return mItems; }
-    bool empty() const { return mItems.empty(); }
+    std::vector<Item> getItems() const;
+    bool empty() const;
 
+    // An item that the queue holds already, by its id, is not added again.
     void push(const Item& item, bool saveNow);
     void remove(uint64_t id, bool saveNow);
 
     void load();
     // A queue that never changed writes nothing.
     void save() const;
+    // Runs `then` once the queue as it is now is on the disk, or the disk has refused it.
+    void whenSettled(std::function<void()> then) const;
 
 private:
+    void saveLocked() const;
+
     static std::list<RestCache> mCaches;
+    // Guards every queue, and the list of them.
+    static std::recursive_mutex mGuard;
 
     bool mChanged = false;
     std::string mUserId;

@@ -7,6 +7,7 @@
 #include "backend/net/RestCache.h"
 #include "backend/net/RestConfig.h"
 #include "engine/core/GameThread.h"
+#include "utils/FileWriter.h"
 #include "utils/Logger.h"
 #include "utils/SystemUtils.h"
 #include "utils/Transfer.h"
@@ -79,11 +80,66 @@ void RestClient::cleanup() {
 
 void RestClient::send(std::unique_ptr<NetContext>& context) {
     const Context shared = std::move(context);
-    if (mNetworkIO) {
-        mNetworkIO->send([this, shared] { process(shared); });
-    } else {
+    if (!mNetworkIO) {
         saveToCache(shared);
+        return;
     }
+    if (isKept(*shared) && FileWriter::getInstance()->isTogether()) {
+        keep(shared);
+    }
+    mWaiting[shared->getUserId()].push_back(shared);
+    sendWaiting(shared->getUserId());
+}
+
+void RestClient::keep(const Context& context) {
+    {
+        const std::lock_guard lock{mKeptGuard};
+        mKept[context->getId()] = {context};
+    }
+    saveToCache(context);
+    RestCache::getCache(context->getUserId())->whenSettled([this, context] {
+        sendToMainThread([this, context] {
+            {
+                const std::lock_guard lock{mKeptGuard};
+                if (const auto kept = mKept.find(context->getId()); kept != mKept.end()) {
+                    kept->second.stored = true;
+                }
+            }
+            sendWaiting(context->getUserId());
+        });
+    });
+}
+
+void RestClient::sendWaiting(const std::string& userId) {
+    const auto waiting = mWaiting.find(userId);
+    if (waiting == mWaiting.end()) {
+        return;
+    }
+    std::deque<Context>& list = waiting->second;
+    while (!list.empty() && isSettled(*list.front()) && mNetworkIO) {
+        const Context context = list.front();
+        list.pop_front();
+        const Turn turn = ++mTurns;
+        bool kept = false;
+        {
+            const std::lock_guard lock{mKeptGuard};
+            if (const auto found = mKept.find(context->getId()); found != mKept.end()) {
+                found->second.turn = turn;
+                kept = true;
+            }
+        }
+        mNetworkIO->send([this, context, turn, kept] { process(context, turn, kept); });
+    }
+    if (list.empty()) {
+        mWaiting.erase(waiting);
+    }
+}
+
+// A kept write that is gone from the list has been sent already.
+bool RestClient::isSettled(const NetContext& context) {
+    const std::lock_guard lock{mKeptGuard};
+    const auto kept = mKept.find(context.getId());
+    return kept == mKept.end() || kept->second.stored;
 }
 
 void RestClient::requestToken(const std::string& id, const Provider& provider,
@@ -97,10 +153,13 @@ void RestClient::requestToken(const std::string& id, const Provider& provider,
     });
 }
 
-void RestClient::process(const Context& context) {
+void RestClient::process(const Context& context, Turn turn, bool kept) {
     std::vector<Context> list;
-    loadFromCache(context->getUserId(), list);
-    list.push_back(context);
+    loadFromCache(context->getUserId(), turn, list);
+    // A kept write is in its queue until it has been sent, by this turn or an earlier one.
+    if (!kept) {
+        list.push_back(context);
+    }
 
     for (auto request = list.begin(); request != list.end(); ++request) {
         NetContext& current = **request;
@@ -292,8 +351,20 @@ HttpHeaders RestClient::parseHeaders(const std::string& text) {
     return headers;
 }
 
-void RestClient::loadFromCache(const std::string& userId, std::vector<Context>& list) {
+// The writes that were let go before this turn, or in it, and those of earlier runs, which come first. A
+// kept write goes as itself, with its completion.
+void RestClient::loadFromCache(const std::string& userId, Turn turn, std::vector<Context>& list) {
     for (const RestCache::Item& item : RestCache::getCache(userId)->getItems()) {
+        {
+            const std::lock_guard lock{mKeptGuard};
+            if (const auto kept = mKept.find(item.id); kept != mKept.end()) {
+                if (kept->second.turn == 0 || kept->second.turn > turn) {
+                    return;
+                }
+                list.push_back(kept->second.context);
+                continue;
+            }
+        }
         const Context& context = list.emplace_back(std::make_shared<NetContext>(item.method));
         context->setId(item.id);
         context->setTime(item.time);
@@ -303,6 +374,10 @@ void RestClient::loadFromCache(const std::string& userId, std::vector<Context>& 
         context->setData(item.data);
         context->setHeaders(item.headers);
     }
+}
+
+bool RestClient::isKept(const NetContext& context) {
+    return context.isCacheEnabled() && isSafeAccountId(context.getUserId());
 }
 
 // A replayed request is not marked for the queue, because it is still in there.
@@ -323,6 +398,8 @@ void RestClient::saveToCache(const Context& context) {
 
 void RestClient::removeFromCache(const Context& context) {
     RestCache::getCache(context->getUserId())->remove(context->getId(), true);
+    const std::lock_guard lock{mKeptGuard};
+    mKept.erase(context->getId());
 }
 
 } // namespace vyr

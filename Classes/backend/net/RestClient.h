@@ -6,8 +6,11 @@
 
 #include <sigc++/signal.h>
 
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stop_token>
 #include <string>
@@ -20,7 +23,11 @@ class Transfer;
 namespace vyr {
 
 // Carries requests to the REST service, one at a time on its own thread, and reports each outcome on the game
-// thread. An account's queued writes always go out ahead of its next request.
+// thread. An account's queued writes always go out ahead of its next request. A write that is to be queued
+// when it cannot be delivered, and that is made while the game thread saves files together, goes into the
+// queue with those files and out once they are on the disk, with the account's later requests behind it: the
+// server never carries out such a write while a kill could still take it and its files from the device. A
+// disk that refuses the queue cannot keep the write anyway, and does not hold it up.
 class RestClient {
 public:
     class NetContext;
@@ -56,12 +63,21 @@ public:
 
 private:
     using Context = std::shared_ptr<NetContext>;
+    // Requests are counted from 1 as the game thread lets them go to the network thread.
+    using Turn = uint64_t;
+    // A write that the game thread put in its queue, which stands for it there until the server has it.
+    struct Kept {
+        Context context;
+        bool stored = false;
+        // 0 until it is let go.
+        Turn turn = 0;
+    };
 
     RestClient();
     ~RestClient();
 
     // All that follows runs on the network thread.
-    void process(const Context& context);
+    void process(const Context& context, Turn turn, bool kept);
     State runWithRepeats(const Context& context);
     State exchange(const Context& context, bool refreshToken);
     void prepareTransfer(const NetContext& context, const std::string& accessToken);
@@ -77,9 +93,13 @@ private:
     void receiveData(const char* data, size_t length);
     void receiveHeader(const char* data, size_t length);
 
-    static void loadFromCache(const std::string& userId, std::vector<Context>& list);
+    void keep(const Context& context);
+    void sendWaiting(const std::string& userId);
+    bool isSettled(const NetContext& context);
+    void loadFromCache(const std::string& userId, Turn turn, std::vector<Context>& list);
+    static bool isKept(const NetContext& context);
     static void saveToCache(const Context& context);
-    static void removeFromCache(const Context& context);
+    void removeFromCache(const Context& context);
 
     const std::string mUrl;
     std::stop_source mStopped;
@@ -93,6 +113,13 @@ private:
     std::string mResponseHeaders;
 
     std::unique_ptr<NetworkIO> mNetworkIO;
+
+    // By id; the game thread adds, and the network thread takes away.
+    std::map<uint64_t, Kept> mKept;
+    std::mutex mKeptGuard;
+    // Game thread only: by account, the requests that wait for a write before them to be on the disk.
+    std::map<std::string, std::deque<Context>> mWaiting;
+    Turn mTurns = 0;
 };
 
 } // namespace vyr

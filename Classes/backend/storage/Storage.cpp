@@ -19,6 +19,8 @@ using std::filesystem::perms;
 constexpr std::string_view kDigestMark = "|h:";
 constexpr const char* kCopySuffix = ".bak";
 constexpr const char* kAsideSuffix = "-damaged";
+// The versions of files that land together, while they do.
+constexpr const char* kJournalName = "journal.bin";
 // Far more than any file that the game writes: the largest, an account's queue of writes made offline, takes
 // about a kilobyte a write, and the catalogue a few hundred. A larger file is damage, and is not read.
 constexpr std::size_t kLargestFile = std::size_t{64} << 20;
@@ -123,6 +125,81 @@ bool commit(const std::string& path, const std::optional<std::string>& text) {
     return text ? writeSealed(path, *text) : deleteSealed(path);
 }
 
+// Each version as its file's name, then 1 and the text or 0 for a deletion; every length as 8 bytes, least
+// significant first.
+void appendLength(std::string& out, std::size_t length) {
+    for (int shift = 0; shift < 64; shift += 8) {
+        out.push_back(static_cast<char>((static_cast<uint64_t>(length) >> shift) & 0xff));
+    }
+}
+
+std::optional<std::string_view> takeBytes(std::string_view& in, std::size_t count) {
+    if (in.size() < count) {
+        return std::nullopt;
+    }
+    const std::string_view taken = in.substr(0, count);
+    in.remove_prefix(count);
+    return taken;
+}
+
+std::optional<std::string_view> takeText(std::string_view& in) {
+    const std::optional<std::string_view> length = takeBytes(in, 8);
+    if (!length) {
+        return std::nullopt;
+    }
+    uint64_t count = 0;
+    for (int index = 7; index >= 0; --index) {
+        count = (count << 8) | static_cast<unsigned char>((*length)[index]);
+    }
+    return takeBytes(in, count);
+}
+
+std::string encodeJournal(const FileWriter::Versions& versions, const std::string& root) {
+    std::string out;
+    for (const auto& [path, text] : versions) {
+        const std::string name = path.substr(root.size());
+        appendLength(out, name.size());
+        out += name;
+        out.push_back(text ? '\1' : '\0');
+        if (text) {
+            appendLength(out, text->size());
+            out += *text;
+        }
+    }
+    return out;
+}
+
+// Nothing of a journal that does not read whole, and no file outside the folder.
+std::optional<FileWriter::Versions> decodeJournal(std::string_view in, const std::string& root) {
+    FileWriter::Versions versions;
+    while (!in.empty()) {
+        const std::optional<std::string_view> name = takeText(in);
+        const std::optional<std::string_view> kind = name ? takeBytes(in, 1) : std::nullopt;
+        if (!kind || !FileHelper::isPlainFileName(std::string(*name)) || *name == kJournalName) {
+            return std::nullopt;
+        }
+        std::optional<std::string> text;
+        if (kind->front() != '\0') {
+            const std::optional<std::string_view> bytes = takeText(in);
+            if (!bytes) {
+                return std::nullopt;
+            }
+            text.emplace(*bytes);
+        }
+        versions.emplace_back(root + std::string(*name), std::move(text));
+    }
+    return versions;
+}
+
+bool keepJournal(const FileWriter::Versions& versions) {
+    const std::string& root = Storage::getInstance()->getRootPath();
+    const std::string path = root + kJournalName;
+    if (versions.empty()) {
+        return FileWriter::replaceFile(path, std::nullopt);
+    }
+    return FileWriter::replaceFile(path, seal(encodeJournal(versions, root)));
+}
+
 } // namespace
 
 Storage* Storage::getInstance() {
@@ -135,6 +212,32 @@ Storage::Storage() : mRootPath(FileHelper::getWritablePath() + "tz-data/") {
     FileWriter::getInstance();
     FileHelper::createDirectory(mRootPath);
     restrictTo(mRootPath, perms::owner_all);
+    completeJournal();
+}
+
+// The files of a set that a run left unfinished are handed over as that set again, so that they are read as
+// the set has them, and land whole.
+void Storage::completeJournal() const {
+    const std::string path = mRootPath + kJournalName;
+    const std::optional<std::string> journal = readOrDiscard(path);
+    if (!journal) {
+        return;
+    }
+    const std::optional<FileWriter::Versions> versions = decodeJournal(*journal, mRootPath);
+    if (!versions) {
+        FileHelper::remove(path);
+        return;
+    }
+    Logger::warn("Storage - %zu files of an unfinished set are written again", versions->size());
+    FileWriter* writer = FileWriter::getInstance();
+    const FileWriter::Together together;
+    for (const auto& [file, text] : *versions) {
+        if (text) {
+            writer->write(file, *text, commit, keepJournal);
+        } else {
+            writer->remove(file, commit, keepJournal);
+        }
+    }
 }
 
 bool Storage::readData(const std::string& name, std::string& text) const {
@@ -175,10 +278,10 @@ bool Storage::saveData(const std::string& name, const std::string& text,
     };
     FileWriter* writer = FileWriter::getInstance();
     if (text.empty()) {
-        writer->remove(mRootPath + name, commitAndTell);
+        writer->remove(mRootPath + name, commitAndTell, keepJournal);
         return true;
     }
-    writer->write(mRootPath + name, text, commitAndTell);
+    writer->write(mRootPath + name, text, commitAndTell, keepJournal);
     // The write itself comes later; what is known now is whether the disk refuses this file.
     return !hasFailed(name);
 }
@@ -188,8 +291,12 @@ bool Storage::remove(const std::string& name) const {
         return false;
     }
     const bool hadCopy = FileHelper::isFileExist(mRootPath + name + kCopySuffix);
-    FileWriter::getInstance()->remove(mRootPath + name, commit);
+    FileWriter::getInstance()->remove(mRootPath + name, commit, keepJournal);
     return hadCopy;
+}
+
+void Storage::whenSettled(const std::string& name, std::function<void()> then) const {
+    FileWriter::getInstance()->whenSettled(mRootPath + name, std::move(then));
 }
 
 bool Storage::hasFailed(const std::string& name) const {

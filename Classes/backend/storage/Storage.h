@@ -8,7 +8,9 @@ namespace vyr {
 // The backend client's files, by name. Each is sealed with a digest and scrambled, and its previous version
 // stays behind as a ".bak" copy until the new one is whole and on the disk. A file is written anew, never
 // through a link, and a folder found in its place is kept aside. The writing is left to the file
-// writer's thread, and a read sees what was last handed over. Any thread may call, one per file at a time.
+// writer's thread, and a read sees what was last handed over. Files saved within a `FileWriter::Together`
+// land as one, and the first use completes a set that an earlier run left unfinished. Any thread may call,
+// one per file at a time.
 class Storage {
 public:
     static Storage* getInstance();
@@ -28,9 +30,13 @@ public:
     bool remove(const std::string& name) const;
     // Whether the disk refused the last write of the file, which the writer makes up for.
     bool hasFailed(const std::string& name) const;
+    // Runs `then` once every version of the file saved so far is on the disk, or the disk has refused the
+    // newest: on the writer's thread, or at once on the caller's.
+    void whenSettled(const std::string& name, std::function<void()> then) const;
 
 private:
     Storage();
+    void completeJournal() const;
 
     std::string mRootPath;
 };
