@@ -231,6 +231,88 @@ TEST_F(StoreTest, AReportOfAPaymentWhoseLeftOverOrderIsOutAgainWaitsForItsAnswer
     EXPECT_TRUE(later->getLeftOver()[0].identified);
 }
 
+// The ids of answered payments follow the orders that wait, after a line end, as one block of little-endian
+// ids in ascending order, however the file that the book opened kept them.
+TEST_F(StoreTest, AnsweredPaymentsAreKeptAsOneBlockAfterTheWaitingOrders) {
+    const std::string waiting = R"({"id":1,"identified":true,"inGame":false,"items":[{"currency":"USD",)"
+                                R"("discountId":"","productId":"pack","quantity":1}],"levelId":0,"mapId":0,)"
+                                R"("receipt":1})";
+    store("u_orders.bin", "[" + waiting + R"(,{"answered":1234605616436508552},{"answered":3}])");
+    const std::shared_ptr<OrderBook> book = OrderBook::open("u");
+    PurchaseOrder paid = orderOf("pack", "USD");
+    paid.orderId = 2;
+    paid.identified = true;
+    book->keep(paid, [](const PurchaseOrder&) {});
+    book->forget(paid.orderId);
+
+    EXPECT_EQ(stored("u_orders.bin"), "[" + waiting +
+                                          "]\n"
+                                          "\x02\0\0\0\0\0\0\0"
+                                          "\x03\0\0\0\0\0\0\0"
+                                          "\x88\x77\x66\x55\x44\x33\x22\x11"s);
+}
+
+// A file of each earlier version, and the same once a purchase has written it anew: every order that waited
+// is left over once, and every answered payment is credited.
+TEST_F(StoreTest, AnOrderBookOfAnEarlierVersionLosesAndDoublesNothingWhenItIsWrittenAnew) {
+    const std::string items = R"([{"productId":"pack","discountId":"","currency":"USD","quantity":1}])";
+    const std::string order = R"("inGame":false,"mapId":0,"levelId":0,"receipt":1,"items":)" + items + "}";
+    const struct {
+        const char* user;
+        std::string file;
+        std::vector<uint64_t> leftOver;
+        std::vector<uint64_t> answered;
+        // How many reports of a payment of the pack without an id are credited in a run.
+        int unnamedCredited;
+    } cases[] = {
+        // Payments had ids, and answered ones were objects of the array, by their ids or else by their items.
+        {"current",
+         R"([{"id":1,"identified":true,)" + order + R"(,{"answered":4},{"answered":18446744073709551615},)" +
+             R"({"answeredItems":)" + items + "}]",
+         {1},
+         {4, 18446744073709551615U},
+         1},
+        // Before payments had ids: orders only.
+        {"previous", R"([{"id":5,)" + order + R"(,{"id":6,)" + order + "]", {5, 6}, {}, 2},
+    };
+    const auto payment = [](uint64_t id) {
+        PurchaseOrder paid = orderOf("pack", "USD");
+        paid.orderId = id;
+        paid.identified = true;
+        return paid;
+    };
+    const auto leftOverIds = [](const OrderBook& book) {
+        std::vector<uint64_t> ids;
+        for (const PurchaseOrder& left : book.getLeftOver()) {
+            ids.push_back(left.orderId);
+        }
+        return ids;
+    };
+    constexpr uint64_t kNewPayment = 7;
+    for (const auto& [user, file, leftOver, answered, unnamedCredited] : cases) {
+        store(std::string{user} + "_orders.bin", file);
+        const std::shared_ptr<OrderBook> opened = OrderBook::open(user);
+        EXPECT_EQ(leftOverIds(*opened), leftOver) << user;
+        opened->keep(payment(kNewPayment), [](const PurchaseOrder&) {});
+        opened->forget(kNewPayment);
+
+        const std::shared_ptr<OrderBook> book = OrderBook::open(user);
+        EXPECT_EQ(leftOverIds(*book), leftOver) << user;
+        for (const uint64_t id : answered) {
+            EXPECT_EQ(book->claim(payment(id)), OrderBook::Claim::Credited) << user << " " << id;
+        }
+        EXPECT_EQ(book->claim(payment(kNewPayment)), OrderBook::Claim::Credited) << user;
+        EXPECT_EQ(book->claim(payment(kNewPayment + 1)), OrderBook::Claim::None) << user;
+        PurchaseOrder unnamed = orderOf("pack", "USD");
+        unnamed.orderId = kNewPayment + 2;
+        for (int report = 0; report <= unnamedCredited; ++report) {
+            EXPECT_EQ(book->claim(unnamed),
+                      report < unnamedCredited ? OrderBook::Claim::Credited : OrderBook::Claim::None)
+                << user << " " << report;
+        }
+    }
+}
+
 TEST_F(StoreTest, ScoresAreKeptInLittleEndianBlocks) {
     ScoreManager scores{"u"};
     scores.setFetchState(7, FetchState::FETCHED);

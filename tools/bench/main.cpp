@@ -6,6 +6,7 @@
 #include "state/content/PackageManager.h"
 #include "tests/support/Level.h"
 #include "tools/bench/Floor.h"
+#include "tools/bench/OrderBookCost.h"
 #include "tools/bench/Samples.h"
 #include "utils/FileHelper.h"
 #include "utils/FileWriter.h"
@@ -28,6 +29,8 @@ namespace {
 using test::Driver;
 
 constexpr std::uint16_t kLastLevel = 220;
+// A player who has paid the store this often before.
+constexpr int kAnsweredPayments = 10000;
 constexpr int kSecond = Driver::kFramesPerSecond;
 
 // The game logs to standard output, so the figures get a copy of it and the log is thrown away.
@@ -188,7 +191,7 @@ double growthOverRounds(Driver& game) {
     return megabytes("VmRSS:") - early;
 }
 
-void run(Report& report) {
+void run(Report& report, int answeredPayments) {
     Driver game{test::seasoned({.lastLevel = kLastLevel - 1, .fields = {{"paidUser", "1"}}}, {})};
     Frames{}.idle(game, 1);
     const double firstFrame = millisecondsSinceProcessStart();
@@ -207,6 +210,7 @@ void run(Report& report) {
     const double shop = browseShop(game);
     const double growth = growthOverRounds(game);
     const double peak = megabytes("VmHWM:");
+    const OrderBookCost orders = measureOrderBook(answeredPayments);
 
     game.loseContext();
     const double floor = measureFloor(desktop::FrameSize{}.width, desktop::FrameSize{}.height);
@@ -219,6 +223,8 @@ void run(Report& report) {
     report.print("first_frame_ms", firstFrame);
     report.print("peak_rss_mb", peak);
     report.print("rss_growth_mb", growth);
+    report.print("order_book_purchase_ms", orders.purchase);
+    report.print("order_book_open_ms", orders.open);
 }
 
 // Storage as slow as a phone's flash under load.
@@ -239,13 +245,20 @@ int main(int argc, char** argv) {
     commandLine.add_option("--flush-ms", flushMilliseconds, "Make every flush to the disk take this long")
         ->check(CLI::NonNegativeNumber)
         ->type_name("MS");
+    int answeredPayments = bench::kAnsweredPayments;
+    commandLine
+        .add_option("--answered-payments", answeredPayments,
+                    "Measure the order book of a player with this many answered store payments")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("N")
+        ->capture_default_str();
     try {
         commandLine.parse(argc, argv);
         if (flushMilliseconds > 0) {
             bench::slowDownFlushes(flushMilliseconds);
         }
         bench::Report report;
-        bench::run(report);
+        bench::run(report, answeredPayments);
     } catch (const CLI::ParseError& outcome) {
         return commandLine.exit(outcome);
     } catch (const std::exception& fault) {

@@ -29,9 +29,14 @@ void from_json(const Json& json, PurchaseOrder& order) {
 
 namespace {
 
-// Beside the orders that wait, the file keeps the id of every payment whose order was answered, as an object
-// with this key alone: a store whose own record of a receipt did not last reports it again, however many runs
-// later, and the device must not credit it twice, also when the backend cannot be reached then.
+// Beside the orders that wait, the file keeps the id of every payment whose order was answered: a store whose
+// own record of a receipt did not last reports it again, however many runs later, and the device must not
+// credit it twice, also when the backend cannot be reached then. The file is a JSON array of the orders that
+// wait and of the few answered ones without an id, then, when any payment was answered, a line end and the
+// answered ids as one block of bytes, so that a book of many payments costs a copy of that block to write and
+// a pass over it to read. Compact JSON holds no line end of its own.
+constexpr char kAnsweredMark = '\n';
+// Files of an earlier version keep each answered id as an object of the array, with this key alone.
 constexpr char kAnsweredKey[] = "answered";
 // An answered order that had no payment id is kept by its items, as an object with this key alone. Only the
 // orders of versions before payments had ids, and those that their receipts lead to, lack one.
@@ -39,14 +44,23 @@ constexpr char kAnsweredItemsKey[] = "answeredItems";
 
 struct Stored {
     std::vector<PurchaseOrder> orders;
-    std::set<uint64_t> answered;
+    PaymentIds answered;
     std::vector<std::vector<PurchaseOrder::Item>> answeredUnidentified;
 };
 
 // An entry that has no known shape is dropped alone.
 Stored load(const std::string& fileName) {
     Stored stored;
-    for (const Json& entry : loadJson<std::vector<Json>>(fileName).value_or(std::vector<Json>{})) {
+    std::string text;
+    if (!Storage::getInstance()->readData(fileName, text)) {
+        return stored;
+    }
+    const size_t mark = text.find(kAnsweredMark);
+    if (mark != std::string::npos) {
+        stored.answered = PaymentIds::read(std::string_view{text}.substr(mark + 1));
+        text.resize(mark);
+    }
+    for (const Json& entry : convertJson<std::vector<Json>>(readJson(text)).value_or(std::vector<Json>{})) {
         if (entry.is_object() && entry.contains(kAnsweredKey)) {
             if (const auto id = convertJson<uint64_t>(entry.at(kAnsweredKey))) {
                 stored.answered.insert(*id);
@@ -223,14 +237,18 @@ void OrderBook::save() {
     const uint64_t version = ++mVersion;
     // Held until then, so that an order that waits for the file goes out also after a change of user.
     const std::shared_ptr<OrderBook> book = shared_from_this();
-    Json entries = mOrders;
-    for (const uint64_t id : mAnswered) {
-        entries.push_back({{kAnsweredKey, id}});
+    std::string text;
+    if (!mOrders.empty() || !mAnsweredUnidentified.empty() || !mAnswered.empty()) {
+        Json entries = mOrders;
+        for (const auto& items : mAnsweredUnidentified) {
+            entries.push_back({{kAnsweredItemsKey, items}});
+        }
+        text = writeJson(entries);
     }
-    for (const auto& items : mAnsweredUnidentified) {
-        entries.push_back({{kAnsweredItemsKey, items}});
+    if (!mAnswered.empty()) {
+        text.push_back(kAnsweredMark);
+        mAnswered.appendTo(text);
     }
-    const std::string text = entries.empty() ? std::string{} : writeJson(entries);
     Storage::getInstance()->saveData(mFileName, text, [book, version] {
         engine::runOnGameThread([book, version] { book->onStored(version); });
     });

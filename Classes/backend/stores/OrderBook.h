@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/PurchaseOrder.h"
+#include "backend/stores/PaymentIds.h"
 
 #include <functional>
 #include <map>
@@ -80,7 +81,7 @@ private:
     std::vector<PurchaseOrder> mLeftOver;
     std::vector<bool> mClaimed;
     // The payments whose orders were answered, in this run or before.
-    std::set<uint64_t> mAnswered;
+    PaymentIds mAnswered;
     // The items of the answered orders that had no payment id: each can be claimed by one report of a payment
     // without an id, once a run, since such a payment cannot be told from another of the same items.
     std::vector<std::vector<PurchaseOrder::Item>> mAnsweredUnidentified;
