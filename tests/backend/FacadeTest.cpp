@@ -282,6 +282,35 @@ TEST_F(FacadeTest, ASwitchIsOnTheDiskBeforeTheGameHearsOfIt) {
     watching.disconnect();
 }
 
+// An order that a kill left unanswered goes out again as its user's stores open. A report of its payment
+// before the answer ends with that answer, here a refusal, and is not told as credited before.
+TEST_F(FacadeTest, AReportOfAPaymentWhoseLeftOverOrderIsOutAgainEndsWithThatOrdersAnswer) {
+    store("users.bin", "{uid:me|pid:acc|active:1}{uid:you|pid:other|active:0}");
+    store("you_orders.bin",
+          R"([{"id":31,"identified":true,"inGame":false,"mapId":0,"levelId":0,"receipt":1,)"
+          R"("items":[{"productId":"pack","discountId":"","currency":"USD","quantity":1}]}])");
+    peer.script({kEmptyBatch});
+    startClient();
+    peer.takeRequests();
+    peer.scriptTokens({Peer::token("other", "")});
+    peer.script({kEmptyBatch, reply("purchase_status", R"({"failReason":"unknown_product"})")});
+    peer.holdFrom("/products/purchase");
+    Hub::switchUser.emit("11", Provider::FB);
+    waitUntil([&] { return peer.requestCount() == 2; });
+    ASSERT_EQ(account(), "other");
+    takeHeard();
+
+    PurchaseOrder reported = orderOf("pack", "USD");
+    reported.orderId = 31;
+    reported.identified = true;
+    reported.receipt = PurchaseOrder::Receipt::OUTSTANDING;
+    Hub::makePurchase.emit(reported);
+    EXPECT_THAT(takeHeard(), ElementsAre("processing"));
+    peer.hold(false);
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("PurchaseOrder::Status::FAILED_NO_PRODUCT"));
+}
+
 TEST_F(FacadeTest, RepliesForThePreviousUserAreNotAppliedToTheNewOne) {
     store("me_friends.bin", R"([{"corvexId":"ann","fbId":"3"}])");
     startLinked();

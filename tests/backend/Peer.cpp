@@ -80,6 +80,10 @@ Peer::Reply Peer::next(const httplib::Request& request) {
     Service& service = isAuth ? auth : rest;
     service.requests.push_back(request.method + " " + path +
                                (request.body.empty() ? "" : " " + request.body));
+    if (!isAuth && !holdingFrom.empty() && service.requests.back().find(holdingFrom) != std::string::npos) {
+        isHeld = true;
+        holdingFrom.clear();
+    }
 
     released.wait(lock, [&] { return isAuth || !isHeld; });
     if (service.script.empty()) {
@@ -104,6 +108,11 @@ void Peer::hold(bool held) {
     const std::lock_guard lock{mutex};
     isHeld = held;
     released.notify_all();
+}
+
+void Peer::holdFrom(std::string text) {
+    const std::lock_guard lock{mutex};
+    holdingFrom = std::move(text);
 }
 
 Strings Peer::takeRequests() {

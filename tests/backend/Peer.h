@@ -40,6 +40,8 @@ public:
     void scriptTokens(std::initializer_list<Reply> replies);
     // While held, REST requests are written down but not answered.
     void hold(bool held);
+    // Holds from the first REST request whose line holds this text on, that request included.
+    void holdFrom(std::string text);
 
     // "METHOD path body" for each request since the last call, without the version in the path.
     Strings takeRequests();
@@ -64,6 +66,7 @@ private:
     std::mutex mutex;
     std::condition_variable released;
     bool isHeld = false;
+    std::string holdingFrom;
     Service rest;
     Service auth;
     std::map<std::string, Strings> headers;

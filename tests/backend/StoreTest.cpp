@@ -190,6 +190,47 @@ TEST_F(StoreTest, AnOrderThatCreditedNothingLeavesThePaymentOwed) {
     EXPECT_EQ(book->claim(leftOver), OrderBook::Claim::Underway);
 }
 
+// A left-over order goes out again at the start. A report of its payment before the server has answered is
+// no credit yet: it ends as the order ends, and one that credited nothing is ordered anew under one id.
+TEST_F(StoreTest, AReportOfAPaymentWhoseLeftOverOrderIsOutAgainWaitsForItsAnswer) {
+    PurchaseOrder named = orderOf("pack", "USD");
+    named.orderId = 21;
+    named.identified = true;
+    // Made before payments had ids.
+    PurchaseOrder unnamed = orderOf("pack", "USD");
+    unnamed.orderId = 22;
+    {
+        const std::shared_ptr<OrderBook> book = OrderBook::open("resent");
+        book->keep(named, [](const PurchaseOrder&) {});
+        book->keep(unnamed, [](const PurchaseOrder&) {});
+        FileWriter::getInstance()->finish();
+    }
+    const std::shared_ptr<OrderBook> book = OrderBook::open("resent");
+    ASSERT_EQ(book->getLeftOver().size(), 2);
+    book->resend(named.orderId);
+    book->resend(unnamed.orderId);
+    PurchaseOrder reported = orderOf("pack", "USD");
+    reported.orderId = 23;
+    using enum OrderBook::Claim;
+    EXPECT_EQ(book->claim(named), Underway);
+    EXPECT_EQ(book->claim(reported), Underway);
+
+    EXPECT_THAT(book->answerClaims(named.orderId, true), ElementsAre(named.orderId));
+    book->forget(named.orderId);
+    EXPECT_EQ(book->claim(named), Credited);
+    book->keepOwed(unnamed.orderId);
+    EXPECT_THAT(book->answerClaims(unnamed.orderId, false), ElementsAre(reported.orderId));
+    // The owed order now stands under the id that the game keeps the payment under.
+    PurchaseOrder kept = reported;
+    kept.identified = true;
+    EXPECT_EQ(book->claim(kept), None);
+    FileWriter::getInstance()->finish();
+    const std::shared_ptr<OrderBook> later = OrderBook::open("resent");
+    ASSERT_EQ(later->getLeftOver().size(), 1);
+    EXPECT_EQ(later->getLeftOver()[0].orderId, reported.orderId);
+    EXPECT_TRUE(later->getLeftOver()[0].identified);
+}
+
 // The ids of answered payments follow the orders that wait, after a line end, as one block of little-endian
 // ids in ascending order, however the file that the book opened kept them.
 TEST_F(StoreTest, AnsweredPaymentsAreKeptAsOneBlockAfterTheWaitingOrders) {

@@ -17,11 +17,22 @@ enum class Left {
     Answered,
     // The order and the store's receipt were on the disk; the backend had not heard of the order.
     Unsent,
+    // The backend had credited the order, and the game was killed before the store let go of the receipt and
+    // before the game let go of the order.
+    AnsweredAndHeld,
 };
 
+const char* folderOf(Left left) {
+    switch (left) {
+    case Left::Answered: return "answered";
+    case Left::Unsent: return "unsent";
+    case Left::AnsweredAndHeld: return "answered-held";
+    }
+    return "";
+}
+
 void installFolder(Left left) {
-    const std::filesystem::path fixture =
-        std::filesystem::path{SHOP_FIXTURES} / (left == Left::Answered ? "answered" : "unsent");
+    const std::filesystem::path fixture = std::filesystem::path{SHOP_FIXTURES} / folderOf(left);
     std::filesystem::copy(fixture / "device", dataFolder(), std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(dataFolder() / "server");
     server::Database{dataFolder() / "server/books.sqlite"}.script(readFile(fixture / "server.sql").c_str());
@@ -66,6 +77,13 @@ TEST_P(PreviousVersion, AnOrderThatTheBackendHadAnsweredIsNotCreditedAgain) {
 INSTANTIATE_TEST_SUITE_P(OrdersFile, PreviousVersion,
                          testing::Values(OrdersFile::Intact, OrdersFile::Damaged, OrdersFile::Deleted),
                          [](const testing::TestParamInfo<OrdersFile>& info) { return nameOf(info.param); });
+
+// The store reports the receipt, which holds no payment id, while the order goes out again.
+TEST(PreviousVersionHeld, AnOrderThatTheBackendHadAnsweredWhoseReceiptTheStoreStillHoldsIsCreditedOnce) {
+    installFolder(Left::AnsweredAndHeld);
+    expectCredited(1);
+    expectCredited(1);
+}
 
 // The first start of this version sends the order, which the backend credits, and lets go of it; the kill
 // comes before the store has reported its receipt, which holds no payment id.

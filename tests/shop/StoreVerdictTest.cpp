@@ -1,11 +1,14 @@
 #include "backend/BackendDelegate.h"
 #include "com/iap/IAPStore.h"
+#include "com/iap/IAPStoreAndroid.h"
 #include "state/player/UserProfile.h"
 #include "state/shop/UserShop.h"
 #include "tests/shop/Shopping.h"
+#include "tests/support/Phases.h"
 #include "utils/FileWriter.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace test {
 namespace {
@@ -125,6 +128,53 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, StoreVerdicts,
                              return info.param.atPayment == Pack::Missing ? "MissingOnTheDevice"
                                                                           : "UnknownToTheBackend";
                          });
+
+// The store still holds these receipts as the game starts, as pairs of store id and payload.
+void plantReceipts(Shopping& game, const std::vector<std::pair<std::string, std::string>>& receipts) {
+    std::ofstream{game.shell().context().dataFolder / "purchases.json"}
+        << nlohmann::json{{"undelivered", receipts}}.dump();
+}
+
+std::string storeIdOfThePack() {
+    return UserShop::getInstance()->getProduct(kPack).getStoreId();
+}
+
+// A receipt of the version before payments had ids, whose order the backend declines. The game keeps the
+// payment, and the kill comes before the store has let go of its receipt.
+TEST(StoreVerdictsAfterARestart, AReceiptWithoutAnIdThatWasDeclinedAndKeptIsCreditedOnce) {
+    phase([] {
+        Shopping game{{.crystals = kCrystalsBefore}};
+        const std::string storeId = storeIdOfThePack();
+        Catalogue catalogue;
+        catalogue.pack = Pack::UnknownToTheBackend;
+        Answers answers;
+        plantReceipts(game, {{storeId, "legacy"}});
+        IAPStoreAndroid::getInstance()->native_onPurchase(storeId, "legacy",
+                                                          IAPStoreAndroid::PurchaseStatus::Pending);
+        game.waitUntil([&] { return answers.heard.contains(kUnfinishedKey); });
+        EXPECT_EQ(answers.take(kUnfinishedKey), PurchaseStatus::Failed);
+        game.waitForBackend();
+        FileWriter::getInstance()->finish();
+        kill();
+    });
+    expectCredited(1);
+}
+
+// A store may report a pending payment more than once; one made before payments had ids has nothing but its
+// payload to tell it by, and is one payment for as long as its order is under way.
+TEST(StoreVerdictsAfterARestart, AReceiptWithoutAnIdReportedTwiceBeforeItsOrderIsAnsweredIsCreditedOnce) {
+    Shopping game{{.crystals = kCrystalsBefore}};
+    Answers answers;
+    for (int report = 0; report < 2; ++report) {
+        IAPStore::getInstance()->addUnfinishedPurchase(storeIdOfThePack(), "legacy");
+    }
+    IAPStore::nsUpdatePurchase.emit(true);
+    IAPStore::getInstance()->addUnfinishedPurchase(storeIdOfThePack(), "legacy");
+    IAPStore::nsUpdatePurchase.emit(true);
+    game.waitUntil([&] { return answers.heard.contains(kUnfinishedKey); });
+    game.waitForBackend();
+    game.expectBalance({5000, kCrystalsBefore + kCrystalsBought});
+}
 
 } // namespace
 } // namespace test

@@ -87,17 +87,30 @@ void BackendState::resendLeftOverOrders(const User& user) {
         return;
     }
     for (const PurchaseOrder& order : mOrders->getLeftOver()) {
-        api().makePurchase(
-            user.getCorvexId(), order,
-            [id = order.orderId, book = std::weak_ptr(mOrders)](const Status& verdict, const bool&,
-                                                                const RestStatus& status) {
-                const auto kept = book.lock();
-                if (kept && (verdict == Status::SUCCESS || status == RestStatus::NETWORK_ERROR)) {
-                    kept->forget(id);
-                } else if (kept) {
-                    kept->keepOwed(id);
-                }
-            });
+        mOrders->resend(order.orderId);
+        api().makePurchase(user.getCorvexId(), order,
+                           [this, id = order.orderId, book = std::weak_ptr(mOrders)](
+                               const Status& verdict, const bool&, const RestStatus& status) {
+                               const auto kept = book.lock();
+                               if (!kept) {
+                                   return;
+                               }
+                               const bool credited =
+                                   verdict == Status::SUCCESS || status == RestStatus::NETWORK_ERROR;
+                               if (credited) {
+                                   kept->forget(id);
+                               } else {
+                                   kept->keepOwed(id);
+                               }
+                               // Its credit comes with the user's values. Another user's game hears of no
+                               // payment of the buyer's as credited.
+                               const Status outcome = !credited         ? verdict
+                                                      : kept == mOrders ? Status::SUCCESS
+                                                                        : Status::FAILED;
+                               for (const uint64_t claimant : kept->answerClaims(id, credited)) {
+                                   BackendDelegate::purchaseCompleted.emit(claimant, outcome);
+                               }
+                           });
     }
 }
 

@@ -155,9 +155,52 @@ void OrderBook::drop(uint64_t orderId) {
     }
 }
 
+void OrderBook::resend(uint64_t orderId) {
+    mResent.try_emplace(orderId);
+}
+
+std::vector<uint64_t> OrderBook::answerClaims(uint64_t orderId, bool credited) {
+    auto waiting = mResent.extract(orderId);
+    if (!waiting || waiting.mapped().empty()) {
+        return {};
+    }
+    if (!credited && rename(orderId, waiting.mapped().front())) {
+        save();
+    }
+    return std::move(waiting.mapped());
+}
+
+// The server keeps no declined order, so an owed order without a payment id may go out under the id that
+// the game keeps its payment under, and both stand for one payment from then on.
+bool OrderBook::rename(uint64_t orderId, uint64_t paymentId) {
+    const auto order = std::ranges::find(mOrders, orderId, &PurchaseOrder::orderId);
+    if (order == mOrders.end() || order->identified || !mOwed.contains(orderId)) {
+        return false;
+    }
+    order->orderId = paymentId;
+    order->identified = true;
+    mOwed.erase(orderId);
+    mOwed.insert(paymentId);
+    return true;
+}
+
+// A report of a payment whose left-over order credited nothing is ordered anew, and its order replaces that
+// one.
+OrderBook::Claim OrderBook::claimLeftOver(uint64_t leftOverId, uint64_t claimantId) {
+    if (const auto resent = mResent.find(leftOverId); resent != mResent.end()) {
+        resent->second.push_back(claimantId);
+        return Claim::Underway;
+    }
+    if (mOwed.contains(leftOverId)) {
+        rename(leftOverId, claimantId);
+        return Claim::None;
+    }
+    return Claim::Credited;
+}
+
 OrderBook::Claim OrderBook::claim(const PurchaseOrder& outstanding) {
     if (!outstanding.identified) {
-        return claimUnidentified(outstanding) ? Claim::Credited : Claim::None;
+        return claimUnidentified(outstanding);
     }
     const auto isIt = [&](const PurchaseOrder& order) { return order.orderId == outstanding.orderId; };
     if (mAnswered.contains(outstanding.orderId)) {
@@ -167,25 +210,25 @@ OrderBook::Claim OrderBook::claim(const PurchaseOrder& outstanding) {
         return Claim::None;
     }
     if (std::ranges::any_of(mLeftOver, isIt)) {
-        return Claim::Credited;
+        return claimLeftOver(outstanding.orderId, outstanding.orderId);
     }
     return std::ranges::any_of(mOrders, isIt) ? Claim::Underway : Claim::None;
 }
 
-bool OrderBook::claimUnidentified(const PurchaseOrder& outstanding) {
+OrderBook::Claim OrderBook::claimUnidentified(const PurchaseOrder& outstanding) {
     for (size_t i = 0; i < mLeftOver.size(); ++i) {
         if (!mClaimed[i] && !mLeftOver[i].identified && sameItems(mLeftOver[i].items, outstanding.items)) {
             mClaimed[i] = true;
-            return true;
+            return claimLeftOver(mLeftOver[i].orderId, outstanding.orderId);
         }
     }
     for (size_t i = 0; i < mAnsweredUnidentified.size(); ++i) {
         if (!mAnsweredUnidentifiedClaimed[i] && sameItems(mAnsweredUnidentified[i], outstanding.items)) {
             mAnsweredUnidentifiedClaimed[i] = true;
-            return true;
+            return Claim::Credited;
         }
     }
-    return false;
+    return Claim::None;
 }
 
 // Every version holds all the orders that still wait, so the one that reaches the disk frees those of the

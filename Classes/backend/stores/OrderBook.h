@@ -4,6 +4,7 @@
 #include "backend/stores/PaymentIds.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,7 +27,8 @@ public:
         None,     // a payment that the book does not know, or whose order credited nothing: to order anew
         Credited, // left over from a run before, or answered in any run: the device has its credit, or takes
                   // it with the user's values
-        Underway, // an order of this run that waits for its file or for the server
+        Underway, // an order of this run that waits for its file or for the server, or one left over that
+                  // went out again and waits for the server
     };
 
     // Reads what an earlier run left.
@@ -45,6 +47,12 @@ public:
     // An order left over that went out again and was not credited stays in the book, and goes out again at
     // the next start, unless the store reports its payment before: then that is owed.
     void keepOwed(uint64_t orderId);
+    // A left-over order that went out again: a report of its payment waits for its answer.
+    void resend(uint64_t orderId);
+    // Once a left-over order that went out again is answered: the orders of the reports that claimed its
+    // payment meanwhile, which end as it ended. An order without a payment id that credited nothing takes
+    // the id of the first of them, which the game then keeps its payment under.
+    std::vector<uint64_t> answerClaims(uint64_t orderId, bool credited);
 
     // What an earlier run left unanswered, as the book was opened.
     const std::vector<PurchaseOrder>& getLeftOver() const { return mLeftOver; }
@@ -60,8 +68,11 @@ private:
     };
 
     explicit OrderBook(const std::string& userId);
-    bool claimUnidentified(const PurchaseOrder& outstanding);
+    Claim claimUnidentified(const PurchaseOrder& outstanding);
+    // What a report that matches the left-over order of this id stands for.
+    Claim claimLeftOver(uint64_t leftOverId, uint64_t claimantId);
     void drop(uint64_t orderId);
+    bool rename(uint64_t orderId, uint64_t paymentId);
     void save();
     void onStored(uint64_t version);
 
@@ -77,6 +88,8 @@ private:
     std::vector<bool> mAnsweredUnidentifiedClaimed;
     // Orders in the book whose replies credited nothing.
     std::set<uint64_t> mOwed;
+    // Left-over orders sent again and not answered yet, with the orders of the reports that wait for them.
+    std::map<uint64_t, std::vector<uint64_t>> mResent;
     std::vector<Waiting> mWaiting;
     uint64_t mVersion = 0;
 };

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     // Once the order of a store payment has ended: a payment that it did not credit is kept, to be ordered
     // again at every pass, and one that it did credit is no longer kept.
     void settlePayment(std::uint64_t orderId, const OrderStatus& status);
+    // The id of a payment that the store reported, which one made before payments had ids may lack.
+    std::optional<std::uint64_t> paymentIdOf(const std::string& storeId, const std::string& payload);
     // Prices are read from the store when they are shown.
     void onStoreReceiveProducts(bool /*ok*/) {}
     void onStoreReceivePurchase(bool ok);
@@ -110,6 +113,8 @@ private:
     std::map<std::string, PurchaseInfo> storePurchases;
     // Payments kept for a later catalogue whose orders are under way, by order id.
     std::map<std::uint64_t, IAPStore::UnfinishedPurchase> keptPaymentOrders;
+    // The ids of payments kept without an id of their own that a report of this run has been given.
+    std::set<std::uint64_t> namedPaymentsTaken;
     // The store payment of each order under way that stands for one, by order id. A change of user empties
     // it, since the kept payments are the current user's.
     std::map<std::uint64_t, IAPStore::UnfinishedPurchase> paymentOrders;

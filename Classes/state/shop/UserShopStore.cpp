@@ -28,6 +28,9 @@ constexpr double kCentsPerUnit = 100;
 constexpr char kPaymentMark = '#';
 // Payments that the player made for something that no catalogue knew yet, as pairs of store id and payload.
 constexpr char kKeptPayments[] = "local_store_payments";
+// Payments that came without an id and were kept under one, as pairs of store id and payload with that id:
+// the store may report such a payment without its id again, also after it was credited.
+constexpr char kNamedPayments[] = "local_store_payment_ids";
 
 std::string payloadOf(const std::string& key, std::uint64_t paymentId) {
     return key + kPaymentMark + std::to_string(paymentId);
@@ -53,9 +56,8 @@ Payload readPayload(const std::string& payload) {
     return {payload, std::nullopt};
 }
 
-Payments keptPayments() {
-    const nlohmann::json stored =
-        nlohmann::json::parse(profile::read<std::string>(kKeptPayments), nullptr, false);
+Payments readPayments(const char* key) {
+    const nlohmann::json stored = nlohmann::json::parse(profile::read<std::string>(key), nullptr, false);
     Payments payments;
     for (const nlohmann::json& pair : stored.is_array() ? stored : nlohmann::json::array()) {
         if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string()) {
@@ -65,21 +67,32 @@ Payments keptPayments() {
     return payments;
 }
 
-void storeKeptPayments(const Payments& payments) {
+void storePayments(const char* key, const Payments& payments) {
     nlohmann::json pairs = nlohmann::json::array();
     for (const Payment& payment : payments) {
         pairs.push_back({payment.productId, payment.payload});
     }
     // The texts come from the store, which may send bytes that are no text.
-    profile::write<std::string>(kKeptPayments,
-                                pairs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    profile::write<std::string>(key, pairs.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+Payments keptPayments() {
+    return readPayments(kKeptPayments);
+}
+
+void storeKeptPayments(const Payments& payments) {
+    storePayments(kKeptPayments, payments);
 }
 
 // Lasting before the store's answer is done, since the store lets go of its receipt then. One that came
-// without an id gets one, so that its order tells it from any other.
-void keepPayment(Payment payment) {
+// without an id gets one, that of its order when it had one, so that its order tells it from any other.
+void keepPayment(Payment payment, std::optional<std::uint64_t> orderId = std::nullopt) {
     if (!readPayload(payment.payload).paymentId) {
-        payment.payload = payloadOf(payment.payload, SystemUtils::getId());
+        payment.payload = payloadOf(payment.payload, orderId.value_or(SystemUtils::getId()));
+        if (Payments named = readPayments(kNamedPayments); std::ranges::find(named, payment) == named.end()) {
+            named.push_back(payment);
+            storePayments(kNamedPayments, named);
+        }
     }
     Payments payments = keptPayments();
     if (std::ranges::find(payments, payment) == payments.end()) {
@@ -169,6 +182,22 @@ UserShop::PurchaseInfo UserShop::identify(const std::string& storeId, const std:
     return purchase;
 }
 
+// A payment without an id that was kept under one before is known by that id, once a run for each time that
+// it was kept, since payments of one window and one product cannot be told apart otherwise.
+std::optional<std::uint64_t> UserShop::paymentIdOf(const std::string& storeId, const std::string& payload) {
+    if (const std::optional<std::uint64_t> id = readPayload(payload).paymentId) {
+        return id;
+    }
+    for (const Payment& named : readPayments(kNamedPayments)) {
+        const Payload as = readPayload(named.payload);
+        if (named.productId == storeId && as.key == payload && as.paymentId &&
+            namedPaymentsTaken.insert(*as.paymentId).second) {
+            return as.paymentId;
+        }
+    }
+    return std::nullopt;
+}
+
 void UserShop::onStorePurchaseCompleted(const std::string& storeId, const std::string& payload,
                                         bool success) {
     const Payload paid = readPayload(payload);
@@ -198,7 +227,7 @@ void UserShop::onStorePurchaseCompleted(const std::string& storeId, const std::s
     reportSale("mtu", item, std::llround(paidFor.amount * kCentsPerUnit), paidFor.currency);
     const Payment payment{storeId, payload};
     makePurchase(purchase.productId, kStoreCurrency, purchase.discountId, paid.key,
-                 vyr::PurchaseOrder::Receipt::NEW, paid.paymentId, &payment);
+                 vyr::PurchaseOrder::Receipt::NEW, paymentIdOf(storeId, payload), &payment);
 }
 
 void UserShop::onStoreReceivePurchase(bool /*ok*/) {
@@ -232,7 +261,14 @@ void UserShop::finishPayment(const Payment& payment) {
         }
         return;
     }
-    const std::optional<std::uint64_t> paymentId = readPayload(payment.payload).paymentId;
+    // A store may report a payment again while its order is under way. One without an id is told by its
+    // payload alone; the book knows the others by their ids.
+    if (!readPayload(payment.payload).paymentId &&
+        std::ranges::find(paymentOrders, payment, [](const auto& order) { return order.second; }) !=
+            paymentOrders.end()) {
+        return;
+    }
+    const std::optional<std::uint64_t> paymentId = paymentIdOf(payment.productId, payment.payload);
     if (isKept && !keptPaymentOrders.try_emplace(*paymentId, payment).second) {
         return;
     }
@@ -246,7 +282,7 @@ void UserShop::settlePayment(std::uint64_t orderId, const OrderStatus& status) {
     const auto kept = keptPaymentOrders.extract(orderId);
     const auto paid = paymentOrders.extract(orderId);
     if (status != OrderStatus::SUCCESS && paid) {
-        keepPayment(paid.mapped());
+        keepPayment(paid.mapped(), orderId);
     } else if (status == OrderStatus::SUCCESS && kept) {
         Payments payments = keptPayments();
         std::erase(payments, kept.mapped());
