@@ -16,12 +16,19 @@ public:
     // Returns when every answer that the shell owes has reached the game thread.
     // A paid purchase is answered once the store's receipt is on the disk, which the game thread hears of.
     void settle() {
-        FileWriter::getInstance()->finish();
+        landWrites();
         bool arrived = false;
         EngineHelper::push(
             [&] { shell().answers().post([&] { EngineHelper::push([&] { arrived = true; }); }); });
         waitUntil([&] { return arrived; });
-        FileWriter::getInstance()->finish();
+        landWrites();
+    }
+
+    // Returns once every file handed to the writer so far is on the disk. The writer's own wait gives up
+    // after a bound that a busy disk may outlast, and so does the wait at the end of a run.
+    static void landWrites() {
+        while (!FileWriter::getInstance()->finish()) {
+        }
     }
 };
 

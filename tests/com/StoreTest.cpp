@@ -121,6 +121,8 @@ TEST(Store, ReportsAPaidPurchaseThatNeverArrivedExactlyOnce) {
         shop.billing.answerPurchasesWith(BillingService::Outcome::Interrupted);
         shop.store.purchase(kGold, "interrupted");
         shop.store.purchase(kCrystals, "interrupted");
+        // The store's records outlast the game, as a real store's do.
+        shop.landWrites();
     });
     phase([] {
         Shop shop;
