@@ -97,8 +97,13 @@ void RestClient::keep(const Context& context) {
         mKept[context->getId()] = {context};
     }
     saveToCache(context);
-    RestCache::getCache(context->getUserId())->whenSettled([this, context] {
-        sendToMainThread([this, context] {
+    // Runs on the writer's thread, which may outlive this client at the end of the run: it reads nothing of
+    // the client but the stop state that it shares.
+    RestCache::getCache(context->getUserId())->whenSettled([this, context, stop = mStopped.get_token()] {
+        engine::runOnGameThread([this, context, stop] {
+            if (stop.stop_requested()) {
+                return;
+            }
             {
                 const std::lock_guard lock{mKeptGuard};
                 if (const auto kept = mKept.find(context->getId()); kept != mKept.end()) {
