@@ -273,14 +273,7 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     // Only this thread removes slots, so the reference still holds.
     if (done) {
-        if (slot.newest == job) {
-            // A wait that began during the write may have asked for it again.
-            std::erase(turns, path);
-            slots.erase(path);
-        } else {
-            slot.failed = false;
-            slot.oldestWaiting = slot.sinceTaken;
-        }
+        written(path, job);
         landed(lock);
         return;
     }
@@ -322,15 +315,7 @@ void FileWriter::writeSet(std::unique_lock<std::mutex>& lock, const std::shared_
     lock.lock();
     if (done) {
         for (std::size_t index = 0; index < jobs.size(); ++index) {
-            const std::string& path = versions[index].first;
-            Slot& slot = slots.at(path);
-            if (slot.newest == jobs[index]) {
-                std::erase(turns, path);
-                slots.erase(path);
-            } else {
-                slot.failed = false;
-                slot.oldestWaiting = slot.sinceTaken;
-            }
+            written(versions[index].first, jobs[index]);
         }
         landed(lock);
         return;
@@ -376,6 +361,18 @@ FileWriter::Versions FileWriter::journaledBesides(const Set& set) const {
         }
     }
     return besides;
+}
+
+void FileWriter::written(const std::string& path, const std::shared_ptr<const Job>& job) {
+    Slot& slot = slots.at(path);
+    if (slot.newest == job) {
+        // A wait that began during the write may have asked for it again.
+        std::erase(turns, path);
+        slots.erase(path);
+    } else {
+        slot.failed = false;
+        slot.oldestWaiting = slot.sinceTaken;
+    }
 }
 
 // The disk takes writes again. The writer counts as busy until the fences that passed have run, so that

@@ -161,6 +161,9 @@ private:
     void writeNext(std::unique_lock<std::mutex>& lock);
     void writeSet(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Set>& set);
     Versions journaledBesides(const Set& set) const;
+    // Needs the lock. The version of the file that is now on the disk frees its slot, unless a later one
+    // waits.
+    void written(const std::string& path, const std::shared_ptr<const Job>& job);
     void landed(std::unique_lock<std::mutex>& lock);
     void settle(std::unique_lock<std::mutex>& lock);
     void queue(const std::string& path, Slot& slot);
