@@ -242,7 +242,7 @@ std::optional<std::string> Books::orderOutcome(const std::string& account, const
 }
 
 void Books::recordOrder(const std::string& account, const std::string& orderId, const std::string& outcome) {
-    db->run("INSERT OR IGNORE INTO orders VALUES (?, ?, ?)", {account, orderId, outcome});
+    db->run("INSERT OR REPLACE INTO orders VALUES (?, ?, ?)", {account, orderId, outcome});
 }
 
 std::map<std::string, int> Books::purchases(const std::string& account) const {

@@ -121,7 +121,8 @@ public:
     /// Keeps the reply of one of the account's requests, beside those of its latest others.
     void keepReply(const std::string& account, const std::string& requestId, const SentReply& reply);
 
-    /// How the account's order of that id ended the first time: "completed", or the reason why not.
+    /// "completed" once the account's order of that id was carried out; a book of an earlier version also
+    /// holds the reason why a declined one was not.
     std::optional<std::string> orderOutcome(const std::string& account, const std::string& orderId) const;
     void recordOrder(const std::string& account, const std::string& orderId, const std::string& outcome);
 

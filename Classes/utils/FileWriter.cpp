@@ -122,6 +122,7 @@ void FileWriter::merge(const std::shared_ptr<Set>& from, const std::shared_ptr<S
         into->paths.push_back(path);
     }
     into->openIn += absorbed->openIn;
+    into->journaled.insert(into->journaled.end(), absorbed->journaled.begin(), absorbed->journaled.end());
     for (auto& [thread, open] : opened) {
         if (open.set == absorbed) {
             open.set = into;
@@ -272,14 +273,7 @@ void FileWriter::writeNext(std::unique_lock<std::mutex>& lock) {
     lock.lock();
     // Only this thread removes slots, so the reference still holds.
     if (done) {
-        if (slot.newest == job) {
-            // A wait that began during the write may have asked for it again.
-            std::erase(turns, path);
-            slots.erase(path);
-        } else {
-            slot.failed = false;
-            slot.oldestWaiting = slot.sinceTaken;
-        }
+        written(path, job);
         landed(lock);
         return;
     }
@@ -307,25 +301,21 @@ void FileWriter::writeSet(std::unique_lock<std::mutex>& lock, const std::shared_
     std::erase_if(turns, [&](const std::string& path) {
         return std::ranges::find(taken->paths, path) != taken->paths.end();
     });
+    const Versions besides = journaledBesides(*taken);
+    Versions journal = besides;
+    journal.insert(journal.end(), versions.begin(), versions.end());
     writing = true;
     lock.unlock();
-    bool done = taken->journal(versions);
+    const bool journalWritten = taken->journal(journal);
+    bool done = journalWritten;
     for (std::size_t index = 0; done && index < jobs.size(); ++index) {
         done = jobs[index]->commit(versions[index].first, jobs[index]->bytes);
     }
-    done = done && taken->journal({});
+    done = done && taken->journal(besides);
     lock.lock();
     if (done) {
         for (std::size_t index = 0; index < jobs.size(); ++index) {
-            const std::string& path = versions[index].first;
-            Slot& slot = slots.at(path);
-            if (slot.newest == jobs[index]) {
-                std::erase(turns, path);
-                slots.erase(path);
-            } else {
-                slot.failed = false;
-                slot.oldestWaiting = slot.sinceTaken;
-            }
+            written(versions[index].first, jobs[index]);
         }
         landed(lock);
         return;
@@ -335,10 +325,17 @@ void FileWriter::writeSet(std::unique_lock<std::mutex>& lock, const std::shared_
     taken->paths.clear();
     taken->openIn = 0;
     std::shared_ptr<Set> into = taken;
+    if (journalWritten) {
+        taken->journaled = std::move(versions);
+    }
     for (const std::string& path : paths) {
         if (const Slot& slot = slots.at(path); slot.set) {
             into = slot.set;
         }
+    }
+    if (into != taken) {
+        into->journaled.insert(into->journaled.end(), taken->journaled.begin(), taken->journaled.end());
+        taken->journaled.clear();
     }
     for (const std::string& path : paths) {
         Slot& slot = slots.at(path);
@@ -349,6 +346,33 @@ void FileWriter::writeSet(std::unique_lock<std::mutex>& lock, const std::shared_
     }
     nextRetry = now() + retryDelay;
     settle(lock);
+}
+
+// Sets that began to land and have not: the journal goes on holding what it holds of them, whatever other set
+// lands meanwhile, or a kill could leave them half written.
+FileWriter::Versions FileWriter::journaledBesides(const Set& set) const {
+    Versions besides;
+    std::vector<const Set*> seen{&set};
+    for (const auto& [path, slot] : slots) {
+        const Set* other = slot.set.get();
+        if (other && other->journal == set.journal && std::ranges::find(seen, other) == seen.end()) {
+            seen.push_back(other);
+            besides.insert(besides.end(), other->journaled.begin(), other->journaled.end());
+        }
+    }
+    return besides;
+}
+
+void FileWriter::written(const std::string& path, const std::shared_ptr<const Job>& job) {
+    Slot& slot = slots.at(path);
+    if (slot.newest == job) {
+        // A wait that began during the write may have asked for it again.
+        std::erase(turns, path);
+        slots.erase(path);
+    } else {
+        slot.failed = false;
+        slot.oldestWaiting = slot.sinceTaken;
+    }
 }
 
 // The disk takes writes again. The writer counts as busy until the fences that passed have run, so that

@@ -118,6 +118,8 @@ private:
         std::vector<std::string> paths;
         Journal journal = nullptr;
         int openIn = 0;
+        // What the journal on the disk holds of the set, from a try that wrote it and did not land.
+        Versions journaled;
     };
     struct Opened {
         std::shared_ptr<Set> set;
@@ -158,6 +160,10 @@ private:
     void run();
     void writeNext(std::unique_lock<std::mutex>& lock);
     void writeSet(std::unique_lock<std::mutex>& lock, const std::shared_ptr<Set>& set);
+    Versions journaledBesides(const Set& set) const;
+    // Needs the lock. The version of the file that is now on the disk frees its slot, unless a later one
+    // waits.
+    void written(const std::string& path, const std::shared_ptr<const Job>& job);
     void landed(std::unique_lock<std::mutex>& lock);
     void settle(std::unique_lock<std::mutex>& lock);
     void queue(const std::string& path, Slot& slot);

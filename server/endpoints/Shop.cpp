@@ -139,8 +139,9 @@ Reply purchase(const Call& call) {
     const std::string& id = call.request.requestId;
     const bool named = !id.empty() && id.size() <= kMaxRequestIdBytes;
     if (named) {
-        if (const auto before = call.books.orderOutcome(call.account, id)) {
-            return outcomeReply(*before, true);
+        // A book of an earlier version holds the declined orders too.
+        if (call.books.orderOutcome(call.account, id) == kCompleted) {
+            return outcomeReply(kCompleted, true);
         }
         if (completedBeforeOrdersHadTheirTable(call, id)) {
             call.books.recordOrder(call.account, id, kCompleted);

@@ -105,7 +105,8 @@ std::string BackendTest::stored(const std::string& name) {
 
 void BackendTest::store(const std::string& name, const std::string& text) {
     EXPECT_TRUE(Storage::getInstance()->saveData(name, text));
-    EXPECT_TRUE(FileWriter::getInstance()->finish());
+    // The writer's own wait gives up after a bound that a busy disk may outlast.
+    waitUntil([] { return FileWriter::getInstance()->finish(); });
 }
 
 std::string BackendTest::profile(const std::string& key) {

@@ -340,7 +340,7 @@ TEST_F(StorageTest, ASaveTakesTheFilesPlaceFromAFolderOrALink) {
         const std::string before = test::readFile(outside);
 
         EXPECT_TRUE(Storage::getInstance()->saveData("a.bin", "new")) << planted;
-        EXPECT_TRUE(FileWriter::getInstance()->finish()) << planted;
+        waitUntil([] { return FileWriter::getInstance()->finish(); });
         EXPECT_EQ(onDisk("a.bin"), "new") << planted;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path("a.bin")))) << planted;
         EXPECT_EQ(test::readFile(outside), before) << planted;

@@ -211,6 +211,25 @@ TEST_F(TransportTest, AQueuedWriteHoldsUpItsAccountUntilItIsDeliveredOrRefused) 
     EXPECT_EQ(stored("acc_request.bin"), "[]");
 }
 
+// A write made with files that land together goes into the queue as it is made, while an earlier write may
+// still be under way; should that one fail, it keeps its place ahead.
+TEST_F(TransportTest, AWriteThatFailsWhileALaterOneWaitsForItsFilesStaysAheadOfIt) {
+    peer.hold(true);
+    peer.script({{503}});
+    write(1);
+    waitUntil([&] { return peer.requestCount() == 1; });
+    {
+        const FileWriter::Together together;
+        write(2);
+    }
+    FileWriter::getInstance()->finish();
+    engine::runGameThreadTasks();
+    peer.hold(false);
+    settle();
+    EXPECT_THAT(peer.takeRequests(), ElementsAre(writeLine(1), writeLine(1), writeLine(2)));
+    EXPECT_EQ(stored("acc_request.bin"), "[]");
+}
+
 TEST_F(TransportTest, AnUntrustedServerHearsNothing) {
     create_directory(folder / "stranger");
     useService(peer.address(), server::Certificate::in(folder / "stranger").certificateFile);

@@ -4,6 +4,7 @@
 #include "tests/support/Driver.h"
 #include "utils/FileWriter.h"
 
+#include <chrono>
 #include <string>
 
 namespace test {
@@ -24,12 +25,9 @@ public:
         landWrites();
     }
 
-    // Returns once every file handed to the writer so far is on the disk. The writer's own wait gives up
-    // after a bound that a busy disk may outlast, and so does the wait at the end of a run.
-    static void landWrites() {
-        while (!FileWriter::getInstance()->finish()) {
-        }
-    }
+    // Returns once every file handed to the writer so far is on the disk, or refused by it. The writer's own
+    // wait gives up after a bound that a busy disk may outlast, and so does the wait at the end of a run.
+    static void landWrites() { FileWriter::getInstance()->finish(std::chrono::minutes{2}); }
 };
 
 // A text or a message of under 128 bytes as a field on the wire. Written by hand, so that a change to a

@@ -175,5 +175,18 @@ TEST_F(Shop, AnOrderWhoseReplyWasKeptBeforeOrdersHadTheirTableIsNotCarriedOutAga
     EXPECT_THAT(purse(player), testing::Pair(15000, 55));
 }
 
+// A book of the version that kept every outcome under its order's id, the declined ones too.
+TEST_F(Shop, AnOrderDeclinedBeforeDeclinedOrdersWereForgottenIsCarriedOutWhenItComesAgain) {
+    const Player player = newPlayer();
+    books().recordOrder(player.id, "91", "unknown_product");
+    restart();
+
+    EXPECT_EQ(buyUnder(player, "91", "crystals50coins10000", "USD"), Json({{"status", "completed"}}));
+    EXPECT_THAT(purse(player), testing::Pair(15000, 55));
+    EXPECT_EQ(buyUnder(player, "91", "crystals50coins10000", "USD"),
+              Json({{"status", "completed"}, {"repeated", true}}));
+    EXPECT_THAT(purse(player), testing::Pair(15000, 55));
+}
+
 } // namespace
 } // namespace server

@@ -71,12 +71,7 @@ private:
 
     [[noreturn]] void hang() {
         hung = true;
-        std::mutex never;
-        std::condition_variable unblocked;
-        std::unique_lock lock{never};
-        for (;;) {
-            unblocked.wait(lock);
-        }
+        test::hangForGood();
     }
 
     // Set before arming.

@@ -5,6 +5,7 @@
 #include "state/player/ScoreManager.h"
 #include "state/player/UserProfile.h"
 #include "tests/support/Autoplay.h"
+#include "tests/support/DiskFaults.h"
 #include "tests/support/Phases.h"
 #include "tests/support/Player.h"
 #include "utils/FileHelper.h"
@@ -13,11 +14,9 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 
 namespace test {
 namespace {
@@ -49,12 +48,7 @@ public:
 private:
     [[noreturn]] void hang() {
         hung = true;
-        std::mutex never;
-        std::condition_variable unblocked;
-        std::unique_lock lock{never};
-        for (;;) {
-            unblocked.wait(lock);
-        }
+        test::hangForGood();
     }
 
     const int stopAt;

@@ -60,6 +60,17 @@ private:
     bool released = false;
 };
 
+// Blocks the calling thread for good, as a flush that the disk never answers does: the process ends around
+// it.
+[[noreturn]] inline void hangForGood() {
+    std::mutex never;
+    std::condition_variable unblocked;
+    std::unique_lock lock{never};
+    for (;;) {
+        unblocked.wait(lock);
+    }
+}
+
 // Storage that has stopped answering: every flush of the file writer hangs for good.
 class HungDisk {
 public:

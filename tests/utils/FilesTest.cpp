@@ -5,6 +5,7 @@
 #include "utils/FileWriter.h"
 #include "utils/XmlUtils.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -171,6 +172,70 @@ TEST_F(FilesTest, ARefusedWriteIsTriedAboutTwiceASecondAndHoldsSoonAfterTheDiskH
     EXPECT_EQ(FileHelper::getFileContent(data + "file"), "new");
     EXPECT_EQ(read(tries).size(), static_cast<std::size_t>(kTriesInVain + 1));
     FileWriter::setClock({});
+}
+
+namespace {
+
+// The states of a journal that is kept in memory only, each as the names of the files that it holds.
+std::mutex journalGuard;
+std::vector<std::vector<std::string>> journalStates;
+
+bool keepJournalInMemory(const FileWriter::Versions& versions) {
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : versions) {
+        names.push_back(FileHelper::getFileName(path));
+    }
+    std::ranges::sort(names);
+    const std::lock_guard lock{journalGuard};
+    journalStates.push_back(std::move(names));
+    return true;
+}
+
+} // namespace
+
+// A set that the disk took only in part must be found whole in the journal by any start until it has landed,
+// also while a later set lands beside it.
+TEST_F(FilesTest, ASetThatHasNotLandedStaysInTheJournalWhileALaterSetLands) {
+    using namespace std::chrono_literals;
+    std::mutex guard;
+    bool refusing = true;
+    const FileWriter::Commit commit = [&](const std::string& path, const auto& bytes) {
+        const std::lock_guard lock{guard};
+        return !(refusing && path == data + "b") && FileWriter::replaceFile(path, bytes);
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + 1min;
+    const auto waitFor = [&](const std::function<bool()>& condition) {
+        while (!condition() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(1ms);
+        }
+        return condition();
+    };
+    FileWriter* writer = FileWriter::getInstance();
+    {
+        const FileWriter::Together together;
+        writer->write(data + "a", "1", commit, keepJournalInMemory);
+        writer->write(data + "b", "1", commit, keepJournalInMemory);
+    }
+    ASSERT_TRUE(waitFor([&] { return writer->hasFailed(data + "b"); }));
+    {
+        const FileWriter::Together together;
+        writer->write(data + "c", "2", commit, keepJournalInMemory);
+    }
+    ASSERT_TRUE(waitFor([&] { return !writer->held(data + "c"); }));
+    {
+        const std::lock_guard lock{guard};
+        refusing = false;
+    }
+    ASSERT_TRUE(waitFor([&] { return !writer->held(data + "b"); }));
+
+    const std::lock_guard lock{journalGuard};
+    ASSERT_THAT(journalStates, testing::Not(IsEmpty()));
+    EXPECT_THAT(journalStates.back(), IsEmpty());
+    journalStates.pop_back();
+    EXPECT_THAT(journalStates, testing::Each(testing::IsSupersetOf({"a"s, "b"s})));
+    for (const auto& [name, text] : {std::pair{"a", "1"}, {"b", "1"}, {"c", "2"}}) {
+        EXPECT_EQ(FileHelper::getFileContent(data + name), text) << name;
+    }
 }
 
 TEST_F(FilesTest, XmlSurvivesBeingSavedAndRead) {

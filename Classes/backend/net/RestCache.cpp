@@ -32,10 +32,11 @@ bool RestCache::empty() const {
     return mItems.empty();
 }
 
-void RestCache::push(const Item& item, bool saveNow) {
+void RestCache::push(const Item& item, bool saveNow, const std::function<bool(const Item&)>& isLater) {
     const std::lock_guard lock{mGuard};
     if (std::ranges::find(mItems, item.id, &Item::id) == mItems.end()) {
-        mItems.push_back(item);
+        const auto later = isLater ? std::ranges::find_if(mItems, isLater) : mItems.end();
+        mItems.insert(later, item);
         mChanged = true;
     }
     if (saveNow) {

@@ -36,8 +36,9 @@ public:
     std::vector<Item> getItems() const;
     bool empty() const;
 
-    // An item that the queue holds already, by its id, is not added again.
-    void push(const Item& item, bool saveNow);
+    // An item that the queue holds already, by its id, is not added again. A new one goes ahead of the first
+    // item that `isLater` picks, and else at the end.
+    void push(const Item& item, bool saveNow, const std::function<bool(const Item&)>& isLater = {});
     void remove(uint64_t id, bool saveNow);
 
     void load();

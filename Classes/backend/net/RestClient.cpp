@@ -97,8 +97,13 @@ void RestClient::keep(const Context& context) {
         mKept[context->getId()] = {context};
     }
     saveToCache(context);
-    RestCache::getCache(context->getUserId())->whenSettled([this, context] {
-        sendToMainThread([this, context] {
+    // Runs on the writer's thread, which may outlive this client at the end of the run: it reads nothing of
+    // the client but the stop state that it shares.
+    RestCache::getCache(context->getUserId())->whenSettled([this, context, stop = mStopped.get_token()] {
+        engine::runOnGameThread([this, context, stop] {
+            if (stop.stop_requested()) {
+                return;
+            }
             {
                 const std::lock_guard lock{mKeptGuard};
                 if (const auto kept = mKept.find(context->getId()); kept != mKept.end()) {
@@ -173,7 +178,7 @@ void RestClient::process(const Context& context, Turn turn, bool kept) {
 
         // What the server has carried out or refused for good must not hold up the writes behind it.
         if (state != State::OK && !http::isSuccess(mResponseCode) && !http::isFinalRefusal(mResponseCode)) {
-            postpone({request, list.end()});
+            postpone({request, list.end()}, turn);
             break;
         }
         removeFromCache(*request);
@@ -283,9 +288,12 @@ void RestClient::logFailure(const NetContext& context) const {
 }
 
 // Fails the requests for now. The writes among them go out again ahead of the account's next request.
-void RestClient::postpone(std::span<const Context> contexts) {
+// A write that the game thread put in the queue after this turn's went there while this one was under way,
+// and stays behind it.
+void RestClient::postpone(std::span<const Context> contexts, Turn turn) {
     for (const Context& context : contexts) {
-        saveToCache(context);
+        saveToCache(context,
+                    [this, turn](const RestCache::Item& item) { return isKeptAfter(item.id, turn); });
         report(onRequestError, context);
     }
 }
@@ -358,7 +366,7 @@ void RestClient::loadFromCache(const std::string& userId, Turn turn, std::vector
         {
             const std::lock_guard lock{mKeptGuard};
             if (const auto kept = mKept.find(item.id); kept != mKept.end()) {
-                if (kept->second.turn == 0 || kept->second.turn > turn) {
+                if (kept->second.isLaterThan(turn)) {
                     return;
                 }
                 list.push_back(kept->second.context);
@@ -376,12 +384,19 @@ void RestClient::loadFromCache(const std::string& userId, Turn turn, std::vector
     }
 }
 
+bool RestClient::isKeptAfter(uint64_t id, Turn turn) {
+    const std::lock_guard lock{mKeptGuard};
+    const auto kept = mKept.find(id);
+    return kept != mKept.end() && kept->second.isLaterThan(turn);
+}
+
 bool RestClient::isKept(const NetContext& context) {
     return context.isCacheEnabled() && isSafeAccountId(context.getUserId());
 }
 
 // A replayed request is not marked for the queue, because it is still in there.
-void RestClient::saveToCache(const Context& context) {
+void RestClient::saveToCache(const Context& context,
+                             const std::function<bool(const RestCache::Item&)>& isLater) {
     if (!context->isCacheEnabled() || !isSafeAccountId(context->getUserId())) {
         return;
     }
@@ -393,7 +408,7 @@ void RestClient::saveToCache(const Context& context) {
                                .path = context->getPath(),
                                .data = context->getData(),
                                .headers = context->getHeaders()};
-    RestCache::getCache(item.user)->push(item, true);
+    RestCache::getCache(item.user)->push(item, true, isLater);
 }
 
 void RestClient::removeFromCache(const Context& context) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/net/Http.h"
+#include "backend/net/RestCache.h"
 #include "backend/net/RestToken.h"
 #include "backend/records/Provider.h"
 
@@ -71,6 +72,9 @@ private:
         bool stored = false;
         // 0 until it is let go.
         Turn turn = 0;
+
+        // Let go after that turn, or not yet.
+        bool isLaterThan(Turn other) const { return turn == 0 || turn > other; }
     };
 
     RestClient();
@@ -84,7 +88,7 @@ private:
     State classifyReply() const;
     void forgetReply();
     void logFailure(const NetContext& context) const;
-    void postpone(std::span<const Context> contexts);
+    void postpone(std::span<const Context> contexts, Turn turn);
     void report(sigc::signal<void(NetContext*)>& outcome, const Context& context);
     void sendToMainThread(std::function<void()> task);
 
@@ -98,7 +102,9 @@ private:
     bool isSettled(const NetContext& context);
     void loadFromCache(const std::string& userId, Turn turn, std::vector<Context>& list);
     static bool isKept(const NetContext& context);
-    static void saveToCache(const Context& context);
+    bool isKeptAfter(uint64_t id, Turn turn);
+    static void saveToCache(const Context& context,
+                            const std::function<bool(const RestCache::Item&)>& isLater = {});
     void removeFromCache(const Context& context);
 
     const std::string mUrl;
