@@ -12,6 +12,8 @@
 #include "tests/support/Player.h"
 #include "tests/support/TempFolder.h"
 #include "ui/KXLabelTTF.h"
+#include "utils/FileHelper.h"
+#include "utils/FileWriter.h"
 
 #include <gtest/gtest-spi.h>
 
@@ -106,6 +108,43 @@ TEST(Driver, AWaitForTheBackendEndsWithItsAnswersHandledAndRunsNoFrame) {
     EXPECT_EQ(serverCoins(), coins + 12);
     EXPECT_GE(answers, 2);
     EXPECT_EQ(Director::getInstance().getUpdateCount(), frames);
+}
+
+// A writer that a loaded machine keeps at its work: each flush holds the writer's thread busy for a while.
+class BusyDisk {
+public:
+    explicit BusyDisk(std::chrono::milliseconds flushTime) {
+        FileWriter::setFlush([flushTime](const std::string& path) {
+            for (const auto end = std::chrono::steady_clock::now() + flushTime;
+                 std::chrono::steady_clock::now() < end;) {
+            }
+            return FileHelper::flushToDisk(path);
+        });
+    }
+    ~BusyDisk() {
+        FileWriter::getInstance()->finish();
+        FileWriter::setFlush({});
+    }
+    BusyDisk(const BusyDisk&) = delete;
+    BusyDisk& operator=(const BusyDisk&) = delete;
+};
+
+TEST(Driver, AWaitForTheBackendOutlastsAWriterThatTheMachineKeepsBusy) {
+    Driver game{{.boot = Boot::BlankScene}};
+    const auto serverCoins = [&] {
+        return game.backend().books().number(currentAccount(), server::field::kCoins);
+    };
+    const std::int64_t coins = serverCoins();
+    const BusyDisk disk{400ms};
+
+    {
+        // The change goes out only once its queue is on the disk.
+        const FileWriter::Together together;
+        UserProfile::getInstance()->addCoins(7, true);
+    }
+    game.waitForBackend();
+
+    EXPECT_EQ(serverCoins(), coins + 7);
 }
 
 TEST(Driver, AWaitForTheBackendAsksItNothing) {

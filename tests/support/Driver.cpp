@@ -171,8 +171,12 @@ void Driver::waitForBackend(Where where) {
     const auto deadline = std::chrono::steady_clock::now() + kBackendPatience;
     for (auto answered = std::make_shared<bool>(true); *answered;) {
         *answered = false;
-        // A write that may wait in the queue goes out once the queue is on the disk.
-        FileWriter::getInstance()->finish(kPatiencePerFrame);
+        // A write that may wait in the queue goes out once the queue is on the disk. However long a loaded
+        // machine keeps the writer at its work, some thread shows it; a disk that has stopped answering, or a
+        // write that the disk refused and that waits for its next try, leaves every thread asleep.
+        while (!FileWriter::getInstance()->finish(kPatiencePerFrame) &&
+               !letWorkersFinish(kPatiencePerFrame) && std::chrono::steady_clock::now() < deadline) {
+        }
         engine::runGameThreadTasks();
         const auto noteAnswer = [answered](RestClient::NetContext*) { *answered = true; };
         sigc::connection connections[] = {RestClient::onRequestSuccess.connect(noteAnswer),

@@ -34,7 +34,7 @@ bool isAnyWorkerBusy() {
 
 } // namespace
 
-void letWorkersFinish(std::chrono::milliseconds patience) {
+bool letWorkersFinish(std::chrono::milliseconds patience) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     bool sawWork = false;
@@ -43,10 +43,11 @@ void letWorkersFinish(std::chrono::milliseconds patience) {
             sawWork = true;
         } else if (!std::exchange(sawWork, false)) {
             // One quiet look is not enough after work: it may just have been passing from thread to thread.
-            return;
+            return true;
         }
         std::this_thread::sleep_for(500us);
     }
+    return false;
 }
 
 } // namespace test
