@@ -116,8 +116,8 @@ void FileWriter::join(const std::string& path, Slot& slot, const std::shared_ptr
 
 // The set that is open on a thread stays the one that the thread holds.
 void FileWriter::merge(const std::shared_ptr<Set>& from, const std::shared_ptr<Set>& into) {
-    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `from` may be a slot's own pointer, which
-    // the loop replaces, and may be the set's last owner.
+    // `from` may be a slot's own pointer, which the loop replaces, and may be the set's last owner.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::shared_ptr<Set> absorbed = from;
     for (const std::string& path : absorbed->paths) {
         slots.at(path).set = into;
