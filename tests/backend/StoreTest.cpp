@@ -19,6 +19,14 @@ namespace {
 using namespace std::string_literals;
 using StoreTest = BackendTest;
 
+// A store payment of the pack; one made before payments had ids is told by its items alone.
+PurchaseOrder packPayment(uint64_t id, bool identified) {
+    PurchaseOrder order = orderOf("pack", "USD");
+    order.orderId = id;
+    order.identified = identified;
+    return order;
+}
+
 TEST(Records, ValuesHaveStrictTextForms) {
     Property fields{{"plus", "+5"}, {"minus", "-1"}, {"wide", "65536"}, {"ten", "10"}, {"blank", ""}};
     EXPECT_EQ(fields.get<uint16_t>("plus", 9), 5);
@@ -103,43 +111,33 @@ TEST_F(StoreTest, AnOrderLeftOverStandsForItsOwnPaymentOnly) {
           R"("items":[{"productId":"pack","discountId":"","currency":"USD","quantity":1}]}])");
     const std::shared_ptr<OrderBook> book = OrderBook::open("u");
     ASSERT_EQ(book->getLeftOver().size(), 2);
-    const auto payment = [](uint64_t id, bool identified) {
-        PurchaseOrder order = orderOf("pack", "USD");
-        order.orderId = id;
-        order.identified = identified;
-        return order;
-    };
     using enum OrderBook::Claim;
     const struct {
         PurchaseOrder outstanding;
         OrderBook::Claim claim;
     } cases[] = {
-        {payment(1, true), Credited},
-        {payment(1, true), Credited},
+        {packPayment(1, true), Credited},
+        {packPayment(1, true), Credited},
         // Another payment of the same pack.
-        {payment(3, true), None},
-        {payment(4, false), Credited},
-        {payment(5, false), None},
+        {packPayment(3, true), None},
+        {packPayment(4, false), Credited},
+        {packPayment(5, false), None},
     };
     for (const auto& [outstanding, claim] : cases) {
         EXPECT_EQ(book->claim(outstanding), claim) << outstanding.orderId;
     }
 
-    book->keep(payment(6, true), [](const PurchaseOrder&) {});
-    EXPECT_EQ(book->claim(payment(6, true)), Underway);
+    book->keep(packPayment(6, true), [](const PurchaseOrder&) {});
+    EXPECT_EQ(book->claim(packPayment(6, true)), Underway);
     book->forget(6);
-    EXPECT_EQ(book->claim(payment(6, true)), Credited);
+    EXPECT_EQ(book->claim(packPayment(6, true)), Credited);
 }
 
 // A store may report a payment again runs after its order was answered, when its own record of the receipt
 // did not last; the device must then take it for credited, also when the backend cannot be reached.
 TEST_F(StoreTest, APaymentWhoseOrderWasAnsweredInAnEarlierRunStaysCredited) {
-    PurchaseOrder paid = orderOf("pack", "USD");
-    paid.orderId = 7;
-    paid.identified = true;
-    // Made before payments had ids, and so told by its items alone.
-    PurchaseOrder unnamed = orderOf("pack", "USD");
-    unnamed.orderId = 8;
+    const PurchaseOrder paid = packPayment(7, true);
+    const PurchaseOrder unnamed = packPayment(8, false);
     PurchaseOrder waiting = paid;
     waiting.orderId = 9;
     {
@@ -193,12 +191,8 @@ TEST_F(StoreTest, AnOrderThatCreditedNothingLeavesThePaymentOwed) {
 // A left-over order goes out again at the start. A report of its payment before the server has answered is
 // no credit yet: it ends as the order ends, and one that credited nothing is ordered anew under one id.
 TEST_F(StoreTest, AReportOfAPaymentWhoseLeftOverOrderIsOutAgainWaitsForItsAnswer) {
-    PurchaseOrder named = orderOf("pack", "USD");
-    named.orderId = 21;
-    named.identified = true;
-    // Made before payments had ids.
-    PurchaseOrder unnamed = orderOf("pack", "USD");
-    unnamed.orderId = 22;
+    const PurchaseOrder named = packPayment(21, true);
+    const PurchaseOrder unnamed = packPayment(22, false);
     {
         const std::shared_ptr<OrderBook> book = OrderBook::open("resent");
         book->keep(named, [](const PurchaseOrder&) {});
@@ -275,12 +269,6 @@ TEST_F(StoreTest, AnOrderBookOfAnEarlierVersionLosesAndDoublesNothingWhenItIsWri
         // Before payments had ids: orders only.
         {"previous", R"([{"id":5,)" + order + R"(,{"id":6,)" + order + "]", {5, 6}, {}, 2},
     };
-    const auto payment = [](uint64_t id) {
-        PurchaseOrder paid = orderOf("pack", "USD");
-        paid.orderId = id;
-        paid.identified = true;
-        return paid;
-    };
     const auto leftOverIds = [](const OrderBook& book) {
         std::vector<uint64_t> ids;
         for (const PurchaseOrder& left : book.getLeftOver()) {
@@ -293,18 +281,17 @@ TEST_F(StoreTest, AnOrderBookOfAnEarlierVersionLosesAndDoublesNothingWhenItIsWri
         store(std::string{user} + "_orders.bin", file);
         const std::shared_ptr<OrderBook> opened = OrderBook::open(user);
         EXPECT_EQ(leftOverIds(*opened), leftOver) << user;
-        opened->keep(payment(kNewPayment), [](const PurchaseOrder&) {});
+        opened->keep(packPayment(kNewPayment, true), [](const PurchaseOrder&) {});
         opened->forget(kNewPayment);
 
         const std::shared_ptr<OrderBook> book = OrderBook::open(user);
         EXPECT_EQ(leftOverIds(*book), leftOver) << user;
         for (const uint64_t id : answered) {
-            EXPECT_EQ(book->claim(payment(id)), OrderBook::Claim::Credited) << user << " " << id;
+            EXPECT_EQ(book->claim(packPayment(id, true)), OrderBook::Claim::Credited) << user << " " << id;
         }
-        EXPECT_EQ(book->claim(payment(kNewPayment)), OrderBook::Claim::Credited) << user;
-        EXPECT_EQ(book->claim(payment(kNewPayment + 1)), OrderBook::Claim::None) << user;
-        PurchaseOrder unnamed = orderOf("pack", "USD");
-        unnamed.orderId = kNewPayment + 2;
+        EXPECT_EQ(book->claim(packPayment(kNewPayment, true)), OrderBook::Claim::Credited) << user;
+        EXPECT_EQ(book->claim(packPayment(kNewPayment + 1, true)), OrderBook::Claim::None) << user;
+        const PurchaseOrder unnamed = packPayment(kNewPayment + 2, false);
         for (int report = 0; report <= unnamedCredited; ++report) {
             EXPECT_EQ(book->claim(unnamed),
                       report < unnamedCredited ? OrderBook::Claim::Credited : OrderBook::Claim::None)
